@@ -1,0 +1,13 @@
+// Bumpwalk: a square wheel rolls smoothly over a road of catenary bumps.
+#include "app/U_Bumpwalk.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(applicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bumpwalk"));
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,111 @@
+// The main window: both pages with every control, all of the program's state, and one handler
+// per control event, each run through the error guard.
+#pragma once
+
+#include "platform/widgets.h"
+#include "road/geometry.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+inline constexpr const char* applicationTitle = "Bumpwalk";
+
+// The five exclamations, one of which ends every roll.
+inline const QStringList ExclamationTexts = {"Woo!", "Amazing!", "Math Rules!", "Hi Pimsy!",
+                                             "How 'bout that!"};
+
+class TForm1 : public QWidget, public RoadGeometry {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Controls, owned by the window through Qt's parent chain.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QPlainTextEdit* Memo2;
+    QPushButton* Roadbtn;
+    QPushButton* Rollbtn;
+    QWidget* Panel1;
+    ImageView* Image1;
+    QWidget* TabSheet2;
+    QPlainTextEdit* Memo1;
+    QGroupBox* GroupBox1;
+    QLabel* Label3;
+    QLineEdit* HEdt;
+    QLabel* Label4;
+    QLineEdit* ArcEdt;
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    QLineEdit* RangeEdt;
+    QLabel* Label2;
+    QLineEdit* CEdt;
+    QPlainTextEdit* Memo3;
+    QPushButton* Calcbtn;
+    QPlainTextEdit* Memo4;
+    QPushButton* Button1;
+    QPlainTextEdit* Memo5;
+    QPushButton* ZembriksBtn;
+    StaticText* StaticText1;
+
+    QColor WheelColor;
+    QStringList Exclamations;
+    bool ClearMemoFirst = true;
+    Corners WheelCorners{};
+
+    void FormCreate();
+    void StaticText1Click();
+    void RoadbtnClick();
+    void RollbtnClick();
+    void CalcbtnClick();
+    void NewtonsBtnClick();
+    void ZembriksBtnClick();
+
+    void InitRoadGeometry();
+    void DrawRoad(std::int32_t x);
+    void DrawBump(std::int32_t x0);
+    void DrawWheel(Point centre, std::int32_t side, Real angle);
+    void EraseWheel();
+    void ShowExclamation();
+
+    // Runs a handler; an error it throws stops it and is shown in the error box.
+    void runGuarded(void (TForm1::*handler)());
+
+    // How many rolls are running, nested ones included.
+    int rollDepth() const { return rollDepth_; }
+
+    // Test seams: the pause between frames, the generator's seed and the page the credit line
+    // opens.
+    void setFramePause(std::chrono::milliseconds pause) { framePause_ = pause; }
+    void seedRandom(unsigned seed) { random_.seed(seed); }
+    QString homePage() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    void connectHandlers();
+    Real readField(const QLineEdit* field) const;
+    void addLine(QPlainTextEdit* memo, const std::string& line);
+    Canvas& canvas() { return Image1->canvas(); }
+    std::int32_t imageWidth() const { return Image1->bitmap().width(); }
+    std::int32_t imageHeight() const { return Image1->bitmap().height(); }
+
+    std::mt19937 random_;
+    std::chrono::milliseconds framePause_{9};
+    int rollDepth_ = 0;
+    bool closeRequested_ = false;
+    bool centred_ = false;
+};

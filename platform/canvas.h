@@ -1,0 +1,60 @@
+// A drawing surface over a bitmap with the classic integer raster operations: pen, brush and
+// font; rectangles that leave out their right and bottom edge; lines that leave out their end
+// pixel; filled and outlined polygons; a four-way flood fill of a surface colour; text on a box
+// filled with the brush. Shapes are set pixel by pixel here; Qt renders only the text.
+#pragma once
+
+#include "road/geometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+#include <span>
+
+class Canvas {
+public:
+    // Called with the bounding box of every change, so a widget can schedule its repaint.
+    using ChangeHandler = std::function<void(const QRect&)>;
+
+    explicit Canvas(QImage* bitmap) : bitmap_(bitmap) {}
+
+    void setChangeHandler(ChangeHandler handler) { changed_ = std::move(handler); }
+
+    QColor penColor = Qt::black;
+    int penWidth = 1;
+    QColor brushColor = Qt::white;
+    QColor fontColor = Qt::black;
+    QFont font;
+    // The surface's resolution: a font's point size becomes pixels at this many per inch.
+    qreal dotsPerInch = 96;
+
+    // Fills left..right-1 x top..bottom-1 with the brush.
+    void fillRect(const Rect& rect);
+    void moveTo(Point p) { penPos_ = p; }
+    // From the pen position to p, leaving out p itself; the pen moves to p.
+    void lineTo(Point p);
+    // The closed polygon through the points, filled with the brush, outlined with the pen.
+    void polygon(std::span<const Point> points);
+    // Every pixel of the seed's colour reachable from the seed through pixels of that colour,
+    // stepping left, right, up or down, takes the brush colour.
+    void floodFill(Point seed);
+    // Writes text with its top-left corner at p on a box filled with the brush colour.
+    void textOut(Point p, const QString& text);
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+
+    QRgb pixel(int x, int y) const { return bitmap_->pixel(x, y); }
+
+private:
+    void plot(int x, int y, QRgb colour);
+    void plotPen(int x, int y);
+    void notify(const QRect& rect);
+    QFont pixelFont() const;
+
+    QImage* bitmap_;
+    ChangeHandler changed_;
+    Point penPos_;
+};

@@ -1,0 +1,52 @@
+// The errors that stop a click handler, and arithmetic that raises them.
+//
+// Every real of the program is an extended (80-bit) long double. A division by zero, an invalid
+// operation or an overflow is an error, never a silent infinity or not-a-number; underflow and
+// loss of precision are not errors. The faults are detected explicitly where they can arise
+// rather than through the hardware flags, which the optimiser does not preserve.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+using Real = long double;
+
+// Base of everything the program throws; what() is the message shown in the error box.
+class BumpwalkError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number; the message names the text.
+class ConversionError : public BumpwalkError {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
+class ZeroDivideError : public BumpwalkError {
+public:
+    ZeroDivideError() : BumpwalkError("Floating point division by zero") {}
+};
+
+class InvalidOperationError : public BumpwalkError {
+public:
+    InvalidOperationError() : BumpwalkError("Invalid floating point operation") {}
+};
+
+class OverflowError : public BumpwalkError {
+public:
+    OverflowError() : BumpwalkError("Floating point overflow") {}
+};
+
+// The result of an operation on finite operands: an infinity is an overflow, a not-a-number an
+// invalid operation.
+Real checked(Real result);
+
+// a / b: a zero divisor is a division by zero, or an invalid operation when a is zero too.
+Real divide(Real a, Real b);
+
+// Natural logarithm: of zero a division by zero, of a negative number an invalid operation.
+Real logarithm(Real x);
+
+// Clears the floating-point status flags after a handler stopped on a fault.
+void resetFloatingPointState();
