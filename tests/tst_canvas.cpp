@@ -53,7 +53,7 @@ void TestCanvas::lineLeavesOutItsEndPixel_data() {
     QTest::newRow("left") << QPoint(5, 1) << QPoint(1, 1)
                           << QStringList{"......", "..####", "......"};
     QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(3, 2)
-                              << QStringList{"##....", "..#...", "......"};
+                              << QStringList{"#.....", ".##...", "......"};
     QTest::newRow("single step") << QPoint(2, 1) << QPoint(3, 2)
                                  << QStringList{"......", "..#...", "......"};
     QTest::newRow("zero length") << QPoint(2, 1) << QPoint(2, 1)

@@ -1,0 +1,192 @@
+// The window as it opens: layout, start values, focus order, the credit line and the error box.
+#include "testsupport.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void layout_data();
+    void layout();
+    void opensOnTheFirstPageWithAWhiteImage();
+    void startValuesUseTheLocaleSeparator_data();
+    void startValuesUseTheLocaleSeparator();
+    void focusOrder_data();
+    void focusOrder();
+    void creditLineOpensTheHomePage();
+    void anErrorShowsTheBoxAndTheProgramGoesOn();
+};
+
+void TestWindow::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 792, 542) << "";
+    QTest::newRow("Memo2") << "Memo2" << QRect(24, 16, 737, 185) << "";
+    QTest::newRow("Roadbtn") << "Roadbtn" << QRect(48, 232, 89, 25) << "Draw roadbed";
+    QTest::newRow("Rollbtn") << "Rollbtn" << QRect(48, 376, 89, 25) << "Roll the wheel";
+    QTest::newRow("Panel1") << "Panel1" << QRect(160, 232, 601, 209) << "";
+    QTest::newRow("Image1") << "Image1" << QRect(8, 8, 585, 193) << "";
+    QTest::newRow("Memo1") << "Memo1" << QRect(32, 8, 441, 473) << "";
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(512, 8, 241, 81) << "Target valuess";
+    QTest::newRow("Label3") << "Label3" << QRect(69, 20, 60, 16) << "Height (H)";
+    QTest::newRow("HEdt") << "HEdt" << QRect(136, 20, 73, 21) << "";
+    QTest::newRow("Label4") << "Label4" << QRect(25, 43, 102, 16) << "1/2  arc length (S)";
+    QTest::newRow("ArcEdt") << "ArcEdt" << QRect(136, 43, 73, 21) << "";
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(512, 96, 241, 81)
+                               << "Independent variables (initial guess)";
+    QTest::newRow("Label1") << "Label1" << QRect(52, 19, 77, 16) << "Half width (A)";
+    QTest::newRow("RangeEdt") << "RangeEdt" << QRect(136, 19, 65, 21) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(32, 44, 97, 16) << " C parameter (C)";
+    QTest::newRow("CEdt") << "CEdt" << QRect(136, 44, 65, 21) << "";
+    QTest::newRow("Memo3") << "Memo3" << QRect(488, 192, 281, 49) << "";
+    QTest::newRow("Calcbtn") << "Calcbtn" << QRect(512, 240, 241, 25)
+                             << "Calculate trial H  and S using given A and C";
+    QTest::newRow("Memo4") << "Memo4" << QRect(488, 280, 281, 49) << "";
+    QTest::newRow("Button1") << "Button1" << QRect(512, 328, 241, 25)
+                             << "Solve using Newton's method";
+    QTest::newRow("Memo5") << "Memo5" << QRect(496, 368, 273, 97) << "";
+    QTest::newRow("ZembriksBtn") << "ZembriksBtn" << QRect(512, 465, 241, 25)
+                                 << "Find A and C directly from target values ";
+    QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 542, 792, 20) << "";
+}
+
+void TestWindow::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    auto form = makeForm();
+    QCOMPARE(form->windowTitle(), QString("Bumpwalk"));
+    QCOMPARE(form->size(), QSize(792, 562));
+    auto* control = form->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        QCOMPARE(box->title(), caption);
+    } else if (auto* l = qobject_cast<QLabel*>(control); l && !caption.isEmpty()) {
+        QCOMPARE(l->text(), caption);
+    }
+}
+
+void TestWindow::opensOnTheFirstPageWithAWhiteImage() {
+    auto form = makeForm();
+    QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+    QCOMPARE(form->PageControl1->tabText(0), QString("Roll a square wheel"));
+    QCOMPARE(form->PageControl1->tabText(1), QString("Find Catenary parameters"));
+    // The bitmap takes the image's size in device pixels: 585 x 193 at 96 dpi.
+    const qreal ratio = form->Image1->devicePixelRatioF();
+    const QImage& bitmap = form->Image1->bitmap();
+    QCOMPARE(bitmap.size(), QSize(int(585 * ratio), int(193 * ratio)));
+    QImage white(bitmap.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32), white);
+    QCOMPARE(form->WheelColor, QColor(128, 0, 255));
+    QVERIFY(form->ClearMemoFirst);
+    QVERIFY(form->Exclamations.isEmpty());
+}
+
+void TestWindow::startValuesUseTheLocaleSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringList{"10.355", "25.0", "20.0", "20.0"};
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                           << QStringList{"10,355", "25,0", "20,0", "20,0"};
+}
+
+void TestWindow::startValuesUseTheLocaleSeparator() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, fields);
+    QLocale::setDefault(locale);
+    auto form = makeForm();
+    QCOMPARE((QStringList{form->HEdt->text(), form->ArcEdt->text(), form->RangeEdt->text(),
+                          form->CEdt->text()}),
+             fields);
+}
+
+void TestWindow::focusOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("first page") << 0 << QStringList{"Roadbtn", "Rollbtn", "Memo2", "tab row"};
+    QTest::newRow("second page") << 1
+                                 << QStringList{"Memo1",  "Calcbtn",  "Button1", "Memo3",
+                                                "Memo4",  "ArcEdt",   "HEdt",    "RangeEdt",
+                                                "CEdt",   "Memo5",    "ZembriksBtn", "tab row"};
+}
+
+void TestWindow::focusOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    auto form = makeForm();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->PageControl1->setCurrentIndex(page);
+    form->PageControl1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form->PageControl1->tabBar());
+    QStringList visited;
+    for (int k = 0; k < order.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        visited << (focus == form->PageControl1->tabBar() ? QString("tab row")
+                                                           : focus->objectName());
+    }
+    QCOMPARE(visited, order);
+    QCOMPARE(form->StaticText1->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWindow::creditLineOpensTheHomePage() {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    auto form = makeForm();
+    QTest::mouseClick(form->StaticText1, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(form->homePage())});
+    QVERIFY(form->StaticText1->text().contains(form->homePage()));
+    QVERIFY(form->StaticText1->font().underline());
+    QCOMPARE(form->StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(form->StaticText1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestWindow::anErrorShowsTheBoxAndTheProgramGoesOn() {
+    auto form = makeForm();
+    form->PageControl1->setCurrentIndex(1);
+    form->HEdt->setText("abc");
+    {
+        BoxCatcher catcher;
+        QTest::mouseClick(form->Calcbtn, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].title, QString("Bumpwalk"));
+        QCOMPARE(catcher.boxes[0].text, QString("'abc' is not a valid floating point value."));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(catcher.boxes[0].buttons, 1);
+    }
+    // Mended, the same button works.
+    form->HEdt->setText("10.355");
+    BoxCatcher none;
+    QTest::mouseClick(form->Calcbtn, Qt::LeftButton);
+    QVERIFY(none.boxes.empty());
+    QCOMPARE(memoLines(form->Memo1).size(), 3);
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
