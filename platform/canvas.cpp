@@ -8,20 +8,19 @@
 #include <cstdlib>
 #include <vector>
 
-void Canvas::plot(int x, int y, QRgb colour) {
-    if (x >= 0 && y >= 0 && x < bitmap_->width() && y < bitmap_->height()) {
-        reinterpret_cast<QRgb*>(bitmap_->scanLine(y))[x] = colour;
-    }
+Canvas::Raster Canvas::raster() {
+    return {reinterpret_cast<QRgb*>(bitmap_->bits()), bitmap_->bytesPerLine() / 4,
+            bitmap_->width(), bitmap_->height()};
 }
 
 // A pen wider than one pixel covers a square of its width at every point of the line.
-void Canvas::plotPen(int x, int y) {
+void Canvas::plotPen(const Raster& r, int x, int y) {
     const QRgb colour = penColor.rgb();
     const int from = -(penWidth - 1) / 2;
-    const int to = penWidth / 2;
-    for (int dy = from; dy <= std::max(from, to); ++dy) {
-        for (int dx = from; dx <= std::max(from, to); ++dx) {
-            plot(x + dx, y + dy, colour);
+    const int to = std::max(from, penWidth / 2);
+    for (int dy = from; dy <= to; ++dy) {
+        for (int dx = from; dx <= to; ++dx) {
+            r.set(x + dx, y + dy, colour);
         }
     }
 }
@@ -38,14 +37,24 @@ void Canvas::fillRect(const Rect& rect) {
     const int right = std::min(rect.right, bitmap_->width());
     const int bottom = std::min(rect.bottom, bitmap_->height());
     const QRgb colour = brushColor.rgb();
+    const Raster r = raster();
     for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bitmap_->scanLine(y));
+        QRgb* row = r.row(y);
         std::fill(row + left, row + std::max(left, right), colour);
     }
     notify(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
 }
 
 void Canvas::lineTo(Point p) {
+    const Point from = penPos_;
+    drawLine(raster(), p);
+    const int grow = penWidth / 2 + 1;
+    notify(QRect(QPoint(std::min(from.x, p.x), std::min(from.y, p.y)),
+                 QPoint(std::max(from.x, p.x), std::max(from.y, p.y)))
+               .adjusted(-grow, -grow, grow, grow));
+}
+
+void Canvas::drawLine(const Raster& r, Point p) {
     const Point from = penPos_;
     const int dx = std::abs(p.x - from.x);
     const int dy = std::abs(p.y - from.y);
@@ -55,7 +64,7 @@ void Canvas::lineTo(Point p) {
     int y = from.y;
     int err = dx - dy;
     while (x != p.x || y != p.y) {
-        plotPen(x, y);
+        plotPen(r, x, y);
         const int e2 = 2 * err;
         if (e2 > -dy) {
             err -= dy;
@@ -67,10 +76,6 @@ void Canvas::lineTo(Point p) {
         }
     }
     penPos_ = p;
-    const int grow = penWidth / 2 + 1;
-    notify(QRect(QPoint(std::min(from.x, p.x), std::min(from.y, p.y)),
-                 QPoint(std::max(from.x, p.x), std::max(from.y, p.y)))
-               .adjusted(-grow, -grow, grow, grow));
 }
 
 void Canvas::polygon(std::span<const Point> points) {
@@ -90,8 +95,9 @@ void Canvas::polygon(std::span<const Point> points) {
     // Interior: the lattice points inside the polygon (even-odd rule), row by row, each edge
     // counting for the rows from its upper end to just above its lower end.
     const QRgb fill = brushColor.rgb();
+    const Raster r = raster();
     std::vector<double> crossings;
-    for (int y = std::max(minY, 0); y <= std::min(maxY, bitmap_->height() - 1); ++y) {
+    for (int y = std::max(minY, 0); y <= std::min(maxY, r.height - 1); ++y) {
         crossings.clear();
         for (std::size_t k = 0; k < points.size(); ++k) {
             const Point a = points[k];
@@ -103,16 +109,16 @@ void Canvas::polygon(std::span<const Point> points) {
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int from = int(std::ceil(crossings[k]));
-            const int to = int(std::floor(crossings[k + 1]));
-            for (int x = from; x <= to; ++x) {
-                plot(x, y, fill);
+            const int from = std::max(int(std::ceil(crossings[k])), 0);
+            const int to = std::min(int(std::floor(crossings[k + 1])), r.width - 1);
+            if (from <= to) {
+                std::fill(r.row(y) + from, r.row(y) + to + 1, fill);
             }
         }
     }
     moveTo(points.back());
     for (const Point& p : points) {
-        lineTo(p);
+        drawLine(r, p);
     }
     const int grow = penWidth / 2 + 1;
     notify(QRect(QPoint(minX, minY), QPoint(maxX, maxY)).adjusted(-grow, -grow, grow, grow));
@@ -122,14 +128,13 @@ void Canvas::floodFill(Point seed) {
     if (seed.x < 0 || seed.y < 0 || seed.x >= bitmap_->width() || seed.y >= bitmap_->height()) {
         return;
     }
-    const QRgb surface = bitmap_->pixel(seed.x, seed.y) | 0xff000000u;
+    const Raster r = raster();
+    const QRgb surface = r.row(seed.y)[seed.x];
     const QRgb fill = brushColor.rgb();
     if (surface == fill) {
         return;
     }
-    auto at = [this](int x, int y) -> QRgb& {
-        return reinterpret_cast<QRgb*>(bitmap_->scanLine(y))[x];
-    };
+    auto at = [&r](int x, int y) -> QRgb& { return r.row(y)[x]; };
     std::vector<Point> pending{seed};
     at(seed.x, seed.y) = fill;
     while (!pending.empty()) {
@@ -137,7 +142,7 @@ void Canvas::floodFill(Point seed) {
         pending.pop_back();
         const Point next[4] = {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}};
         for (const Point& q : next) {
-            if (q.x >= 0 && q.y >= 0 && q.x < bitmap_->width() && q.y < bitmap_->height() &&
+            if (q.x >= 0 && q.y >= 0 && q.x < r.width && q.y < r.height &&
                 at(q.x, q.y) == surface) {
                 at(q.x, q.y) = fill;
                 pending.push_back(q);

@@ -49,8 +49,23 @@ public:
     QRgb pixel(int x, int y) const { return bitmap_->pixel(x, y); }
 
 private:
-    void plot(int x, int y, QRgb colour);
-    void plotPen(int x, int y);
+    // The bitmap's pixels, fetched once per operation.
+    struct Raster {
+        QRgb* bits;
+        qsizetype stride;
+        int width;
+        int height;
+        QRgb* row(int y) const { return bits + y * stride; }
+        void set(int x, int y, QRgb colour) const {
+            if (x >= 0 && y >= 0 && x < width && y < height) {
+                row(y)[x] = colour;
+            }
+        }
+    };
+    Raster raster();
+    void plotPen(const Raster& r, int x, int y);
+    // The line from the pen position to p without its end pixel; the pen moves to p.
+    void drawLine(const Raster& r, Point p);
     void notify(const QRect& rect);
     QFont pixelFont() const;
 
