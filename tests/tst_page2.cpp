@@ -54,6 +54,7 @@ private slots:
     void newtonIterationCounts_data();
     void newtonIterationCounts();
     void newtonThatDoesNotConverge();
+    void newtonSolvedOnItsLastIteration();
     void newtonFaults_data();
     void newtonFaults();
     void closedFormFromTheStartValues();
@@ -227,6 +228,19 @@ void TestPage2::newtonThatDoesNotConverge() {
     QCOMPARE(lines.size(), 3 + 99 * 2);
     QVERIFY(lines.last().startsWith("         nexta="));
     QCOMPARE(fields(*form), (QStringList{"10.355", "25.0", "100", "100"}));
+}
+
+void TestPage2::newtonSolvedOnItsLastIteration() {
+    // These targets lie so close together that the run needs all 1001 iterations; the last one
+    // meets the tolerance, so the run is solved.
+    auto form = makeForm();
+    setFields(*form, {"42.158", "42.785", "140.65", "25.57"});
+    QCOMPARE(click(form->Button1), QStringList{});
+    const QStringList lines = memoLines(form->Memo1);
+    QCOMPARE(lines.size(), 3 + 99 * 2 + 3);
+    QVERIFY2(lines[lines.size() - 2].startsWith("Solved in 1001 iterations: "),
+             qPrintable(lines[lines.size() - 2]));
+    QVERIFY(form->CEdt->text() != "25.57");
 }
 
 void TestPage2::newtonFaults_data() {
