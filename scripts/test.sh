@@ -5,6 +5,7 @@
 #   scripts/test.sh unit      the Qt Test programs, optimised build (-O2)
 #   scripts/test.sh asan      the same programs built with AddressSanitizer and UBSan
 #   scripts/test.sh window    the real window under Xvfb with Qt's X11 platform
+#   scripts/test.sh memcheck  one session of the program under valgrind's memcheck
 #   scripts/test.sh fuzz      the number text fuzzer for 30 seconds
 #   scripts/test.sh install   the install tree and the Debian package
 set -euo pipefail
@@ -31,6 +32,10 @@ window() {
     tests/realwindow/run.sh build/release
 }
 
+memcheck() {
+    scripts/memcheck.sh
+}
+
 fuzz() {
     scripts/fuzz.sh 30
 }
@@ -44,12 +49,13 @@ all)
     unit
     asan
     window
+    memcheck
     fuzz
     install
     ;;
-unit | asan | window | fuzz | install) "$1" ;;
+unit | asan | window | memcheck | fuzz | install) "$1" ;;
 *)
-    echo "usage: scripts/test.sh [unit|asan|window|fuzz|install]" >&2
+    echo "usage: scripts/test.sh [unit|asan|window|memcheck|fuzz|install]" >&2
     exit 2
     ;;
 esac
