@@ -62,25 +62,34 @@ int main(int argc, char* argv[]) {
 
     const double frame = medianFrameMicroseconds(form, 5);
 
+    // Floor and roll alternate, three times; the median ratio is reported, since a loaded
+    // machine sways single runs by a percent or so.
     constexpr int frames = 534;
-    const Clock::time_point floorStart = Clock::now();
-    for (int k = 0; k < frames; ++k) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(9));
-    }
-    const double floor = seconds(Clock::now() - floorStart);
-
     form.setFramePause(std::chrono::milliseconds(9));
-    const Clock::time_point rollStart = Clock::now();
-    form.Rollbtn->click();
-    const double roll = seconds(Clock::now() - rollStart);
+    std::vector<double> floors, rolls, ratios;
+    for (int round = 0; round < 3; ++round) {
+        const Clock::time_point floorStart = Clock::now();
+        for (int k = 0; k < frames; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(9));
+        }
+        floors.push_back(seconds(Clock::now() - floorStart));
+        const Clock::time_point rollStart = Clock::now();
+        form.Rollbtn->click();
+        rolls.push_back(seconds(Clock::now() - rollStart));
+        ratios.push_back(rolls.back() / floors.back());
+    }
+    const double floor = median(floors);
+    const double roll = median(rolls);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
     std::printf("frame work (median, no pause): %.1f us (target < 100 us)\n", frame);
-    std::printf("floor, %d sleeps of 9 ms:       %.3f s (exact sleeps: 4.806 s)\n", frames, floor);
-    std::printf("one roll with its pauses:       %.3f s\n", roll);
-    std::printf("roll / floor:                   %.4f (target < 1.02)\n", roll / floor);
+    std::printf("floor, %d sleeps of 9 ms:       %.3f s median (exact sleeps: 4.806 s)\n", frames,
+                floor);
+    std::printf("one roll with its pauses:       %.3f s median\n", roll);
+    std::printf("roll / floor:                   %.4f median of %.4f, %.4f, %.4f (target < 1.02)\n",
+                median(ratios), ratios[0], ratios[1], ratios[2]);
     std::printf("peak resident memory:           %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);
     return 0;
 }
