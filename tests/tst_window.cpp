@@ -97,6 +97,7 @@ void TestWindow::opensOnTheFirstPageWithAWhiteImage() {
     QCOMPARE(bitmap.size(), QSize(int(585 * ratio), int(193 * ratio)));
     QImage white(bitmap.size(), QImage::Format_RGB32);
     white.fill(Qt::white);
+    white.setDevicePixelRatio(ratio);
     QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32), white);
     QCOMPARE(form->WheelColor, QColor(128, 0, 255));
     QVERIFY(form->ClearMemoFirst);
