@@ -55,10 +55,9 @@ const char* const newtonHintText =
     "Or let the program use Newton's method: enter initial guesses for A and C and click the "
     "button below.";
 
-const char* const directHintText =
-    "A contributor, Zembrik, found an analytical solution:\n"
-    "    a = c\u00b7ln((s+h)/(s\u2212h))\n"
-    "    c = (s\u00b2\u2212h\u00b2)/(2h)";
+const char* const directHintText = "A contributor, Zembrik, found an analytical solution:\n"
+                                   "    a = c\u00b7ln((s+h)/(s\u2212h))\n"
+                                   "    c = (s\u00b2\u2212h\u00b2)/(2h)";
 
 QFont windowFont(int pixelSize) {
     QFont font;
@@ -86,8 +85,8 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, int left, int top, int w
 
 QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height,
               const char* caption) {
-    auto* l = place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width,
-                    height);
+    auto* l =
+        place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
     l->setFont(windowFont(13));
     return l;
 }
@@ -149,8 +148,8 @@ void TForm1::buildLayout() {
     Calcbtn = place(new QPushButton("Calculate trial H  and S using given A and C", TabSheet2),
                     "Calcbtn", 512, 240, 241, 25);
     Memo4 = memo(TabSheet2, "Memo4", 488, 280, 281, 49, newtonHintText, true);
-    Button1 = place(new QPushButton("Solve using Newton's method", TabSheet2), "Button1", 512,
-                    328, 241, 25);
+    Button1 = place(new QPushButton("Solve using Newton's method", TabSheet2), "Button1", 512, 328,
+                    241, 25);
     Memo5 = memo(TabSheet2, "Memo5", 496, 368, 273, 97, directHintText, true);
     ZembriksBtn = place(new QPushButton("Find A and C directly from target values ", TabSheet2),
                         "ZembriksBtn", 512, 465, 241, 25);
@@ -168,9 +167,8 @@ void TForm1::buildLayout() {
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
 
-    QWidget* order[] = {PageControl1, Roadbtn, Rollbtn, Memo2,    Memo1, Calcbtn,
-                        Button1,      Memo3,   Memo4,   ArcEdt,   HEdt,  RangeEdt,
-                        CEdt,         Memo5,   ZembriksBtn};
+    QWidget* order[] = {PageControl1, Roadbtn, Rollbtn, Memo2,    Memo1, Calcbtn, Button1,    Memo3,
+                        Memo4,        ArcEdt,  HEdt,    RangeEdt, CEdt,  Memo5,   ZembriksBtn};
     for (std::size_t k = 0; k + 1 < std::size(order); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }

@@ -49,8 +49,8 @@ void TForm1::NewtonsBtnClick() {
         A = 1;
     }
     const std::string separator = decimalSeparator();
-    const NewtonResult result =
-        solveNewton(H, S, A, C, separator, [this](const std::string& line) { addLine(Memo1, line); });
+    const NewtonResult result = solveNewton(
+        H, S, A, C, separator, [this](const std::string& line) { addLine(Memo1, line); });
     if (!result.solved) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(applicationTitle),
                         QStringLiteral("No solution found"), QMessageBox::Ok, this);

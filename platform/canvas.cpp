@@ -9,8 +9,8 @@
 #include <vector>
 
 Canvas::Raster Canvas::raster() {
-    return {reinterpret_cast<QRgb*>(bitmap_->bits()), bitmap_->bytesPerLine() / 4,
-            bitmap_->width(), bitmap_->height()};
+    return {reinterpret_cast<QRgb*>(bitmap_->bits()), bitmap_->bytesPerLine() / 4, bitmap_->width(),
+            bitmap_->height()};
 }
 
 // A pen wider than one pixel covers a square of its width at every point of the line.

@@ -10,7 +10,8 @@ std::string decimalSeparator() {
 }
 
 bool openWebPage(const QUrl& url) {
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    const bool web =
+        url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
     return url.isValid() && web && QDesktopServices::openUrl(url);
 }
 

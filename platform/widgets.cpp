@@ -10,10 +10,10 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     canvas_.setChangeHandler([this](const QRect& changed) {
         // Bitmap pixels to the widget's logical pixels, rounded outward.
         const qreal ratio = bitmap_.devicePixelRatio();
-        const QRect logical(QPoint(int(std::floor(changed.left() / ratio)),
-                                   int(std::floor(changed.top() / ratio))),
-                            QPoint(int(std::ceil((changed.right() + 1) / ratio)),
-                                   int(std::ceil((changed.bottom() + 1) / ratio))));
+        const QRect logical(
+            QPoint(int(std::floor(changed.left() / ratio)), int(std::floor(changed.top() / ratio))),
+            QPoint(int(std::ceil((changed.right() + 1) / ratio)),
+                   int(std::ceil((changed.bottom() + 1) / ratio))));
         pending_ += logical;
         update(logical);
     });

@@ -56,8 +56,8 @@ void TForm1::ShowExclamation() {
     std::uniform_int_distribution<qsizetype> pick(0, Exclamations.size() - 1);
     const qsizetype i = pick(random_);
     const QString s = Exclamations.at(i);
-    canvas().textOut({(imageWidth() - canvas().textWidth(s)) / 2,
-                      (imageHeight() - canvas().textHeight(s)) / 2},
-                     s);
+    canvas().textOut(
+        {(imageWidth() - canvas().textWidth(s)) / 2, (imageHeight() - canvas().textHeight(s)) / 2},
+        s);
     Exclamations.removeAt(i);
 }

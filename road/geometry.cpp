@@ -40,7 +40,8 @@ Corners RotateCorners(const Rect& rect, Point centre, Real angle) {
         const Real dy = offsets[k].y;
         // Each rotated offset is truncated before the centre is added, so negative offsets
         // move toward the centre.
-        corners[k] = {truncToInt(dx * c - dy * s) + centre.x, truncToInt(dx * s + dy * c) + centre.y};
+        corners[k] = {truncToInt(dx * c - dy * s) + centre.x,
+                      truncToInt(dx * s + dy * c) + centre.y};
     }
     return corners;
 }

@@ -29,8 +29,8 @@ public:
             if (box == nullptr) {
                 return;
             }
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(),
-                             int(box->buttons().size())});
+            boxes.push_back(
+                {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
             box->button(QMessageBox::Ok)->click();
         });
         timer_.start();

@@ -80,19 +80,23 @@ void TestPage2::trialValues_data() {
     QTest::addColumn<QString>("C");
     QTest::addColumn<QStringList>("lines");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("near the solution")
-        << english << "22.03" << "25"
-        << QStringList{"When C= 25.00 and A= 22.03 then", "        Height = C*(cosh(A/C)-1) = 10.35",
-                       "        Arc Len = C*sinh(A/C) = 24.99"};
-    QTest::newRow("negative A") << english << "-22.03" << "25"
+    QTest::newRow("near the solution") << english << "22.03"
+                                       << "25"
+                                       << QStringList{"When C= 25.00 and A= 22.03 then",
+                                                      "        Height = C*(cosh(A/C)-1) = 10.35",
+                                                      "        Arc Len = C*sinh(A/C) = 24.99"};
+    QTest::newRow("negative A") << english << "-22.03"
+                                << "25"
                                 << QStringList{"When C= 25.00 and A=-22.03 then",
                                                "        Height = C*(cosh(A/C)-1) = 10.35",
                                                "        Arc Len = C*sinh(A/C) =-24.99"};
-    QTest::newRow("negative C") << english << "22.03" << "-25"
+    QTest::newRow("negative C") << english << "22.03"
+                                << "-25"
                                 << QStringList{"When C=-25.00 and A= 22.03 then",
                                                "        Height = C*(cosh(A/C)-1) =-10.35",
                                                "        Arc Len = C*sinh(A/C) = 24.99"};
-    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << " 22,03 " << "25,"
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << " 22,03 "
+                           << "25,"
                            << QStringList{"When C= 25,00 and A= 22,03 then",
                                           "        Height = C*(cosh(A/C)-1) = 10,35",
                                           "        Arc Len = C*sinh(A/C) = 24,99"};
@@ -132,18 +136,18 @@ void TestPage2::trialFaults_data() {
     QTest::newRow("huge negative A/C")
         << Fields{"10.355", "25", "-1e6", "1"} << false << overflow
         << QStringList{"When C=  1.00 and A=-1000000.00 then"} << true;
-    QTest::newRow("H not a number") << Fields{"x", "y", "z", "w"} << true
-                                    << "'x' is not a valid floating point value." << earlier
-                                    << false;
-    QTest::newRow("S not a number") << Fields{"10", "", "z", "w"} << true
-                                    << "'' is not a valid floating point value." << earlier
-                                    << false;
-    QTest::newRow("C read before A") << Fields{"10", "25", "z", "w"} << true
-                                     << "'w' is not a valid floating point value." << earlier
-                                     << false;
-    QTest::newRow("A not a number") << Fields{"10", "25", "2 0", "20"} << true
-                                    << "'2 0' is not a valid floating point value." << earlier
-                                    << false;
+    QTest::newRow("H not a number")
+        << Fields{"x", "y", "z", "w"} << true << "'x' is not a valid floating point value."
+        << earlier << false;
+    QTest::newRow("S not a number")
+        << Fields{"10", "", "z", "w"} << true << "'' is not a valid floating point value."
+        << earlier << false;
+    QTest::newRow("C read before A")
+        << Fields{"10", "25", "z", "w"} << true << "'w' is not a valid floating point value."
+        << earlier << false;
+    QTest::newRow("A not a number")
+        << Fields{"10", "25", "2 0", "20"} << true << "'2 0' is not a valid floating point value."
+        << earlier << false;
 }
 
 void TestPage2::trialFaults() {
@@ -175,9 +179,9 @@ void TestPage2::newtonFromTheStartValues() {
     QVERIFY(lines[3].startsWith("# 1 Height error(f1)= 0.507  f1'="));
     QVERIFY(lines[3].endsWith(' '));
     QVERIFY(lines[4].startsWith("         nexta="));
-    QCOMPARE(lines.mid(19), (QStringList{QString(42, '-'),
-                                         "Solved in 8 iterations: A=22.033, C=24.994",
-                                         "Final: Height error=f  0.00  Arc Len Error=  0.00"}));
+    QCOMPARE(lines.mid(19),
+             (QStringList{QString(42, '-'), "Solved in 8 iterations: A=22.033, C=24.994",
+                          "Final: Height error=f  0.00  Arc Len Error=  0.00"}));
     QCOMPARE(form->CEdt->text(), QString(" 24.99"));
     QCOMPARE(form->RangeEdt->text(), QString(" 22.03"));
     QVERIFY(form->ClearMemoFirst);
@@ -190,13 +194,20 @@ void TestPage2::newtonIterationCounts_data() {
     QTest::addColumn<QString>("A");
     QTest::addColumn<QString>("C");
     QTest::addColumn<int>("iterations");
-    QTest::newRow("22 and 25") << "22" << "25" << 3;
-    QTest::newRow("5 and 5") << "5" << "5" << 13;
-    QTest::newRow("0.5 and 0.5") << "0.5" << "0.5" << 22;
-    QTest::newRow("1 and 1") << "1" << "1" << 20;
-    QTest::newRow("zero guesses run as 1") << "0" << "0" << 20;
-    QTest::newRow("negative guesses run as positive") << "-22" << "-25" << 3;
-    QTest::newRow("already solved") << "22.033" << "24.994" << 1;
+    QTest::newRow("22 and 25") << "22"
+                               << "25" << 3;
+    QTest::newRow("5 and 5") << "5"
+                             << "5" << 13;
+    QTest::newRow("0.5 and 0.5") << "0.5"
+                                 << "0.5" << 22;
+    QTest::newRow("1 and 1") << "1"
+                             << "1" << 20;
+    QTest::newRow("zero guesses run as 1") << "0"
+                                           << "0" << 20;
+    QTest::newRow("negative guesses run as positive") << "-22"
+                                                      << "-25" << 3;
+    QTest::newRow("already solved") << "22.033"
+                                    << "24.994" << 1;
 }
 
 void TestPage2::newtonIterationCounts() {
@@ -209,8 +220,9 @@ void TestPage2::newtonIterationCounts() {
     QCOMPARE(click(form->Button1), QStringList{});
     const QStringList lines = memoLines(form->Memo1);
     QCOMPARE(lines.size(), 3 + 2 * iterations + 3);
-    QVERIFY2(lines[lines.size() - 2].startsWith(QString("Solved in %1 iterations: ").arg(iterations)),
-             qPrintable(lines[lines.size() - 2]));
+    QVERIFY2(
+        lines[lines.size() - 2].startsWith(QString("Solved in %1 iterations: ").arg(iterations)),
+        qPrintable(lines[lines.size() - 2]));
 }
 
 void TestPage2::newtonThatDoesNotConverge() {
@@ -247,14 +259,14 @@ void TestPage2::newtonFaults_data() {
     QTest::addColumn<Fields>("input");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("linesLeft");
-    QTest::newRow("H not a number") << Fields{"h", "25", "20", "20"}
-                                    << "'h' is not a valid floating point value." << 0;
-    QTest::newRow("S not a number") << Fields{"10", "s", "20", "20"}
-                                    << "'s' is not a valid floating point value." << 0;
-    QTest::newRow("A tested before C") << Fields{"10", "25", "a", "c"}
-                                       << "'a' is not a valid floating point value." << 0;
-    QTest::newRow("C not a number") << Fields{"10", "25", "20", "c"}
-                                    << "'c' is not a valid floating point value." << 0;
+    QTest::newRow("H not a number")
+        << Fields{"h", "25", "20", "20"} << "'h' is not a valid floating point value." << 0;
+    QTest::newRow("S not a number")
+        << Fields{"10", "s", "20", "20"} << "'s' is not a valid floating point value." << 0;
+    QTest::newRow("A tested before C")
+        << Fields{"10", "25", "a", "c"} << "'a' is not a valid floating point value." << 0;
+    QTest::newRow("C not a number")
+        << Fields{"10", "25", "20", "c"} << "'c' is not a valid floating point value." << 0;
     // So thin a bump has no slope: the height is 0 for C and C + 0.01 alike.
     QTest::newRow("zero slope") << Fields{"10.355", "25", "1e-300", "20"} << divisionByZero << 3;
     QTest::newRow("zero slope and zero error")
@@ -286,8 +298,9 @@ void TestPage2::closedFormFromTheStartValues() {
     QCOMPARE(lines[1], QString());
     QCOMPARE(lines[2], QString("Derivation (thanks to Zembrik)"));
     QCOMPARE(lines[3], QString(47, '-'));
-    QCOMPARE(lines[24],
-             QString("Also e^(a/c)=u {Eq 1}by definition which implies that a/c=ln(u) so a=c*ln(u)."));
+    QCOMPARE(
+        lines[24],
+        QString("Also e^(a/c)=u {Eq 1}by definition which implies that a/c=ln(u) so a=c*ln(u)."));
     QCOMPARE(fields(*form), (QStringList{"10.355", "25.0", "20.0", "20.0"}));
     QVERIFY(form->ClearMemoFirst);
     click(form->Calcbtn);
@@ -298,15 +311,26 @@ void TestPage2::closedFormFaults_data() {
     QTest::addColumn<QString>("H");
     QTest::addColumn<QString>("S");
     QTest::addColumn<QString>("message");
-    QTest::newRow("S = H") << "10" << "10" << divisionByZero;
-    QTest::newRow("S = H = 0") << "0" << "0" << invalidOperation;
-    QTest::newRow("H = 0") << "0" << "25" << divisionByZero;
-    QTest::newRow("S = 0") << "10" << "0" << invalidOperation;
-    QTest::newRow("0 < S < H") << "10" << "5" << invalidOperation;
-    QTest::newRow("S = -H") << "5" << "-5" << divisionByZero;
-    QTest::newRow("overflow") << "1e4932" << "1.1e4932" << overflow;
-    QTest::newRow("H not a number") << "ten" << "25" << "'ten' is not a valid floating point value.";
-    QTest::newRow("S not a number") << "10" << "25,0" << "'25,0' is not a valid floating point value.";
+    QTest::newRow("S = H") << "10"
+                           << "10" << divisionByZero;
+    QTest::newRow("S = H = 0") << "0"
+                               << "0" << invalidOperation;
+    QTest::newRow("H = 0") << "0"
+                           << "25" << divisionByZero;
+    QTest::newRow("S = 0") << "10"
+                           << "0" << invalidOperation;
+    QTest::newRow("0 < S < H") << "10"
+                               << "5" << invalidOperation;
+    QTest::newRow("S = -H") << "5"
+                            << "-5" << divisionByZero;
+    QTest::newRow("overflow") << "1e4932"
+                              << "1.1e4932" << overflow;
+    QTest::newRow("H not a number") << "ten"
+                                    << "25"
+                                    << "'ten' is not a valid floating point value.";
+    QTest::newRow("S not a number") << "10"
+                                    << "25,0"
+                                    << "'25,0' is not a valid floating point value.";
 }
 
 void TestPage2::closedFormFaults() {

@@ -56,8 +56,7 @@ void TestRoad::cornersTurnAboutTheCentre_data() {
     QTest::addColumn<double>("angle");
     QTest::addColumn<QList<QPoint>>("corners");
     // Centre (100, 100), side 50.
-    QTest::newRow("upright") << 0.0
-                             << QList<QPoint>{{75, 75}, {125, 75}, {125, 125}, {75, 125}};
+    QTest::newRow("upright") << 0.0 << QList<QPoint>{{75, 75}, {125, 75}, {125, 125}, {75, 125}};
     QTest::newRow("on a corner") << std::numbers::pi / 4
                                  << QList<QPoint>{{100, 65}, {135, 100}, {100, 135}, {65, 100}};
     // Offsets of -24.495 and -25.49 truncate toward the centre, to -24 and -25.
@@ -107,7 +106,8 @@ void TestRoad::roadbedScene() {
     QCOMPARE(at(f, 584, 192), black);
 
     // The wheel at rest: a violet square 26..76 x 108..158 with a black outline.
-    QCOMPARE(f.WheelCorners, (Corners{Point{26, 108}, Point{76, 108}, Point{76, 158}, Point{26, 158}}));
+    QCOMPARE(f.WheelCorners,
+             (Corners{Point{26, 108}, Point{76, 108}, Point{76, 158}, Point{26, 158}}));
     for (int k = 26; k <= 76; ++k) {
         QCOMPARE(at(f, k, 108), black);
         QCOMPARE(at(f, k, 158), black);

@@ -127,10 +127,9 @@ void TestWindow::focusOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("first page") << 0 << QStringList{"Roadbtn", "Rollbtn", "Memo2", "tab row"};
-    QTest::newRow("second page") << 1
-                                 << QStringList{"Memo1",  "Calcbtn",  "Button1", "Memo3",
-                                                "Memo4",  "ArcEdt",   "HEdt",    "RangeEdt",
-                                                "CEdt",   "Memo5",    "ZembriksBtn", "tab row"};
+    QTest::newRow("second page") << 1 << QStringList{"Memo1", "Calcbtn", "Button1",     "Memo3",
+                                                     "Memo4", "ArcEdt",  "HEdt",        "RangeEdt",
+                                                     "CEdt",  "Memo5",   "ZembriksBtn", "tab row"};
 }
 
 void TestWindow::focusOrder() {
@@ -147,7 +146,7 @@ void TestWindow::focusOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         visited << (focus == form->PageControl1->tabBar() ? QString("tab row")
-                                                           : focus->objectName());
+                                                          : focus->objectName());
     }
     QCOMPARE(visited, order);
     QCOMPARE(form->StaticText1->focusPolicy(), Qt::NoFocus);

@@ -149,8 +149,7 @@ void click(Display* display, int x, int y) {
     XFlush(display);
 }
 
-template <class Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds limit) {
+template <class Condition> bool waitFor(Condition condition, std::chrono::milliseconds limit) {
     const auto end = Clock::now() + limit;
     while (Clock::now() < end) {
         if (condition()) {
@@ -208,8 +207,12 @@ int main(int argc, char* argv[]) {
     }
 
     std::optional<Window> window;
-    waitFor([&] { return (window = findWindow(display, DefaultRootWindow(display), "Bumpwalk")).has_value(); },
-            10s);
+    waitFor(
+        [&] {
+            return (window = findWindow(display, DefaultRootWindow(display), "Bumpwalk"))
+                .has_value();
+        },
+        10s);
     check(window.has_value(), "the window \"Bumpwalk\" appears");
     if (!window) {
         kill(pid, SIGKILL);
@@ -222,12 +225,13 @@ int main(int argc, char* argv[]) {
     ScreenCopy screen(display);
     std::optional<std::array<int, 4>> frame;
     // The pages lie above the credit line, whose text is blue too.
-    waitFor([&] {
-        screen.grab();
-        frame = screen.box(blue, windowY, windowY + 542);
-        return frame.has_value() && (*frame)[2] == 601;
-    },
-            5s);
+    waitFor(
+        [&] {
+            screen.grab();
+            frame = screen.box(blue, windowY, windowY + 542);
+            return frame.has_value() && (*frame)[2] == 601;
+        },
+        5s);
     check(frame && (*frame)[2] == 601 && (*frame)[3] == 209, "the blue frame is 601 x 209");
     if (!frame) {
         kill(pid, SIGKILL);
