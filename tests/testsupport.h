@@ -48,6 +48,15 @@ inline std::unique_ptr<TForm1> makeForm() {
     return form;
 }
 
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+const QRgb violet = qRgb(128, 0, 255);
+
+// The bitmap's pixel, as an opaque colour.
+inline QRgb at(const TForm1& form, int x, int y) {
+    return form.Image1->bitmap().pixel(x, y) | 0xff000000u;
+}
+
 inline QStringList memoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split('\n');
 }

@@ -6,18 +6,6 @@
 
 #include <numbers>
 
-namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
-const QRgb violet = qRgb(128, 0, 255);
-
-QRgb at(const TForm1& form, int x, int y) {
-    return form.Image1->bitmap().pixel(x, y) | 0xff000000u;
-}
-
-} // namespace
-
 class TestRoad : public QObject {
     Q_OBJECT
 private slots:

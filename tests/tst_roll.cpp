@@ -9,14 +9,6 @@
 
 namespace {
 
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
-const QRgb violet = qRgb(128, 0, 255);
-
-QRgb at(const TForm1& form, int x, int y) {
-    return form.Image1->bitmap().pixel(x, y) | 0xff000000u;
-}
-
 // Calls `onFrame` with the frame's index between the frames of a roll: it runs while the roll
 // handles pending events, after the frame's wheel was drawn and before it is erased.
 class FrameWatcher {

@@ -95,10 +95,10 @@ void TestWindow::opensOnTheFirstPageWithAWhiteImage() {
     const qreal ratio = form->Image1->devicePixelRatioF();
     const QImage& bitmap = form->Image1->bitmap();
     QCOMPARE(bitmap.size(), QSize(int(585 * ratio), int(193 * ratio)));
-    QImage white(bitmap.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    white.setDevicePixelRatio(ratio);
-    QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32), white);
+    QImage blank(bitmap.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    blank.setDevicePixelRatio(ratio);
+    QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32), blank);
     QCOMPARE(form->WheelColor, QColor(128, 0, 255));
     QVERIFY(form->ClearMemoFirst);
     QVERIFY(form->Exclamations.isEmpty());
