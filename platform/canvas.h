@@ -46,7 +46,6 @@ public:
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
-    QRgb pixel(int x, int y) const { return bitmap_->pixel(x, y); }
 
 private:
     // The bitmap's pixels, fetched once per operation.
