@@ -46,7 +46,6 @@ public:
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
-
 private:
     // The bitmap's pixels, fetched once per operation.
     struct Raster {
