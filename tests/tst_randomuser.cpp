@@ -1,12 +1,13 @@
 // A random user: thousands of seeded clicks, page switches, typed and pasted texts and locale
-// changes, with clicks and close requests while the wheel rolls, and after every action the
-// rules that hold whatever the user did.
+// changes, with clicks and close requests while the wheel rolls, and after every action the rules
+// that hold whatever the user did.
 //
 // Replay a run with BUMPWALK_RANDOM_SEED=<seed> and BUMPWALK_RANDOM_ACTIONS=<count>.
 #include "testsupport.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -17,8 +18,12 @@
 
 namespace {
 
+// Seeds that once found a bug, each with the action that showed it.
+constexpr unsigned regressionSeeds[] = {
+    16, // #50: the NUL character pasted into ArcEdt in #46 cut the error box's text to "'+308."
+};
 constexpr unsigned mainSeed = 20261222;
-constexpr unsigned moreSeeds[] = {1, 77, 4242};
+constexpr unsigned moreSeeds[] = {2, 3};
 constexpr int defaultActions = 2000;
 
 // While a roll runs, about one frame in this many gets a click, a typed text or a close request.
@@ -26,8 +31,11 @@ constexpr int framesPerInterruption = 220;
 // A roll started later would still be running when the outer roll's last frame has gone.
 constexpr int lastFrameForNestedRoll = 500;
 constexpr int deepestRoll = 2;
+// In the image of the default 193 rows, the row of the wheel's centre.
+constexpr int defaultImageHeight = 193;
+constexpr int centreRow = 133;
+constexpr qsizetype longestTyped = 200;
 
-const QRgb violet = qRgb(128, 0, 255);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
 
@@ -40,8 +48,8 @@ QString conversionMessage(const QString& text) {
     constexpr int shownCharacters = 80;
     qsizetype cut = 0;
     for (int characters = 0; cut < text.size() && characters < shownCharacters; ++characters) {
-        const bool pair = text[cut].isHighSurrogate() && cut + 1 < text.size() &&
-                          text[cut + 1].isLowSurrogate();
+        const bool pair =
+            text[cut].isHighSurrogate() && cut + 1 < text.size() && text[cut + 1].isLowSurrogate();
         cut += pair ? 2 : 1;
     }
     const QString shown = cut < text.size() ? text.left(cut) + "..." : text;
@@ -50,10 +58,11 @@ QString conversionMessage(const QString& text) {
 
 // A text for the action list: control characters escaped, long texts cut.
 QString quoted(const QString& text) {
-    constexpr qsizetype longest = 60;
+    constexpr qsizetype longest = 160;
     QString escaped;
     for (const QChar c : text.left(longest)) {
-        escaped += c.isPrint() ? QString(c) : QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        escaped +=
+            c.isPrint() ? QString(c) : QString("\\u%1").arg(int(c.unicode()), 4, 16, QChar('0'));
     }
     if (text.size() > longest) {
         escaped += QString("... (%1 characters)").arg(text.size());
@@ -68,7 +77,15 @@ struct Snapshot {
     QString memo;
 };
 
-enum class Button { Road, Roll, Trial, Newton, ClosedForm, Credit };
+enum class Button { Road, Trial, Newton, ClosedForm, Credit };
+
+// The offscreen platform says this for every message box it shows; nothing else is dropped.
+QtMessageHandler testLog = nullptr;
+void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        testLog(type, context, message);
+    }
+}
 
 } // namespace
 
@@ -114,10 +131,16 @@ public:
         return failure_;
     }
 
+    int failedAt() const { return failedAt_; }
     QStringList log;
 
 private:
-    int pick(int first, int last) { return std::uniform_int_distribution<int>(first, last)(random_); }
+    // A plain remainder rather than a distribution, whose results differ between standard
+    // libraries: a seed replays the same actions with any of them.
+    int pick(int first, int last) {
+        const auto choices = static_cast<std::mt19937::result_type>(last - first + 1);
+        return first + static_cast<int>(random_() % choices);
+    }
     bool chance(int oneIn) { return pick(1, oneIn) == 1; }
     template <class T> const T& pickFrom(const QList<T>& list) {
         return list.at(pick(0, int(list.size()) - 1));
@@ -126,16 +149,16 @@ private:
     void require(bool ok, const QString& rule) {
         if (!ok && failure_.isEmpty()) {
             failure_ = QString("action %1: %2").arg(action_).arg(rule);
+            failedAt_ = action_;
         }
     }
 
     void note(const QString& what) {
-        const QString where = form_->rollDepth() == 0
-                                  ? QString("#%1").arg(action_)
-                                  : QString("#%1 frame %2 of roll %3")
-                                        .arg(action_)
-                                        .arg(framesOfOuterRoll_)
-                                        .arg(form_->rollDepth());
+        const QString where = form_->rollDepth() == 0 ? QString("#%1").arg(action_)
+                                                      : QString("#%1 outer frame %2, roll depth %3")
+                                                            .arg(action_)
+                                                            .arg(framesOfOuterRoll_)
+                                                            .arg(form_->rollDepth());
         log << QString("%1 [%2, page %3] %4")
                    .arg(where, QLocale().decimalPoint())
                    .arg(form_->PageControl1->currentIndex() + 1)
@@ -159,8 +182,6 @@ private:
         switch (button) {
         case Button::Road:
             return form_->Roadbtn;
-        case Button::Roll:
-            return form_->Rollbtn;
         case Button::Trial:
             return form_->Calcbtn;
         case Button::Newton:
@@ -174,27 +195,27 @@ private:
     }
 
     void act() {
-        const int roll = pick(1, 100);
-        if (roll <= 4) {
+        const int dice = pick(1, 100);
+        if (dice <= 4) {
             note("click Roll the wheel");
             rollFromTheTop();
-        } else if (roll <= 9) {
+        } else if (dice <= 9) {
             clickButton(Button::Road);
-        } else if (roll <= 22) {
+        } else if (dice <= 22) {
             clickButton(Button::Trial);
-        } else if (roll <= 34) {
+        } else if (dice <= 34) {
             clickButton(Button::Newton);
-        } else if (roll <= 46) {
+        } else if (dice <= 46) {
             clickButton(Button::ClosedForm);
-        } else if (roll <= 49) {
+        } else if (dice <= 49) {
             clickButton(Button::Credit);
-        } else if (roll <= 55) {
+        } else if (dice <= 55) {
             switchPage();
-        } else if (roll <= 88) {
+        } else if (dice <= 88) {
             typeText(false);
-        } else if (roll <= 95) {
+        } else if (dice <= 95) {
             typeText(true);
-        } else if (roll <= 98) {
+        } else if (dice <= 98) {
             const QLocale& locale = chance(2) ? german : english;
             note("switch the locale to " + locale.name());
             QLocale::setDefault(locale);
@@ -220,10 +241,12 @@ private:
         form_->PageControl1->setCurrentIndex(page);
     }
 
+    // Types a text into a field, or pastes it; thousands of characters always come by pasting.
     void typeText(bool paste) {
         const int index = pick(0, 3);
         QLineEdit* const edit = field(index);
         const QString text = randomText();
+        paste = paste || text.size() > longestTyped;
         note(QString("%1 %2 into %3")
                  .arg(paste ? "paste" : "type", quoted(text), edit->objectName()));
         edit->clear();
@@ -231,50 +254,72 @@ private:
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         } else {
-            QTest::keyClicks(edit, text);
+            for (const QChar c : text) {
+                typeCharacter(edit, c);
+            }
         }
     }
 
+    // Types one character as a keyboard does: with its own key where it has one, else as a key
+    // that only brings its text, as a character composed from several keys does.
+    static void typeCharacter(QWidget* receiver, QChar c) {
+        const char16_t code = c.unicode();
+        const bool hasKey = (code >= 0x20 && code < 0x7f) || code == '\b' || code == '\t' ||
+                            code == '\r' || code == 0x1b;
+        if (hasKey) {
+            QTest::keyClick(receiver, char(code));
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(receiver, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(receiver, &release);
+    }
+
+    // Mostly numbers, with the locale's separator or now and then the other one; sometimes
+    // texts that are no number or that a number field rarely sees.
     QString randomText() {
         const QString separator = QLocale().decimalPoint();
         const QString other = separator == "." ? "," : ".";
-        switch (pick(0, 9)) {
-        case 0:
-        case 1:
-        case 2:
-            return randomNumber(chance(8) ? other : separator);
-        case 3:
-        case 4: {
+        const int kind = pick(1, 20);
+        if (kind <= 11) {
+            return randomNumber(chance(10) ? other : separator);
+        }
+        if (kind <= 16) {
             static const QStringList values{
-                "10.355", "25",       "25.0",      "20",      "22.03",  "24.994",  "0",
-                "-0",     "1",        "-1",        "0.5",     "5",      "100",     "1e-300",
-                "1e6",    "-1e6",     "1e4000",    "-1e4000", "1e-4000", "1e99999", "-1e99999",
-                "1e-99999", "1e4932", "1.1e4932",  "42.158",  "42.785", "140.65",  "25.57",
-                "1e",     ".",        "-.",        "+.5e-3",  "5."};
+                "10.355",   "25",     "25.0",     "20",      "22.03",   "24.994",  "0",
+                "-0",       "1",      "-1",       "0.5",     "5",       "100",     "1e-300",
+                "1e6",      "-1e6",   "1e4000",   "-1e4000", "1e-4000", "1e99999", "-1e99999",
+                "1e-99999", "1e4932", "1.1e4932", "42.158",  "42.785",  "140.65",  "25.57",
+                "1e",       ".",      "-.",       "+.5e-3",  "5."};
             QString value = pickFrom(values);
-            return value.replace(".", chance(8) ? other : separator);
+            return value.replace(".", chance(10) ? other : separator);
         }
-        case 5:
-            return {};
-        case 6: {
-            static const QStringList garbage{
-                "abc", "x",   "1..2",   "--1",  "+-1",  "e5",        "0x1F", "inf",    "nan",
-                "1 2", "\u00bd", "\u0663", "\u20ac5", "1e+", "..", "-",  "+",  "'",  "%s%d",
-                "1,000.5", "\U0001d7d9", "10.355\u00a0", "\u200b1"};
-            return pickFrom(garbage);
+        if (kind == 17) {
+            if (chance(3)) {
+                return {};
+            }
+            QString text(pick(1, 4), ' ');
+            if (chance(2)) {
+                text += randomNumber(separator);
+            }
+            return text + QString(pick(0, 3), ' ');
         }
-        case 7: {
-            static const QStringList controls{"\t", "\n", "\r", "\b", QString(QChar(0)),
+        if (kind == 18) {
+            static const QStringList odd{
+                "abc", "x",   "1..2",   "--1",     "+-1",        "e5",           "0x1F",   "inf",
+                "nan", "1 2", "\u00bd", "\u0663",  "\u20ac5",    "1e+",          "..",     "-",
+                "+",   "'",   "%s%d",   "1,000.5", "\U0001d7d9", "10.355\u00a0", "\u200b1"};
+            return pickFrom(odd);
+        }
+        if (kind == 19) {
+            static const QStringList controls{"\t",   "\n",   "\r",  "\b", QString(QChar(0)),
                                               "\x01", "\x1b", "\x7f"};
             QString text = randomNumber(separator);
-            return text.insert(pick(0, int(text.size())), pickFrom(controls));
+            const int at = pick(0, int(text.size()));
+            return text.insert(at, pickFrom(controls));
         }
-        case 8:
-            return QString(pick(1, 4), ' ') + (chance(2) ? randomNumber(separator) : QString()) +
-                   QString(pick(0, 3), ' ');
-        default:
-            return longText(separator);
-        }
+        return chance(2) ? longText(separator) : overLongNumber(separator);
     }
 
     QString randomNumber(const QString& separator) {
@@ -285,7 +330,8 @@ private:
             }
             return text;
         };
-        QString text = pickFrom(QStringList{"", "", "-", "+"}) + digits(3);
+        QString text = pickFrom(QStringList{"", "", "-", "+"});
+        text += digits(3);
         if (chance(2)) {
             text += separator + digits(3);
         }
@@ -293,10 +339,18 @@ private:
             text += QChar('1' + pick(0, 8));
         }
         if (chance(4)) {
-            text += pickFrom(QStringList{"e", "E"}) + pickFrom(QStringList{"", "-", "+"}) +
-                    digits(4);
+            text += pickFrom(QStringList{"e", "E"});
+            text += pickFrom(QStringList{"", "-", "+"});
+            text += digits(4);
         }
         return text;
+    }
+
+    // Longer than the 80 characters that an error box shows of a text, short enough to type.
+    QString overLongNumber(const QString& separator) {
+        const int length = pick(70, 150);
+        const QString text(length, QChar('0' + pick(0, 9)));
+        return text + pickFrom(QStringList{separator, "x"});
     }
 
     QString longText(const QString& separator) {
@@ -311,15 +365,16 @@ private:
         }
     }
 
-    // Clicks a button or the credit line (not Roll the wheel) and checks what the click left.
+    // Clicks a button other than Roll the wheel, or the credit line, and checks what the click
+    // left.
     void clickButton(Button button) {
-        static const QStringList names{"Draw roadbed", "Roll the wheel", "trial", "Newton",
-                                       "closed form",  "credit line"};
+        static const QStringList names{"Draw roadbed", "trial", "Newton", "closed form",
+                                       "credit line"};
         note("click " + names.at(int(button)));
         const Snapshot before = snapshot();
-        const std::size_t shownBefore = catcher_.boxes.size();
+        const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
         QTest::mouseClick(widget(button), Qt::LeftButton);
-        const std::vector<ShownBox> shown(catcher_.boxes.begin() + qsizetype(shownBefore),
+        const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
                                           catcher_.boxes.end());
         require(shown.size() <= 1, QString("one click showed %1 boxes").arg(shown.size()));
         bool failed = false;
@@ -353,10 +408,11 @@ private:
                     "the credit line did not open the home page once");
             break;
         case Button::Road:
-        case Button::Roll:
-            require(!failed, "drawing showed a box");
             break;
         }
+        require(!failed || button == Button::Trial || button == Button::Newton ||
+                    button == Button::ClosedForm,
+                "a click that computes nothing showed a box");
     }
 
     void checkBox(const ShownBox& box, const QStringList& fieldTexts, bool newton) {
@@ -376,8 +432,8 @@ private:
         require(box.icon == QMessageBox::Critical && known && box.text.endsWith('.'), said);
     }
 
-    // Rolls the wheel from the event loop, as a click on the button does, and checks the picture
-    // and the close request once every roll it started has ended.
+    // Clicks Roll the wheel and, once every roll started meanwhile has ended, checks the picture
+    // and carries out a close request made during the rolls.
     void rollFromTheTop() {
         exclamationBoxes_.clear();
         lastSeenExclamations_ = form_->Exclamations;
@@ -386,10 +442,9 @@ private:
         closeRequested_ = false;
         QTest::mouseClick(form_->Rollbtn, Qt::LeftButton);
         observeExclamations();
-        require(exclamationBoxes_.size() == rollsStarted_,
-                QString("%1 rolls wrote %2 exclamations")
-                    .arg(rollsStarted_)
-                    .arg(exclamationBoxes_.size()));
+        require(exclamationBoxes_.size() == rollsStarted_, QString("%1 rolls wrote %2 exclamations")
+                                                               .arg(rollsStarted_)
+                                                               .arg(exclamationBoxes_.size()));
         checkNoWheelLeft();
         if (closeRequested_) {
             require(form_->isVisible(), "the window closed before control was back in the loop");
@@ -400,8 +455,8 @@ private:
         }
     }
 
-    // Every roll removes the exclamation it wrote from the list; this finds the one that went
-    // since the list was last seen.
+    // Every roll removes the exclamation it wrote from the list; this finds the one that went since
+    // the list was last seen, and where it was written.
     void observeExclamations() {
         if (form_->Exclamations == lastSeenExclamations_) {
             return;
@@ -414,13 +469,13 @@ private:
                 removed = s;
             }
         }
-        require(!removed.isEmpty(), "the exclamations changed but none was removed: " +
-                                        form_->Exclamations.join(", "));
+        require(!removed.isEmpty(),
+                "the exclamations changed but none was removed: " + form_->Exclamations.join(", "));
         Canvas& canvas = form_->Image1->canvas();
         const QImage& image = form_->Image1->bitmap();
         const int width = canvas.textWidth(removed);
         const int height = canvas.textHeight(removed);
-        exclamationBoxes_ += QRect((image.width() - width) / 2, (image.height() - height) / 2,
+        exclamationBoxes_ << QRect((image.width() - width) / 2, (image.height() - height) / 2,
                                    width, height);
         lastSeenExclamations_ = form_->Exclamations;
     }
@@ -430,10 +485,11 @@ private:
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                if ((row[x] | 0xff000000u) == violet && !exclamationBoxes_.contains(QPoint(x, y))) {
-                    require(false, QString("wheel colour left at (%1, %2) after the roll")
-                                       .arg(x)
-                                       .arg(y));
+                const auto inBox = [x, y](const QRect& box) { return box.contains(x, y); };
+                if ((row[x] | 0xff000000u) == violet &&
+                    std::none_of(exclamationBoxes_.begin(), exclamationBoxes_.end(), inBox)) {
+                    require(false,
+                            QString("wheel colour left at (%1, %2) after the roll").arg(x).arg(y));
                     return;
                 }
             }
@@ -451,10 +507,13 @@ private:
                 ++framesOfOuterRoll_;
             }
             require(depth <= deepestRoll, QString("rolls nested %1 deep").arg(depth));
-            if (form_->Image1->bitmap().height() == 193) {
+            if (form_->Image1->bitmap().height() == defaultImageHeight) {
+                // Opposite corners lie symmetric about the centre, up to the truncation of each.
                 const Corners& c = form_->WheelCorners;
-                require(std::abs(c[0].y + c[2].y - 266) <= 1 && std::abs(c[1].y + c[3].y - 266) <= 1,
-                        QString("the wheel's centre left row 133: corners at rows %1, %2, %3, %4")
+                require(std::abs(c[0].y + c[2].y - 2 * centreRow) <= 1 &&
+                            std::abs(c[1].y + c[3].y - 2 * centreRow) <= 1,
+                        QString("the wheel's centre left row %1: corners at rows %2, %3, %4, %5")
+                            .arg(centreRow)
                             .arg(c[0].y)
                             .arg(c[1].y)
                             .arg(c[2].y)
@@ -523,6 +582,7 @@ private:
     QTimer frames_;
     QString failure_;
     int action_ = 0;
+    int failedAt_ = 0;
     qsizetype creditClicks_ = 0;
 
     // The outermost roll running now.
@@ -531,7 +591,7 @@ private:
     bool rollPending_ = false;
     bool closeRequested_ = false;
     QStringList lastSeenExclamations_;
-    QRegion exclamationBoxes_;
+    QList<QRect> exclamationBoxes_;
 };
 
 } // namespace
@@ -540,6 +600,7 @@ class TestRandomUser : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { qInstallMessageHandler(testLog); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void randomActions_data();
     void randomActions();
@@ -550,13 +611,19 @@ private:
 };
 
 void TestRandomUser::initTestCase() {
+    testLog = qInstallMessageHandler(dropSizeHintNotice);
     bool ok = true;
     if (qEnvironmentVariableIsSet("BUMPWALK_RANDOM_SEED")) {
         seeds_ = {qEnvironmentVariable("BUMPWALK_RANDOM_SEED").toUInt(&ok)};
         QVERIFY2(ok, "BUMPWALK_RANDOM_SEED must be an unsigned number");
     } else {
-        seeds_ = {mainSeed};
-        seeds_.append(std::begin(moreSeeds), std::end(moreSeeds));
+        for (const unsigned seed : regressionSeeds) {
+            seeds_ << seed;
+        }
+        seeds_ << mainSeed;
+        for (const unsigned seed : moreSeeds) {
+            seeds_ << seed;
+        }
     }
     if (qEnvironmentVariableIsSet("BUMPWALK_RANDOM_ACTIONS")) {
         actions_ = qEnvironmentVariable("BUMPWALK_RANDOM_ACTIONS").toInt(&ok);
@@ -577,13 +644,14 @@ void TestRandomUser::randomActions() {
     RandomUser user(seed);
     const QString failure = user.run(actions_);
     if (!failure.isEmpty()) {
-        qInfo().noquote() << QString("Replay with BUMPWALK_RANDOM_SEED=%1 BUMPWALK_RANDOM_ACTIONS=%2; "
-                                     "the actions so far:")
-                                 .arg(seed)
-                                 .arg(user.log.isEmpty() ? 0 : actions_)
-                          << '\n'
-                          << user.log.join('\n');
-        QFAIL(qPrintable(failure));
+        // In the failure message itself, which no limit on the number of messages suppresses.
+        const QString replay = QString("%1\nReplay with BUMPWALK_RANDOM_SEED=%2 "
+                                       "BUMPWALK_RANDOM_ACTIONS=%3; the actions so far:\n%4")
+                                   .arg(failure)
+                                   .arg(seed)
+                                   .arg(user.failedAt())
+                                   .arg(user.log.join('\n'));
+        QFAIL(qPrintable(replay));
     }
 }
 
