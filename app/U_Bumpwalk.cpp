@@ -217,6 +217,8 @@ void TForm1::runGuarded(void (TForm1::*handler)()) {
     try {
         (this->*handler)();
         return;
+    } catch (const BumpwalkError& error) {
+        message = QString::fromStdString(error.message());
     } catch (const std::exception& error) {
         message = QString::fromStdString(error.what());
     } catch (...) {

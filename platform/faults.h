@@ -11,10 +11,16 @@
 
 using Real = long double;
 
-// Base of everything the program throws; what() is the message shown in the error box.
+// Base of everything the program throws. message() is what the error box shows; unlike what(),
+// it keeps a text that holds a NUL character whole.
 class BumpwalkError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit BumpwalkError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number; the message names the text.

@@ -145,6 +145,10 @@ void TestPage2::trialFaults_data() {
     QTest::newRow("C read before A")
         << Fields{"10", "25", "z", "w"} << true << "'w' is not a valid floating point value."
         << earlier << false;
+    const QString withNul = QString("+308") + QChar(0) + "1";
+    QTest::newRow("NUL in a field")
+        << Fields{"10", withNul, "20", "20"} << true
+        << "'" + withNul + "' is not a valid floating point value." << earlier << false;
     QTest::newRow("A not a number")
         << Fields{"10", "25", "2 0", "20"} << true << "'2 0' is not a valid floating point value."
         << earlier << false;
