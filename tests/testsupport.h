@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -39,6 +40,15 @@ public:
 
 private:
     QTimer timer_;
+};
+
+// Takes the place of the browser: records the addresses the desktop was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
 };
 
 inline std::unique_ptr<TForm1> makeForm() {

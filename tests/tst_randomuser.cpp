@@ -87,18 +87,6 @@ void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
     }
 }
 
-} // namespace
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-namespace {
-
 class RandomUser {
 public:
     explicit RandomUser(unsigned seed) : random_(seed), form_(makeForm()) {

@@ -10,14 +10,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
