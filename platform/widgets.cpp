@@ -41,7 +41,6 @@ void ImageView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : region) {
         const qreal ratio = bitmap_.devicePixelRatio();
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-        painter.fillRect(r, Qt::white);
         painter.drawImage(QRectF(r), bitmap_, source);
     }
     pending_ -= region;
