@@ -96,21 +96,20 @@ void Canvas::polygon(std::span<const Point> points) {
     // counting for the rows from its upper end to just above its lower end.
     const QRgb fill = brushColor.rgb();
     const Raster r = raster();
-    std::vector<double> crossings;
     for (int y = std::max(minY, 0); y <= std::min(maxY, r.height - 1); ++y) {
-        crossings.clear();
+        crossings_.clear();
         for (std::size_t k = 0; k < points.size(); ++k) {
             const Point a = points[k];
             const Point b = points[(k + 1) % points.size()];
             if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) {
                 continue;
             }
-            crossings.push_back(a.x + double(y - a.y) * (b.x - a.x) / double(b.y - a.y));
+            crossings_.push_back(a.x + double(y - a.y) * (b.x - a.x) / double(b.y - a.y));
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int from = std::max(int(std::ceil(crossings[k])), 0);
-            const int to = std::min(int(std::floor(crossings[k + 1])), r.width - 1);
+        std::sort(crossings_.begin(), crossings_.end());
+        for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+            const int from = std::max(int(std::ceil(crossings_[k])), 0);
+            const int to = std::min(int(std::floor(crossings_[k + 1])), r.width - 1);
             if (from <= to) {
                 std::fill(r.row(y) + from, r.row(y) + to + 1, fill);
             }

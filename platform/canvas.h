@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class Canvas {
 public:
@@ -70,4 +71,6 @@ private:
     QImage* bitmap_;
     ChangeHandler changed_;
     Point penPos_;
+    // Where each row crosses the polygon's edges; kept between calls to spare the allocation.
+    std::vector<double> crossings_;
 };

@@ -14,7 +14,7 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
             QPoint(int(std::floor(changed.left() / ratio)), int(std::floor(changed.top() / ratio))),
             QPoint(int(std::ceil((changed.right() + 1) / ratio)),
                    int(std::ceil((changed.bottom() + 1) / ratio))));
-        pending_ += logical;
+        pending_ |= logical;
         update(logical);
     });
 }
@@ -43,7 +43,9 @@ void ImageView::paintEvent(QPaintEvent* event) {
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
         painter.drawImage(QRectF(r), bitmap_, source);
     }
-    pending_ -= region;
+    if (region.contains(pending_)) {
+        pending_ = QRect();
+    }
 }
 
 StaticText::StaticText(QWidget* parent) : QLabel(parent) {}

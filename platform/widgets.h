@@ -6,7 +6,7 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QRegion>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -31,7 +31,8 @@ protected:
 private:
     QImage bitmap_;
     Canvas canvas_{&bitmap_};
-    QRegion pending_;
+    // The bounding box of what changed since the last paint.
+    QRect pending_;
 };
 
 class StaticText : public QLabel {
