@@ -1,9 +1,11 @@
 // Bumpwalk: a square wheel rolls smoothly over a road of catenary bumps.
 #include "app/U_Bumpwalk.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    prepareDesktop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(applicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bumpwalk"));

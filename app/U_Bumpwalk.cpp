@@ -1,16 +1,21 @@
 #include "app/U_Bumpwalk.h"
 
+#include "app/layout.h"
 #include "catenary/numbertext.h"
 #include "platform/desktop.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
@@ -59,38 +64,6 @@ const char* const directHintText = "A contributor, Zembrik, found an analytical 
                                    "    a = c\u00b7ln((s+h)/(s\u2212h))\n"
                                    "    c = (s\u00b2\u2212h\u00b2)/(2h)";
 
-QFont windowFont(int pixelSize) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-template <class Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-QPlainTextEdit* memo(QWidget* parent, const char* name, int left, int top, int width, int height,
-                     const QString& text, bool scrollBar) {
-    auto* edit = place(new QPlainTextEdit(text, parent), name, left, top, width, height);
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setTabChangesFocus(true);
-    edit->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return edit;
-}
-
-QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height,
-              const char* caption) {
-    auto* l =
-        place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
-    l->setFont(windowFont(13));
-    return l;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -118,11 +91,7 @@ void TForm1::buildLayout() {
     Memo2->setFont(large);
     Roadbtn = place(new QPushButton("Draw roadbed", TabSheet1), "Roadbtn", 48, 232, 89, 25);
     Rollbtn = place(new QPushButton("Roll the wheel", TabSheet1), "Rollbtn", 48, 376, 89, 25);
-    Panel1 = place(new QWidget(TabSheet1), "Panel1", 160, 232, 601, 209);
-    Panel1->setAutoFillBackground(true);
-    QPalette blue = Panel1->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    Panel1->setPalette(blue);
+    Panel1 = bluePanel(TabSheet1, "Panel1");
     Image1 = place(new ImageView(Panel1), "Image1", 8, 8, 585, 193);
 
     Memo1 = memo(TabSheet2, "Memo1", 32, 8, 441, 473, explanationText, true);
@@ -154,6 +123,8 @@ void TForm1::buildLayout() {
     ZembriksBtn = place(new QPushButton("Find A and C directly from target values ", TabSheet2),
                         "ZembriksBtn", 512, 465, 241, 25);
 
+    buildWheelsPage();
+
     StaticText1 = place(new StaticText(this), "StaticText1", 0, 542, 792, 20);
     StaticText1->setText(QStringLiteral("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 ") +
                          homePage());
@@ -167,8 +138,10 @@ void TForm1::buildLayout() {
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
 
-    QWidget* order[] = {PageControl1, Roadbtn, Rollbtn, Memo2,    Memo1, Calcbtn, Button1,    Memo3,
-                        Memo4,        ArcEdt,  HEdt,    RangeEdt, CEdt,  Memo5,   ZembriksBtn};
+    QWidget* order[] = {PageControl1, Roadbtn,  Rollbtn,     Memo2,      Memo1,        Calcbtn,
+                        Button1,      Memo3,    Memo4,       ArcEdt,     HEdt,         RangeEdt,
+                        CEdt,         Memo5,    ZembriksBtn, SidesEdt,   WheelRoadbtn, WheelRollbtn,
+                        TraceChk,     SpeedBar, SavePicbtn,  SaveGifbtn, Solvebtn,     Memo6};
     for (std::size_t k = 0; k + 1 < std::size(order); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }
@@ -183,13 +156,22 @@ void TForm1::connectHandlers() {
     wire(Calcbtn, &TForm1::CalcbtnClick);
     wire(Button1, &TForm1::NewtonsBtnClick);
     wire(ZembriksBtn, &TForm1::ZembriksBtnClick);
+    wire(WheelRoadbtn, &TForm1::WheelRoadbtnClick);
+    wire(WheelRollbtn, &TForm1::WheelRollbtnClick);
+    wire(Solvebtn, &TForm1::SolvebtnClick);
+    wire(SavePicbtn, &TForm1::SavePicbtnClick);
+    wire(SaveGifbtn, &TForm1::SaveGifbtnClick);
+    connect(SidesEdt, &QSpinBox::valueChanged, this,
+            [this] { runGuarded(&TForm1::SidesEdtChange); });
+    connect(SpeedBar, &QSlider::valueChanged, this,
+            [this] { runGuarded(&TForm1::SpeedBarChange); });
     StaticText1->onClick = [this] { runGuarded(&TForm1::StaticText1Click); };
 }
 
 void TForm1::FormCreate() {
     WheelColor = QColor(128, 0, 255);
-    Image1->setBitmapSize(int(Image1->width() * Image1->devicePixelRatioF()),
-                          int(Image1->height() * Image1->devicePixelRatioF()));
+    const QSize scaled = Image1->deviceSize();
+    Image1->setBitmapSize(scaled.width(), scaled.height());
     QFont arial(QStringLiteral("arial"));
     arial.setPointSize(48);
     canvas().font = arial;
@@ -198,6 +180,7 @@ void TForm1::FormCreate() {
     ArcEdt->setText("25" + separator + "0");
     RangeEdt->setText("20" + separator + "0");
     CEdt->setText("20" + separator + "0");
+    WheelsCreate();
     random_.seed(unsigned(QTime::currentTime().msecsSinceStartOfDay()));
     Exclamations.clear();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -209,7 +192,7 @@ QString TForm1::homePage() const {
 }
 
 void TForm1::StaticText1Click() {
-    openWebPage(QUrl(homePage()));
+    openWebPage(QUrl(homePage()), this);
 }
 
 void TForm1::runGuarded(void (TForm1::*handler)()) {
@@ -227,6 +210,8 @@ void TForm1::runGuarded(void (TForm1::*handler)()) {
     resetFloatingPointState();
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(applicationTitle), message + '.',
                     QMessageBox::Ok, this);
+    // The message may quote what the user typed: shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -236,6 +221,17 @@ Real TForm1::readField(const QLineEdit* field) const {
 
 void TForm1::addLine(QPlainTextEdit* memo, const std::string& line) {
     memo->appendPlainText(QString::fromStdString(line));
+}
+
+TForm1::RollScope::RollScope(TForm1& form) : form_(form) {
+    ++form_.rollDepth_;
+}
+
+TForm1::RollScope::~RollScope() {
+    if (--form_.rollDepth_ == 0 && form_.closeRequested_) {
+        form_.closeRequested_ = false;
+        QMetaObject::invokeMethod(&form_, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #include "catenary/catenary.h"
 
-#include <cmath>
+#include "platform/realmath.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct HalfExp {
 };
 
 HalfExp halfExp(Real x) {
-    const Real R = checked(std::exp(x) / 2);
+    const Real R = checked(expReal(x) / 2);
     if (R == 0) {
         // e^x underflowed to nothing: its reciprocal is far beyond the range.
         throw OverflowError();

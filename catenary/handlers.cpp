@@ -54,6 +54,7 @@ void TForm1::NewtonsBtnClick() {
     if (!result.solved) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(applicationTitle),
                         QStringLiteral("No solution found"), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return;
     }

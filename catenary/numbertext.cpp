@@ -1,29 +1,13 @@
 #include "catenary/numbertext.h"
 
-#include <locale.h>
+#include "catenary/decimal.h"
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <stdexcept>
 
 namespace {
-
-// The C library reads and writes the normalised texts under this locale, whatever the
-// program's locale is, so its decimal point is always '.'.
-locale_t cLocale() {
-    static const locale_t locale = [] {
-        const locale_t made = newlocale(LC_ALL_MASK, "C", locale_t{});
-        if (made == locale_t{}) {
-            throw std::bad_alloc(); // the "C" locale always exists; only memory can run out
-        }
-        return made;
-    }();
-    return locale;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -107,12 +91,8 @@ std::optional<NumberParts> scan(std::string_view text, std::string_view separato
     return parts;
 }
 
-// Beyond this decimal exponent of 0.ddd... the extended range is far behind whatever the digits
-// are: the value overflows, or reads as zero.
-constexpr long long decidedScale = 5000;
-
-// The exponent's digits, saturated well beyond decidedScale so that no digit string can
-// overflow the arithmetic.
+// The exponent's digits, saturated far beyond the range of extended reals so that no digit
+// string can overflow the arithmetic.
 long long exponentValue(const NumberParts& parts) {
     constexpr long long saturation = 1'000'000'000'000LL;
     long long value = 0;
@@ -126,41 +106,8 @@ long long exponentValue(const NumberParts& parts) {
     return parts.negativeExponent ? -value : value;
 }
 
-// The value rounded to 18 significant digits: d0.d1...d17 times ten to the exponent.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
+// Values are written rounded first to this many significant digits.
 constexpr int significantDigits = 18;
-
-Decimal roundedToSignificantDigits(Real value) {
-    char buffer[48];
-    const locale_t previous = uselocale(cLocale());
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-    uselocale(previous);
-
-    // "-d.ddddddddddddddddde+dd"
-    std::string_view text(buffer);
-    Decimal decimal;
-    decimal.negative = text.front() == '-';
-    if (decimal.negative) {
-        text.remove_prefix(1);
-    }
-    decimal.digits.reserve(significantDigits);
-    decimal.digits += text[0];
-    decimal.digits += text.substr(2, significantDigits - 1);
-    text.remove_prefix(significantDigits + 2);
-    const bool negativeExponent = text[0] == '-';
-    for (const char c : text.substr(1)) {
-        decimal.exponent = decimal.exponent * 10 + (c - '0');
-    }
-    if (negativeExponent) {
-        decimal.exponent = -decimal.exponent;
-    }
-    return decimal;
-}
 
 // Adds one to a string of decimal digits ("" counts as 0).
 void increment(std::string& digits) {
@@ -174,7 +121,7 @@ void increment(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-std::string fixedForm(const Decimal& decimal, int decimals, std::string_view separator) {
+std::string fixedForm(const DecimalDigits& decimal, int decimals, std::string_view separator) {
     // The digits of the value times 10^decimals, rounded half away from zero.
     const long long kept = decimal.exponent + 1LL + decimals;
     std::string scaled;
@@ -203,7 +150,7 @@ std::string fixedForm(const Decimal& decimal, int decimals, std::string_view sep
     return scaled;
 }
 
-std::string exponentForm(const Decimal& decimal, std::string_view separator) {
+std::string exponentForm(const DecimalDigits& decimal, std::string_view separator) {
     std::string text = decimal.negative ? "-" : "";
     const std::string_view digits(decimal.digits);
     text += digits.front();
@@ -251,31 +198,12 @@ Real readNumber(std::string_view text, std::string_view separator) {
     std::string digits;
     digits.reserve(parts->whole.size() + parts->fraction.size());
     digits.append(parts->whole).append(parts->fraction);
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        return parts->negative ? -0.0L : 0.0L;
-    }
-    const std::size_t last = digits.find_last_not_of('0');
-
-    // The value is 0.<significant digits> times ten to the scale.
-    const long long scale = static_cast<long long>(parts->whole.size()) -
-                            static_cast<long long>(first) + exponentValue(*parts);
-    if (scale > decidedScale) {
-        throw ConversionError(std::string(text));
-    }
-    if (scale < -decidedScale) {
-        return parts->negative ? -0.0L : 0.0L;
-    }
-    std::string normalised = parts->negative ? "-0." : "0.";
-    normalised.append(digits, first, last + 1 - first);
-    normalised += 'e';
-    normalised += std::to_string(scale);
-
-    const Real value = strtold_l(normalised.c_str(), nullptr, cLocale());
+    const Real value = decimalToReal(digits, exponentValue(*parts) -
+                                                 static_cast<long long>(parts->fraction.size()));
     if (std::isinf(value)) {
         throw ConversionError(std::string(text));
     }
-    return value;
+    return parts->negative ? -value : value;
 }
 
 std::string formatFixed(Real value, int decimals, int width, std::string_view separator) {
@@ -288,7 +216,7 @@ std::string formatFixed(Real value, int decimals, int width, std::string_view se
     if (std::isinf(value)) {
         return padded(value < 0 ? "-INF" : "INF", width);
     }
-    const Decimal decimal = roundedToSignificantDigits(value);
+    const DecimalDigits decimal = realToDecimal(value, significantDigits);
     if (decimal.exponent >= significantDigits) {
         return padded(exponentForm(decimal, separator), width);
     }

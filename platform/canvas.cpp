@@ -151,6 +151,19 @@ void Canvas::floodFill(Point seed) {
     notify(bitmap_->rect());
 }
 
+void Canvas::copyFrom(const QImage& source, const Rect& area) {
+    const int left = std::max(area.left, 0);
+    const int top = std::max(area.top, 0);
+    const int right = std::min(area.right, bitmap_->width());
+    const int bottom = std::min(area.bottom, bitmap_->height());
+    const Raster r = raster();
+    for (int y = top; y < bottom; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        std::copy(from + left, from + std::max(left, right), r.row(y) + left);
+    }
+    notify(QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+}
+
 QFont Canvas::pixelFont() const {
     QFont f = font;
     if (font.pointSizeF() > 0) {
@@ -172,7 +185,11 @@ void Canvas::textOut(Point p, const QString& text) {
     const QFontMetrics metrics(f);
     const QRect box(p.x, p.y, metrics.horizontalAdvance(text), metrics.height());
     {
-        QPainter painter(bitmap_);
+        // The painter works on the bitmap's pixels as they are: on the bitmap itself it would
+        // scale the box and the font, already in pixels, by the bitmap's pixel ratio again.
+        QImage pixels(bitmap_->bits(), bitmap_->width(), bitmap_->height(), bitmap_->bytesPerLine(),
+                      bitmap_->format());
+        QPainter painter(&pixels);
         painter.setClipRect(box);
         painter.fillRect(box, brushColor);
         painter.setFont(f);

@@ -42,6 +42,8 @@ public:
     // Every pixel of the seed's colour reachable from the seed through pixels of that colour,
     // stepping left, right, up or down, takes the brush colour.
     void floodFill(Point seed);
+    // Copies the pixels of `area` from `source`, an image of the bitmap's size and format.
+    void copyFrom(const QImage& source, const Rect& area);
     // Writes text with its top-left corner at p on a box filled with the brush colour.
     void textOut(Point p, const QString& text);
     int textWidth(const QString& text) const;

@@ -1,20 +1,38 @@
 #include "platform/desktop.h"
 
-#include <QDesktopServices>
+#include "platform/desktop_system.h"
+
 #include <QLocale>
 
-#include <thread>
+namespace {
+
+WebPageOpener& replacedOpener() {
+    static WebPageOpener opener;
+    return opener;
+}
+
+} // namespace
 
 std::string decimalSeparator() {
-    return QLocale().decimalPoint().toStdString();
+    const QLocale locale;
+    if (locale != QLocale::system()) {
+        return locale.decimalPoint().toStdString();
+    }
+    return systemDecimalSeparator();
 }
 
-bool openWebPage(const QUrl& url) {
+bool openWebPage(const QUrl& url, const QWidget* owner) {
     const bool web =
         url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    return url.isValid() && web && QDesktopServices::openUrl(url);
+    if (!url.isValid() || !web) {
+        return false;
+    }
+    if (replacedOpener()) {
+        return replacedOpener()(url);
+    }
+    return systemOpenWebPage(url, owner);
 }
 
-void pauseThread(std::chrono::milliseconds duration) {
-    std::this_thread::sleep_for(duration);
+void setWebPageOpener(WebPageOpener opener) {
+    replacedOpener() = std::move(opener);
 }

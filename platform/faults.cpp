@@ -1,5 +1,7 @@
 #include "platform/faults.h"
 
+#include "platform/realmath.h"
+
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
@@ -9,23 +11,31 @@ namespace {
 // A longer text is cut, so that the error box stays readable.
 constexpr std::size_t shownCharacters = 80;
 
-// The first `count` characters of a UTF-8 text, never cutting a character in two.
-std::string shortened(const std::string& text, std::size_t count) {
+// The text quoted: its first `count` characters and three dots if it is longer, never cutting
+// a UTF-8 character in two.
+std::string quoted(const std::string& text, std::size_t count) {
+    std::string quote(1, '\'');
     std::size_t characters = 0;
+    std::size_t end = text.size();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
         if (!continuation && characters++ == count) {
-            return text.substr(0, i) + "...";
+            end = i;
+            break;
         }
     }
-    return text;
+    quote.append(text, 0, end);
+    if (end < text.size()) {
+        quote.append("...");
+    }
+    quote.push_back('\'');
+    return quote;
 }
 
 } // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : BumpwalkError("'" + shortened(text, shownCharacters) +
-                    "' is not a valid floating point value") {}
+    : BumpwalkError(quoted(text, shownCharacters).append(" is not a valid floating point value")) {}
 
 Real checked(Real result) {
     if (std::isnan(result)) {
@@ -54,7 +64,7 @@ Real logarithm(Real x) {
     if (x < 0) {
         throw InvalidOperationError();
     }
-    return checked(std::log(x));
+    return checked(logReal(x));
 }
 
 void resetFloatingPointState() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/windowimage.h"
 
 #include <QImage>
 #include <QLabel>
@@ -10,11 +11,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class ImageView : public QWidget {
 public:
     explicit ImageView(QWidget* parent = nullptr);
+    ~ImageView() override;
 
+    // The widget's size in device pixels, rounded as the window system places it.
+    QSize deviceSize() const;
     // Makes the bitmap width x height pixels, all white.
     void setBitmapSize(int width, int height);
     QImage& bitmap() { return bitmap_; }
@@ -22,17 +27,27 @@ public:
     Canvas& canvas() { return canvas_; }
 
     // Carries out the pending repaint of whatever the canvas changed, at once, without waiting
-    // for the event queue.
+    // for the event queue. What is left pending when the event loop is about to wait goes on
+    // the screen then.
     void Update();
 
+    // Painted through its own native window, the image has no paint engine for the toolkit.
+    QPaintEngine* paintEngine() const override;
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect toLogical(const QRect& pixels) const;
+    QRect toPixels(const QRect& logical) const;
+
     QImage bitmap_;
     Canvas canvas_{&bitmap_};
-    // The bounding box of what changed since the last paint.
+    // The bounding box of what changed since the last paint, in bitmap pixels.
     QRect pending_;
+    // Where the platform has one, the image sends its pixels to its own native window itself.
+    std::unique_ptr<WindowImageWriter> writer_;
 };
 
 class StaticText : public QLabel {

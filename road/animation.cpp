@@ -4,23 +4,11 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
-#include <QMetaObject>
 
 #include <algorithm>
 
 void TForm1::RollbtnClick() {
-    ++rollDepth_;
-    // However the roll ends, the depth is restored; a close requested meanwhile is carried out
-    // from the event loop once no roll is left running.
-    struct RollScope {
-        TForm1* form;
-        ~RollScope() {
-            if (--form->rollDepth_ == 0 && form->closeRequested_) {
-                form->closeRequested_ = false;
-                QMetaObject::invokeMethod(form, &QWidget::close, Qt::QueuedConnection);
-            }
-        }
-    } scope{this};
+    const RollScope scope(*this);
 
     RoadbtnClick();
     Real angle = 0;
@@ -34,6 +22,9 @@ void TForm1::RollbtnClick() {
         canvas().penWidth = 1;
         Image1->Update();
         angle += rollStep;
+        if (pauseObserver_) {
+            pauseObserver_();
+        }
         pauseThread(framePause_);
         QApplication::processEvents();
         EraseWheel();

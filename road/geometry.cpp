@@ -1,5 +1,7 @@
 #include "road/geometry.h"
 
+#include "platform/realmath.h"
+
 #include <cmath>
 
 std::int32_t truncToInt(Real value) {
@@ -24,12 +26,14 @@ std::int32_t bumpHalfWidth(const RoadGeometry& geometry) {
 
 std::int32_t bumpHeight(const RoadGeometry& geometry, std::int32_t i) {
     const Real c = geometry.CatC;
-    return truncToInt(geometry.CornerRadius + c - c * std::cosh(static_cast<Real>(i) / c));
+    const Real x = static_cast<Real>(i) / c;
+    const Real cosh = (expReal(x) + expReal(-x)) / 2;
+    return truncToInt(geometry.CornerRadius + c - c * cosh);
 }
 
 Corners RotateCorners(const Rect& rect, Point centre, Real angle) {
-    const Real s = std::sin(angle);
-    const Real c = std::cos(angle);
+    const Real s = sinReal(angle);
+    const Real c = cosReal(angle);
     const Point offsets[4] = {{rect.left - centre.x, rect.top - centre.y},
                               {rect.right - centre.x, rect.top - centre.y},
                               {rect.right - centre.x, rect.bottom - centre.y},

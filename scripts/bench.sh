@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds the optimised program and runs the roll benchmark on Qt's offscreen platform.
+# Builds the optimised program and runs the roll benchmark twice: in a real X window (a private
+# Xvfb with Qt's xcb platform) and on Qt's offscreen platform, each with its own floor.
+#   scripts/bench.sh [ROUNDS]      rounds of floor and roll in each run, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 scripts/build.sh release >/dev/null
-build/release/bench/bench_roll
+rounds="${1:-5}"
+
+echo "== In a real X window"
+QT_QPA_PLATFORM=xcb scripts/xvfb.sh build/release/bench/bench_roll "$rounds"
+echo
+echo "== Offscreen"
+QT_QPA_PLATFORM=offscreen build/release/bench/bench_roll "$rounds"

@@ -3,7 +3,7 @@
 # close) under valgrind's memcheck. Fails on a memory error or a definite leak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 scripts/build.sh release >/dev/null
 valgrind --quiet --error-exitcode=1 --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite \

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real window under Xvfb: page one after "Draw roadbed"
-# and after a roll, page two after a Newton run from the start values.
+# and after a roll, page two after a Newton run from the start values, page three half way
+# through the hexagon's roll.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 scripts/build.sh release >/dev/null
 out="${1:-docs}"
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tests/realwindow/run.sh build/release shots "$work"
-for shot in page1-roadbed page1-roll page2-newton; do
+for shot in page1-roadbed page1-roll page2-newton page3-wheels; do
     convert "$work/$shot.ppm" "$out/$shot.png"
     echo "$out/$shot.png"
 done

@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Bumpwalk need, if any is
-# missing. Quick when everything is there already.
+# Installs the Debian packages that Bumpwalk needs, if any is missing. Quick when everything is
+# there already.
+#
+#   scripts/setup.sh          building and running on Linux
+#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, package
+#   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
 
-packages=(
+run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev fonts-liberation2
+    qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
+)
+test_packages=(
     xvfb xauth libx11-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream dpkg-dev file imagemagick
+    desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
 )
+windows_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64 nsis dpkg-dev xz-utils librsvg2-bin icoutils xvfb xauth
+)
+
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+run) ;;
+test) packages+=("${test_packages[@]}") ;;
+windows) packages+=("${windows_packages[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [run|test|windows]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs the whole test suite. Exits non-zero on any failure.
+# Sets up what is missing, builds, and runs the whole test suite: on Linux, then cross-built for
+# Windows under Wine. Exits non-zero on any failure.
 #
-#   scripts/test.sh           everything below, in this order
-#   scripts/test.sh unit      the Qt Test programs, optimised build (-O2)
-#   scripts/test.sh asan      the same programs built with AddressSanitizer and UBSan
-#   scripts/test.sh window    the real window under Xvfb with Qt's X11 platform
-#   scripts/test.sh memcheck  one session of the program under valgrind's memcheck
-#   scripts/test.sh fuzz      the number text fuzzer for 30 seconds
-#   scripts/test.sh install   the install tree and the Debian package
+#   scripts/test.sh                   everything below, in this order
+#   scripts/test.sh linux             the Linux parts only (unit asan window memcheck fuzz install)
+#   scripts/test.sh windows           the Windows parts only (windows-unit windows-window
+#                                     windows-install)
+#   scripts/test.sh PART...           the named parts:
+#     unit             the Qt Test programs, optimised build (-O2)
+#     asan             the same programs built with AddressSanitizer and UBSan
+#     window           the real window under Xvfb with Qt's X11 platform
+#     memcheck         one session of the program under valgrind's memcheck
+#     fuzz             the number text fuzzer for 30 seconds
+#     install          the install tree and the Debian package
+#     windows-unit     the Qt Test programs cross-built for Windows, under Wine (offscreen), and
+#                      page two's transcript compared with the Linux build's
+#     windows-window   the portable zip's Bumpwalk.exe in a real window under Wine on Xvfb
+#     windows-install  the installer: silent install into a new Wine prefix, start, uninstall
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 
 jobs=$(nproc)
 
@@ -44,18 +52,62 @@ install() {
     scripts/check-install.sh
 }
 
-case "${1:-all}" in
-all)
-    unit
-    asan
-    window
-    memcheck
-    fuzz
-    install
-    ;;
-unit | asan | window | memcheck | fuzz | install) "$1" ;;
-*)
-    echo "usage: scripts/test.sh [unit|asan|window|memcheck|fuzz|install]" >&2
-    exit 2
-    ;;
-esac
+windows_unit() {
+    scripts/build.sh windows
+    # Wine needs a display for the windows that Qt's event loop uses, even offscreen.
+    WINEPREFIX="$PWD/build/windows/wine" scripts/wine.sh --prepare
+    WINEPREFIX="$PWD/build/windows/wine" scripts/xvfb.sh ctest --preset windows -j "$jobs"
+    # Page two's texts for the same inputs, to the byte, in both locales.
+    scripts/build.sh release >/dev/null
+    local transcripts
+    transcripts=$(mktemp -d)
+    build/release/tests/transcript/page2_transcript >"$transcripts/linux.txt" 2>/dev/null
+    WINEPREFIX="$PWD/build/windows/wine" scripts/xvfb.sh \
+        build/windows/wine-run.sh build/windows/page2_transcript.exe >"$transcripts/windows.txt"
+    if diff -u "$transcripts/linux.txt" "$transcripts/windows.txt"; then
+        echo "page two's transcript: the same on Linux and Windows ($(wc -l <"$transcripts/linux.txt") lines)"
+        rm -rf "$transcripts"
+    else
+        echo "page two's transcript differs between Linux and Windows" >&2
+        rm -rf "$transcripts"
+        return 1
+    fi
+}
+
+windows_window() {
+    scripts/windows-package.sh >/dev/null
+    scripts/check-windows.sh window
+}
+
+windows_install() {
+    scripts/windows-package.sh >/dev/null
+    scripts/check-windows.sh install
+}
+
+run() {
+    case "$1" in
+    unit | asan | window | memcheck | fuzz | install) "$1" ;;
+    windows-unit | windows-window | windows-install) "${1//-/_}" ;;
+    linux) for part in unit asan window memcheck fuzz install; do run "$part"; done ;;
+    windows) for part in windows-unit windows-window windows-install; do run "$part"; done ;;
+    *)
+        echo "usage: scripts/test.sh [linux|windows|PART...]; the parts are listed in this script" >&2
+        exit 2
+        ;;
+    esac
+}
+
+[ $# -eq 0 ] && set -- linux windows
+scripts/setup.sh test
+for part in "$@"; do
+    case "$part" in
+    windows*)
+        scripts/setup.sh windows
+        break
+        ;;
+    esac
+done
+for part in "$@"; do
+    echo "== scripts/test.sh $part"
+    run "$part"
+done

@@ -237,6 +237,7 @@ void TestPage2::newtonThatDoesNotConverge() {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), std::size_t(1));
     QCOMPARE(catcher.boxes[0].text, QString("No solution found"));
+    QCOMPARE(catcher.boxes[0].format, Qt::PlainText);
     QCOMPARE(catcher.boxes[0].title, QString("Bumpwalk"));
     QCOMPARE(catcher.boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(catcher.boxes[0].buttons, 1);

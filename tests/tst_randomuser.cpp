@@ -1,15 +1,24 @@
 // A random user: thousands of seeded clicks, page switches, typed and pasted texts and locale
-// changes, with clicks and close requests while the wheel rolls, and after every action the rules
-// that hold whatever the user did.
+// changes, with clicks and close requests while the wheel rolls, on all three pages, and after
+// every action the rules that hold whatever the user did.
 //
 // Replay a run with BUMPWALK_RANDOM_SEED=<seed> and BUMPWALK_RANDOM_ACTIONS=<count>.
 #include "testsupport.h"
 
+#include "catenary/numbertext.h"
+#include "platform/desktop.h"
+
+#include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -20,11 +29,17 @@ namespace {
 
 // Seeds that once found a bug, each with the action that showed it.
 constexpr unsigned regressionSeeds[] = {
-    16, // #50: the NUL character pasted into ArcEdt in #46 cut the error box's text to "'+308."
+    16, // #67: the NUL character pasted into ArcEdt in #62 cut the error box's text to "'+308."
 };
 constexpr unsigned mainSeed = 20261222;
 constexpr unsigned moreSeeds[] = {2, 3};
 constexpr int defaultActions = 2000;
+
+// One action in this many is on the third page. Those actions, and whatever happens during the
+// rolls and saves they start, draw from a second stream of numbers, so that a seed's actions on
+// the first two pages come in the same order as before the third page was there.
+constexpr int wheelsShare = 5;
+constexpr unsigned wheelsStreamOffset = 0x9e3779b9u;
 
 // While a roll runs, about one frame in this many gets a click, a typed text or a close request.
 constexpr int framesPerInterruption = 220;
@@ -42,6 +57,10 @@ const QLocale german(QLocale::German, QLocale::Germany);
 const QStringList faultMessages{"Floating point division by zero.",
                                 "Invalid floating point operation.", "Floating point overflow."};
 const QString noSolution = "No solution found";
+
+// What a user may type into the Sides box.
+const QStringList sidesTexts{"3", "4",  "5",  "6",  "7",  "8",  "9", "10", "11", "12",  "0", "1",
+                             "2", "13", "99", "-4", "+6", " 7", "x", "",   "05", "1e1", "6,"};
 
 // The error box's text for a field text that is not a number: at most 80 characters of it.
 QString conversionMessage(const QString& text) {
@@ -79,6 +98,10 @@ struct Snapshot {
 
 enum class Button { Road, Trial, Newton, ClosedForm, Credit };
 
+// What runs while the event loop turns inside a click: a roll on the first page or on the third,
+// or the roll rendered for a saved animation.
+enum class Running { PageOneRoll, WheelsRoll, Export };
+
 // The offscreen platform says this for every message box it shows; nothing else is dropped.
 QtMessageHandler testLog = nullptr;
 void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -89,17 +112,14 @@ void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
 
 class RandomUser {
 public:
-    explicit RandomUser(unsigned seed) : random_(seed), form_(makeForm()) {
+    explicit RandomUser(unsigned seed)
+        : random_(seed), wheelsRandom_(seed + wheelsStreamOffset), form_(makeForm()) {
         form_->seedRandom(seed);
-        QDesktopServices::setUrlHandler("https", &urls_, "open");
-        QDesktopServices::setUrlHandler("http", &urls_, "open");
+        form_->setFileChooser(
+            [this](const QString&, const QString&, const QString&) { return chosenFile_; });
         frames_.setInterval(0);
         QObject::connect(&frames_, &QTimer::timeout, [this] { duringFrame(); });
         frames_.start();
-    }
-    ~RandomUser() {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
     }
     RandomUser(const RandomUser&) = delete;
     RandomUser& operator=(const RandomUser&) = delete;
@@ -108,7 +128,12 @@ public:
     QString run(int actions) {
         for (action_ = 1; action_ <= actions && failure_.isEmpty(); ++action_) {
             try {
-                act();
+                if (pickFromStream(wheelsRandom_, 1, wheelsShare) == 1) {
+                    const StreamScope wheels(*this, wheelsRandom_);
+                    actOnPageThree();
+                } else {
+                    act();
+                }
             } catch (const std::exception& error) {
                 require(false, QString("an exception escaped: ") + error.what());
             } catch (...) {
@@ -125,10 +150,40 @@ public:
 private:
     // A plain remainder rather than a distribution, whose results differ between standard
     // libraries: a seed replays the same actions with any of them.
-    int pick(int first, int last) {
+    static int pickFromStream(std::mt19937& stream, int first, int last) {
         const auto choices = static_cast<std::mt19937::result_type>(last - first + 1);
-        return first + static_cast<int>(random_() % choices);
+        return first + static_cast<int>(stream() % choices);
     }
+    int pick(int first, int last) { return pickFromStream(*stream_, first, last); }
+
+    // While alive, the numbers come from `stream`.
+    class StreamScope {
+    public:
+        StreamScope(RandomUser& user, std::mt19937& stream) : user_(user), saved_(user.stream_) {
+            user_.stream_ = &stream;
+        }
+        ~StreamScope() { user_.stream_ = saved_; }
+        StreamScope(const StreamScope&) = delete;
+        StreamScope& operator=(const StreamScope&) = delete;
+
+    private:
+        RandomUser& user_;
+        std::mt19937* saved_;
+    };
+
+    // While alive, `what` counts as running, started from the current stream.
+    class RunningScope {
+    public:
+        RunningScope(RandomUser& user, Running what) : user_(user) {
+            user_.running_.push_back({what, user.stream_});
+        }
+        ~RunningScope() { user_.running_.pop_back(); }
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        RandomUser& user_;
+    };
     bool chance(int oneIn) { return pick(1, oneIn) == 1; }
     template <class T> const T& pickFrom(const QList<T>& list) {
         return list.at(pick(0, int(list.size()) - 1));
@@ -186,7 +241,7 @@ private:
         const int dice = pick(1, 100);
         if (dice <= 4) {
             note("click Roll the wheel");
-            rollFromTheTop();
+            rollFromTheTop(true);
         } else if (dice <= 9) {
             clickButton(Button::Road);
         } else if (dice <= 22) {
@@ -217,10 +272,185 @@ private:
 
     void afterAction() {
         require(form_->rollDepth() == 0, QString("roll depth %1").arg(form_->rollDepth()));
-        require(!rollPending_, "a roll clicked during a roll never ran");
+        require(!rollPending_ && !wheelsRollPending_, "a roll clicked during a roll never ran");
         require(urls_.opened.size() == creditClicks_,
                 "a web page was opened without a click on the credit line");
         require(form_->isVisible(), "the window is not on the screen");
+        checkWheels();
+    }
+
+    void actOnPageThree() {
+        const int dice = pick(1, 100);
+        if (dice <= 8) {
+            note("click Roll the wheel on page three");
+            rollFromTheTop(false);
+        } else if (dice <= 22) {
+            clickDrawRoad();
+        } else if (dice <= 47) {
+            changeSides();
+        } else if (dice <= 55) {
+            note("click Trace a corner");
+            QTest::mouseClick(form_->TraceChk, Qt::LeftButton);
+        } else if (dice <= 70) {
+            solveOnPageTwo();
+        } else if (dice <= 85) {
+            save(false);
+        } else if (dice <= 86) {
+            save(true);
+        } else {
+            note("show page 3");
+            form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+        }
+    }
+
+    void clickDrawRoad() {
+        note("click Draw road");
+        BoxCatcher none;
+        QTest::mouseClick(form_->WheelRoadbtn, Qt::LeftButton);
+        require(none.boxes.empty(), "Draw road showed a box");
+        require(form_->NoteLbl->text().isEmpty(), "Draw road left the note");
+    }
+
+    // Types into the Sides box, or steps it with an arrow key.
+    void changeSides() {
+        const int before = form_->SidesEdt->value();
+        if (chance(3)) {
+            const bool up = chance(2);
+            note(QString("press %1 in Sides").arg(up ? "Up" : "Down"));
+            // While a typed text is not finished, the box may first go back to its number.
+            const bool typing = form_->SidesEdt->text() != QString::number(before);
+            QTest::keyClick(form_->SidesEdt, up ? Qt::Key_Up : Qt::Key_Down);
+            const int value = form_->SidesEdt->value();
+            const int stepped = std::clamp(before + (up ? 1 : -1), fewestSides, mostSides);
+            require(value == stepped || (typing && value == before),
+                    QString("Sides went from %1 to %2").arg(before).arg(value));
+            return;
+        }
+        const QString text = pickFrom(sidesTexts);
+        const bool enter = chance(2);
+        note(QString("type %1 into Sides%2").arg(quoted(text), enter ? " and press Return" : ""));
+        form_->SidesEdt->setFocus();
+        form_->SidesEdt->selectAll();
+        QTest::keyClicks(form_->SidesEdt, text);
+        if (enter) {
+            QTest::keyClick(form_->SidesEdt, Qt::Key_Return);
+        }
+        const int value = form_->SidesEdt->value();
+        require(value >= fewestSides && value <= mostSides, QString("Sides is %1").arg(value));
+    }
+
+    void solveOnPageTwo() {
+        note("click Solve these on page two");
+        const QStringList before = fields();
+        BoxCatcher none;
+        QTest::mouseClick(form_->Solvebtn, Qt::LeftButton);
+        const PolygonNumbers n = polygonNumbers(form_->SidesEdt->value());
+        const std::string separator = decimalSeparator();
+        const QStringList expected{QString::fromStdString(formatFixed(n.H, 3, 0, separator)),
+                                   QString::fromStdString(formatFixed(n.S, 3, 0, separator)),
+                                   before[2], before[3]};
+        require(none.boxes.empty() && fields() == expected &&
+                    form_->PageControl1->currentWidget() == form_->TabSheet2,
+                "Solve these on page two left " + fields().join(" | ") + " on page " +
+                    QString::number(form_->PageControl1->currentIndex() + 1));
+    }
+
+    // Saves the picture or the roll into a new file, or into a folder that is not there, or
+    // cancels the file dialog.
+    void save(bool gif) {
+        const int choice = pick(0, 3);
+        const QString suffix = gif ? "gif" : "png";
+        const QString name = QString("saved-%1.%2").arg(++saves_).arg(suffix);
+        chosenFile_ = choice <= 1   ? files_.filePath(name)
+                      : choice == 2 ? files_.filePath("missing/" + name)
+                                    : QString();
+        note(QString("click %1, answer %2")
+                 .arg(gif ? "Save the roll as GIF" : "Save picture", quoted(chosenFile_)));
+        const QStringList before = savedFiles();
+        QStringList after = before;
+        after << name;
+        after.sort();
+        const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
+        {
+            const RunningScope running(*this, Running::Export);
+            QTest::mouseClick(gif ? form_->SaveGifbtn : form_->SavePicbtn, Qt::LeftButton);
+        }
+        const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
+                                          catcher_.boxes.end());
+        if (choice <= 1) {
+            QFile file(chosenFile_);
+            const bool opened = file.open(QIODevice::ReadOnly);
+            const QByteArray start = file.read(6);
+            require(shown.empty() && savedFiles() == after &&
+                        start == (gif ? "GIF89a" : "\x89PNG\r\n"),
+                    "the save did not write exactly " + name + ": " + savedFiles().join(", ") +
+                        (opened ? "" : " (it cannot be read)"));
+            return;
+        }
+        require(savedFiles() == before &&
+                    (choice == 3 ? shown.empty()
+                                 : shown.size() == 1 && isSaveFailure(shown[0].text, chosenFile_) &&
+                                       shown[0].icon == QMessageBox::Critical),
+                "a save that wrote nothing left " + savedFiles().join(", ") + " and " +
+                    QString::number(shown.size()) + " boxes");
+    }
+
+    QStringList savedFiles() const {
+        QStringList names = QDir(files_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+
+    // The third page's rules: a cut in red shows exactly with the note under the picture and only
+    // on the triangle's road, which is the Sides box's wheel's; its row stands out in the table.
+    void checkWheels() {
+        const WheelScene& scene = form_->wheelScene();
+        const QImage& image = form_->Image3->bitmap();
+        bool cut = false;
+        for (int y = 0; y < image.height() && !cut; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            cut = std::any_of(row, row + image.width(),
+                              [](QRgb p) { return (p | 0xff000000u) == cutRed; });
+        }
+        const int sides = form_->SidesEdt->value();
+        const std::optional<PolygonRoad>& road = scene.road();
+        require(cut == scene.cutShown() && cut == !form_->NoteLbl->text().isEmpty(),
+                QString("cut pixels %1, cut shown %2, note %3")
+                    .arg(cut)
+                    .arg(scene.cutShown())
+                    .arg(quoted(form_->NoteLbl->text())));
+        require(!cut || (road && road->numbers().sides == 3),
+                "a wheel that rolls cut into its road");
+        require(!road || road->numbers().sides == sides,
+                QString("the road is the %1-gon's, Sides says %2")
+                    .arg(road ? road->numbers().sides : 0)
+                    .arg(sides));
+        for (int row = 0; row < form_->NumbersGrid->rowCount(); ++row) {
+            require(form_->NumbersGrid->item(row, 1)->font().bold() == (row + fewestSides == sides),
+                    QString("row %1 of the numbers is marked wrong").arg(row));
+        }
+    }
+
+    // Runs between two frames of a roll on the third page: its wheel's centre keeps its row.
+    void checkWheelsFrame() {
+        const std::vector<Point>& c = form_->wheelScene().wheelCorners();
+        if (form_->Image3->bitmap().height() != defaultImageHeight || c.empty()) {
+            return;
+        }
+        int sum = 0;
+        for (const Point& p : c) {
+            sum += p.y;
+        }
+        const double mean = double(sum) / double(c.size());
+        require(std::fabs(mean - centreRow) <= 1,
+                QString("the polygon wheel's centre left row %1: its corners' rows average %2")
+                    .arg(centreRow)
+                    .arg(mean));
+    }
+
+    bool pageOneRolling() const {
+        return std::any_of(running_.begin(), running_.end(),
+                           [](const RunningEntry& r) { return r.what == Running::PageOneRoll; });
     }
 
     void switchPage() {
@@ -420,20 +650,30 @@ private:
         require(box.icon == QMessageBox::Critical && known && box.text.endsWith('.'), said);
     }
 
-    // Clicks Roll the wheel and, once every roll started meanwhile has ended, checks the picture
-    // and carries out a close request made during the rolls.
-    void rollFromTheTop() {
+    // Clicks Roll the wheel on the first page or on the third and, once every roll started
+    // meanwhile has ended, checks the pictures and carries out a close request made during the
+    // rolls.
+    void rollFromTheTop(bool pageOne) {
         exclamationBoxes_.clear();
         lastSeenExclamations_ = form_->Exclamations;
-        rollsStarted_ = 1;
+        rollsStarted_ = pageOne ? 1 : 0;
         framesOfOuterRoll_ = 0;
         closeRequested_ = false;
-        QTest::mouseClick(form_->Rollbtn, Qt::LeftButton);
+        {
+            const RunningScope running(*this, pageOne ? Running::PageOneRoll : Running::WheelsRoll);
+            QTest::mouseClick(pageOne ? form_->Rollbtn : form_->WheelRollbtn, Qt::LeftButton);
+        }
         observeExclamations();
         require(exclamationBoxes_.size() == rollsStarted_, QString("%1 rolls wrote %2 exclamations")
                                                                .arg(rollsStarted_)
                                                                .arg(exclamationBoxes_.size()));
-        checkNoWheelLeft();
+        // A first page's roll wipes a resting wheel that an action during it drew; on the third
+        // page, the roll's own last frame does.
+        if (pageOne) {
+            checkNoWheelLeft();
+        } else {
+            checkNoPolygonWheelLeft();
+        }
         if (closeRequested_) {
             require(form_->isVisible(), "the window closed before control was back in the loop");
             QCoreApplication::sendPostedEvents();
@@ -484,18 +724,35 @@ private:
         }
     }
 
+    void checkNoPolygonWheelLeft() {
+        const QImage& image = form_->Image3->bitmap();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if ((row[x] | 0xff000000u) == violet) {
+                    require(
+                        false,
+                        QString("wheel colour left at (%1, %2) on the third page").arg(x).arg(y));
+                    return;
+                }
+            }
+        }
+    }
+
     // Runs between two frames of a roll, after the frame's wheel was drawn.
     void duringFrame() {
         const int depth = form_->rollDepth();
-        if (depth == 0) {
+        if (depth == 0 || running_.isEmpty() || running_.last().what == Running::Export) {
             return;
         }
+        const RunningEntry inner = running_.last();
+        const StreamScope scope(*this, *inner.stream);
         try {
             if (depth == 1) {
                 ++framesOfOuterRoll_;
             }
             require(depth <= deepestRoll, QString("rolls nested %1 deep").arg(depth));
-            if (form_->Image1->bitmap().height() == defaultImageHeight) {
+            if (pageOneRolling() && form_->Image1->bitmap().height() == defaultImageHeight) {
                 // Opposite corners lie symmetric about the centre, up to the truncation of each.
                 const Corners& c = form_->WheelCorners;
                 require(std::abs(c[0].y + c[2].y - 2 * centreRow) <= 1 &&
@@ -507,10 +764,25 @@ private:
                             .arg(c[2].y)
                             .arg(c[3].y));
             }
+            if (inner.what == Running::WheelsRoll) {
+                checkWheelsFrame();
+            }
             require(!closeRequested_ || form_->isVisible(), "the window closed during the roll");
             observeExclamations();
-            if (!rollPending_ && chance(framesPerInterruption)) {
-                interrupt(depth);
+            if (inner.stream == &random_) {
+                if (pickFromStream(wheelsRandom_, 1, framesPerInterruption) == 1) {
+                    const StreamScope wheels(*this, wheelsRandom_);
+                    interruptOnPageThree(depth);
+                }
+                if (!rollPending_ && chance(framesPerInterruption)) {
+                    interrupt(depth);
+                }
+            } else if (!wheelsRollPending_ && chance(framesPerInterruption)) {
+                if (chance(2)) {
+                    interrupt(depth);
+                } else {
+                    interruptOnPageThree(depth);
+                }
             }
         } catch (const std::exception& error) {
             require(false, QString("an exception escaped during a roll: ") + error.what());
@@ -527,13 +799,7 @@ private:
         case 1:
             if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
                 note("click Roll the wheel");
-                rollPending_ = true;
-                // From the event queue, as a user's click arrives between two frames.
-                QTimer::singleShot(0, form_->Rollbtn, [this] {
-                    rollPending_ = false;
-                    ++rollsStarted_;
-                    form_->Rollbtn->click();
-                });
+                rollLater(true);
             }
             break;
         case 2:
@@ -563,7 +829,68 @@ private:
         }
     }
 
+    // Clicks Roll the wheel, on the first page or on the third, from the event queue, as a user's
+    // click arrives between two frames.
+    void rollLater(bool pageOne) {
+        bool& pending = stream_ == &random_ ? rollPending_ : wheelsRollPending_;
+        pending = true;
+        std::mt19937* const stream = stream_;
+        QPushButton* const button = pageOne ? form_->Rollbtn : form_->WheelRollbtn;
+        QTimer::singleShot(0, button, [this, &pending, stream, button, pageOne] {
+            pending = false;
+            rollsStarted_ += pageOne ? 1 : 0;
+            const StreamScope scope(*this, *stream);
+            const RunningScope running(*this, pageOne ? Running::PageOneRoll : Running::WheelsRoll);
+            button->click();
+        });
+    }
+
+    void interruptOnPageThree(int depth) {
+        switch (pick(0, 7)) {
+        case 0:
+            clickDrawRoad();
+            break;
+        case 1:
+            changeSides();
+            break;
+        case 2:
+            if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
+                note("click Roll the wheel on page three");
+                rollLater(false);
+            }
+            break;
+        case 3:
+            note("click Trace a corner");
+            QTest::mouseClick(form_->TraceChk, Qt::LeftButton);
+            break;
+        case 4:
+            solveOnPageTwo();
+            break;
+        case 5:
+            save(chance(8));
+            break;
+        case 6:
+            note("close the window");
+            closeRequested_ = true;
+            form_->close();
+            require(form_->isVisible(), "a close request during a roll closed the window at once");
+            break;
+        default:
+            note("show page 3");
+            form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+            break;
+        }
+    }
+
+    struct RunningEntry {
+        Running what;
+        std::mt19937* stream;
+    };
+
     std::mt19937 random_;
+    std::mt19937 wheelsRandom_;
+    std::mt19937* stream_ = &random_;
+    QList<RunningEntry> running_;
     std::unique_ptr<TForm1> form_;
     BoxCatcher catcher_;
     UrlRecorder urls_;
@@ -577,7 +904,11 @@ private:
     int framesOfOuterRoll_ = 0;
     qsizetype rollsStarted_ = 0;
     bool rollPending_ = false;
+    bool wheelsRollPending_ = false;
     bool closeRequested_ = false;
+    QTemporaryDir files_;
+    QString chosenFile_;
+    int saves_ = 0;
     QStringList lastSeenExclamations_;
     QList<QRect> exclamationBoxes_;
 };

@@ -2,29 +2,12 @@
 // and a close request do while the wheel rolls.
 #include "testsupport.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
-
-// Calls `onFrame` with the frame's index between the frames of a roll: it runs while the roll
-// handles pending events, after the frame's wheel was drawn and before it is erased.
-class FrameWatcher {
-public:
-    explicit FrameWatcher(std::function<void(int)> onFrame) : onFrame_(std::move(onFrame)) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { onFrame_(frame_++); });
-        timer_.start();
-    }
-    int frames() const { return frame_; }
-
-private:
-    QTimer timer_;
-    std::function<void(int)> onFrame_;
-    int frame_ = 0;
-};
 
 // The box the exclamation `text` is written on.
 QRect exclamationBox(TForm1& form, const QString& text) {
@@ -62,7 +45,10 @@ class TestRoll : public QObject {
     Q_OBJECT
 private slots:
     void framesKeepTheCentreLevel();
+    void everyFrameIsOnTheScreenBeforeItsPause();
     void pictureAfterARoll();
+    void exclamationIsCentredInTheWindowTextColour_data();
+    void exclamationIsCentredInTheWindowTextColour();
     void fiveRollsShowEveryExclamationOnce();
     void drawDuringARollRedrawsThePicture();
     void rollDuringARollRunsToItsEnd();
@@ -95,6 +81,28 @@ void TestRoll::framesKeepTheCentreLevel() {
     }
 }
 
+void TestRoll::everyFrameIsOnTheScreenBeforeItsPause() {
+    auto form = makeForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QPoint origin = form->Image1->mapTo(form.get(), QPoint(0, 0));
+    int frames = 0;
+    QList<int> late;
+    form->setPauseObserver([&] {
+        // What the screen shows of the image, against what the frame drew into the bitmap.
+        const QImage shown = form->screen()
+                                 ->grabWindow(form->winId(), origin.x(), origin.y(), 585, 193)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        if (shown != form->Image1->bitmap().convertToFormat(QImage::Format_RGB32)) {
+            late << frames;
+        }
+        ++frames;
+    });
+    QTest::mouseClick(form->Rollbtn, Qt::LeftButton);
+    QCOMPARE(frames, 534);
+    QCOMPARE(late, QList<int>{});
+}
+
 void TestRoll::pictureAfterARoll() {
     auto form = makeForm();
     const QStringList before = form->Exclamations;
@@ -121,6 +129,76 @@ void TestRoll::pictureAfterARoll() {
     QCOMPARE(at(*form, 53, 158), white);
     QTest::mouseClick(form->Roadbtn, Qt::LeftButton);
     QCOMPARE(at(*form, 53, 158), black);
+}
+
+void TestRoll::exclamationIsCentredInTheWindowTextColour_data() {
+    QTest::addColumn<QColor>("windowText");
+    QTest::newRow("default palette") << QColor(Qt::black);
+    QTest::newRow("dark theme") << QColor(235, 235, 235);
+}
+
+// Run at several scale factors too: the bitmap then has the image's size in device pixels, and
+// the exclamation's font is scaled with it.
+void TestRoll::exclamationIsCentredInTheWindowTextColour() {
+    QFETCH(QColor, windowText);
+    auto form = makeForm();
+    if (windowText != form->palette().color(QPalette::WindowText)) {
+        QPalette dark = form->palette();
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(QPalette::WindowText, windowText);
+        form->setPalette(dark);
+    }
+    QTest::mouseClick(form->Rollbtn, Qt::LeftButton);
+    const QImage bitmap = form->Image1->bitmap().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = form->Image1->devicePixelRatioF();
+    QCOMPARE(bitmap.size(), QSize(qRound(585 * ratio), qRound(193 * ratio)));
+
+    // No wheel is left: the violet is the exclamation's box.
+    QRect box;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if ((bitmap.pixel(x, y) | 0xff000000u) == violet) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const int left = box.left();
+    const int right = bitmap.width() - 1 - box.right();
+    const int top = box.top();
+    const int bottom = bitmap.height() - 1 - box.bottom();
+    const QString margins = QString("box %1 x %2 at (%3, %4) in %5 x %6")
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(box.left())
+                                .arg(box.top())
+                                .arg(bitmap.width())
+                                .arg(bitmap.height());
+    QVERIFY2(left >= 0 && right >= 0 && std::abs(left - right) <= 1, qPrintable(margins));
+    QVERIFY2(top >= 0 && bottom >= 0 && std::abs(top - bottom) <= 1, qPrintable(margins));
+    // One line of the 48-point face: 64 pixels at 96 dpi, scaled with the bitmap.
+    QVERIFY2(box.height() > 64 * ratio && box.height() < 1.3 * 64 * ratio, qPrintable(margins));
+
+    // Inside the box: violet, the text colour and blends of the two, channel by channel.
+    const QRgb text = windowText.rgb();
+    int solid = 0;
+    QList<QPoint> foreign;
+    const auto between = [](int value, int a, int b) {
+        return value >= std::min(a, b) - 1 && value <= std::max(a, b) + 1;
+    };
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = bitmap.pixel(x, y);
+            solid += (p | 0xff000000u) == (text | 0xff000000u);
+            if (!between(qRed(p), qRed(violet), qRed(text)) ||
+                !between(qGreen(p), qGreen(violet), qGreen(text)) ||
+                !between(qBlue(p), qBlue(violet), qBlue(text))) {
+                foreign << QPoint(x, y);
+            }
+        }
+    }
+    QCOMPARE(foreign.mid(0, 5), QList<QPoint>{});
+    QVERIFY2(solid > 100 * ratio * ratio,
+             qPrintable(QString("%1 pixels of the text colour").arg(solid)));
 }
 
 void TestRoll::fiveRollsShowEveryExclamationOnce() {

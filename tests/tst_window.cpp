@@ -1,11 +1,13 @@
 // The window as it opens: layout, start values, focus order, the credit line and the error box.
 #include "testsupport.h"
 
-#include <QDesktopServices>
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -23,6 +25,8 @@ private slots:
     void focusOrder();
     void creditLineOpensTheHomePage();
     void anErrorShowsTheBoxAndTheProgramGoesOn();
+    void theErrorBoxShowsTheTextAsTyped_data();
+    void theErrorBoxShowsTheTextAsTyped();
 };
 
 void TestWindow::layout_data() {
@@ -56,6 +60,22 @@ void TestWindow::layout_data() {
     QTest::newRow("Memo5") << "Memo5" << QRect(496, 368, 273, 97) << "";
     QTest::newRow("ZembriksBtn") << "ZembriksBtn" << QRect(512, 465, 241, 25)
                                  << "Find A and C directly from target values ";
+    QTest::newRow("Memo6") << "Memo6" << QRect(24, 16, 409, 185) << "";
+    QTest::newRow("NumbersGrid") << "NumbersGrid" << QRect(448, 16, 313, 185) << "";
+    QTest::newRow("SidesLbl") << "SidesLbl" << QRect(16, 232, 40, 21) << "Sides";
+    QTest::newRow("SidesEdt") << "SidesEdt" << QRect(64, 232, 49, 21) << "";
+    QTest::newRow("WheelRoadbtn") << "WheelRoadbtn" << QRect(16, 264, 137, 25) << "Draw road";
+    QTest::newRow("WheelRollbtn") << "WheelRollbtn" << QRect(16, 296, 137, 25) << "Roll the wheel";
+    QTest::newRow("TraceChk") << "TraceChk" << QRect(16, 328, 137, 17) << "Trace a corner";
+    QTest::newRow("SpeedLbl") << "SpeedLbl" << QRect(16, 352, 137, 16) << "";
+    QTest::newRow("SpeedBar") << "SpeedBar" << QRect(16, 368, 137, 21) << "";
+    QTest::newRow("SavePicbtn") << "SavePicbtn" << QRect(16, 400, 137, 25) << "Save picture\u2026";
+    QTest::newRow("SaveGifbtn") << "SaveGifbtn" << QRect(16, 432, 137, 25)
+                                << "Save the roll as GIF\u2026";
+    QTest::newRow("Solvebtn") << "Solvebtn" << QRect(16, 464, 137, 25) << "Solve these on page two";
+    QTest::newRow("Panel3") << "Panel3" << QRect(160, 232, 601, 209) << "";
+    QTest::newRow("Image3") << "Image3" << QRect(8, 8, 585, 193) << "";
+    QTest::newRow("NoteLbl") << "NoteLbl" << QRect(160, 445, 601, 17) << "";
     QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 542, 792, 20) << "";
 }
 
@@ -69,7 +89,7 @@ void TestWindow::layout() {
     auto* control = form->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), geometry);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QCOMPARE(button->text(), caption);
     } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
         QCOMPARE(box->title(), caption);
@@ -83,10 +103,11 @@ void TestWindow::opensOnTheFirstPageWithAWhiteImage() {
     QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
     QCOMPARE(form->PageControl1->tabText(0), QString("Roll a square wheel"));
     QCOMPARE(form->PageControl1->tabText(1), QString("Find Catenary parameters"));
+    QCOMPARE(form->PageControl1->tabText(2), QString("Other wheels"));
     // The bitmap takes the image's size in device pixels: 585 x 193 at 96 dpi.
     const qreal ratio = form->Image1->devicePixelRatioF();
     const QImage& bitmap = form->Image1->bitmap();
-    QCOMPARE(bitmap.size(), QSize(int(585 * ratio), int(193 * ratio)));
+    QCOMPARE(bitmap.size(), QSize(qRound(585 * ratio), qRound(193 * ratio)));
     QImage blank(bitmap.size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     blank.setDevicePixelRatio(ratio);
@@ -122,6 +143,10 @@ void TestWindow::focusOrder_data() {
     QTest::newRow("second page") << 1 << QStringList{"Memo1", "Calcbtn", "Button1",     "Memo3",
                                                      "Memo4", "ArcEdt",  "HEdt",        "RangeEdt",
                                                      "CEdt",  "Memo5",   "ZembriksBtn", "tab row"};
+    QTest::newRow("third page") << 2 << QStringList{"SidesEdt",   "WheelRoadbtn", "WheelRollbtn",
+                                                    "TraceChk",   "SpeedBar",     "SavePicbtn",
+                                                    "SaveGifbtn", "Solvebtn",     "Memo6",
+                                                    "tab row"};
 }
 
 void TestWindow::focusOrder() {
@@ -146,12 +171,8 @@ void TestWindow::focusOrder() {
 
 void TestWindow::creditLineOpensTheHomePage() {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "open");
-    QDesktopServices::setUrlHandler("http", &recorder, "open");
     auto form = makeForm();
     QTest::mouseClick(form->StaticText1, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl(form->homePage())});
     QVERIFY(form->StaticText1->text().contains(form->homePage()));
     QVERIFY(form->StaticText1->font().underline());
@@ -178,6 +199,59 @@ void TestWindow::anErrorShowsTheBoxAndTheProgramGoesOn() {
     QTest::mouseClick(form->Calcbtn, Qt::LeftButton);
     QVERIFY(none.boxes.empty());
     QCOMPARE(memoLines(form->Memo1).size(), 3);
+}
+
+void TestWindow::theErrorBoxShowsTheTextAsTyped_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("colour markup") << "<font color=red>x</font>"
+                                   << "<font color=red>x</font>";
+    QTest::newRow("bold markup") << "<b>x</b>"
+                                 << "<b>x</b>";
+    QTest::newRow("entity") << "a&lt;b"
+                            << "a&lt;b";
+    QTest::newRow("80 characters") << QString(80, 'x') << QString(80, 'x');
+    // A longer text is named by its first 80 characters and three dots.
+    QTest::newRow("81 characters") << QString(81, 'x') << QString(80, 'x') + "...";
+    QTest::newRow("a megabyte") << "<font color=red>" + QString(1 << 20, 'x')
+                                << "<font color=red>" + QString(64, 'x') + "...";
+}
+
+void TestWindow::theErrorBoxShowsTheTextAsTyped() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, named);
+    auto form = makeForm();
+    form->PageControl1->setCurrentIndex(1);
+    QGuiApplication::clipboard()->setText(pasted);
+    form->HEdt->selectAll();
+    form->HEdt->paste();
+    BoxCatcher catcher;
+    QImage picture;
+    // The text's own picture; the stop icon beside it is red.
+    catcher.inspect = [&picture](QMessageBox* box) {
+        picture = box->findChild<QLabel*>("qt_msgbox_label")->grab().toImage();
+    };
+    QTest::mouseClick(form->Calcbtn, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QCOMPARE(catcher.boxes[0].text, "'" + named + "' is not a valid floating point value.");
+    const QSize screen = form->screen()->availableGeometry().size();
+    QVERIFY2(catcher.boxes[0].size.width() <= screen.width() &&
+                 catcher.boxes[0].size.height() <= screen.height(),
+             qPrintable(QString("%1 x %2")
+                            .arg(catcher.boxes[0].size.width())
+                            .arg(catcher.boxes[0].size.height())));
+    // Nothing of the text is drawn in the colour it names.
+    int reddish = 0;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb p = pixels.pixel(x, y);
+            reddish += qRed(p) > 160 && qGreen(p) < 100 && qBlue(p) < 100;
+        }
+    }
+    QVERIFY(!pixels.isNull());
+    QCOMPARE(reddish, 0);
+    QCOMPARE(catcher.boxes[0].format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestWindow)

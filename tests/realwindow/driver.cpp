@@ -2,11 +2,18 @@
 // back, and closes the window as a window manager would.
 //
 //   realwindow_driver check PROGRAM          the checks; exit status 0 when all hold
-//   realwindow_driver shots PROGRAM DIR      screenshots of both pages as PPM files in DIR
+//   realwindow_driver shots PROGRAM DIR      screenshots of the three pages as PPM files in DIR
+//   realwindow_driver scaled PROGRAM FACTOR  a roll and an error box at that scale factor
+//
+// After these, `--exit-within MS` gives the program longer than a second to end once its window
+// is closed (a Windows program under Wine), and `--save-image FILE` saves the 585 x 193 picture
+// after "Draw roadbed" as a PPM file, to compare one build's pixels with another's.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,13 +45,12 @@ const Rgb black{0, 0, 0};
 const Rgb blue{0, 0, 255};
 const Rgb violet{128, 0, 255};
 
+int passes = 0;
 int failures = 0;
 
 void check(bool ok, const std::string& what) {
     std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    if (!ok) {
-        ++failures;
-    }
+    ++(ok ? passes : failures);
 }
 
 class ScreenCopy {
@@ -117,6 +123,16 @@ private:
     Display* display_;
 };
 
+// Windows come and go while the tree is walked (a program under Wine makes and drops helper
+// windows as it starts): a request about a window that is gone is not an error here.
+int ignoreVanishedWindows(Display*, XErrorEvent* error) {
+    if (error->error_code != BadWindow) {
+        std::fprintf(stderr, "X error %d on request %d\n", error->error_code, error->request_code);
+        std::exit(2);
+    }
+    return 0;
+}
+
 std::optional<Window> findWindow(Display* display, Window parent, const char* title) {
     Window root, up;
     Window* children = nullptr;
@@ -184,57 +200,331 @@ std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds limit) {
     return std::nullopt;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc < 3 || (std::strcmp(argv[1], "check") != 0 && std::strcmp(argv[1], "shots") != 0) ||
-        (std::strcmp(argv[1], "shots") == 0 && argc < 4)) {
-        std::fprintf(stderr, "usage: %s check PROGRAM | shots PROGRAM DIR\n", argv[0]);
-        return 2;
+// Every viewable window with this title, below `parent`.
+void findWindows(Display* display, Window parent, const char* title, std::vector<Window>& found) {
+    Window root, up;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) {
+        return;
     }
-    const bool shots = std::strcmp(argv[1], "shots") == 0;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "no X display\n");
-        return 2;
+    for (unsigned k = 0; k < count; ++k) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display, children[k], &name) && name && std::strcmp(name, title) == 0 &&
+            XGetWindowAttributes(display, children[k], &attributes) &&
+            attributes.map_state == IsViewable) {
+            found.push_back(children[k]);
+        }
+        XFree(name);
+        findWindows(display, children[k], title, found);
     }
+    XFree(children);
+}
 
+void pressKey(Display* display, KeySym symbol, bool shifted) {
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    const KeyCode key = XKeysymToKeycode(display, symbol);
+    if (shifted) {
+        XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    }
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    if (shifted) {
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    }
+    XFlush(display);
+}
+
+// Types printable ASCII with the keyboard's own keys, shifted where the character needs it.
+void typeText(Display* display, const std::string& text) {
+    for (const char c : text) {
+        const auto symbol = KeySym(static_cast<unsigned char>(c));
+        const KeyCode key = XKeysymToKeycode(display, symbol);
+        pressKey(display, symbol, XkbKeycodeToKeysym(display, key, 0, 0) != symbol);
+    }
+}
+
+// A colour that lies, channel by channel, between two others: what text written in one on a box
+// of the other may take at its edges.
+bool between(Rgb p, Rgb a, Rgb b) {
+    const auto in = [](int v, int x, int y) {
+        return v >= std::min(x, y) - 1 && v <= std::max(x, y) + 1;
+    };
+    return in(p.r, a.r, b.r) && in(p.g, a.g, b.g) && in(p.b, a.b, b.b);
+}
+
+// Starts the program in a process group of its own, so that stopping it stops whatever it
+// started too; at a scale factor when one is given.
+pid_t startProgram(const char* program, const char* scaleFactor) {
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(argv[2], argv[2], static_cast<char*>(nullptr));
+        if (scaleFactor != nullptr) {
+            setenv("QT_SCALE_FACTOR", scaleFactor, 1);
+        }
+        execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
+    return pid;
+}
 
+// The program's main window, once it is on the screen.
+std::optional<Window> waitForWindow(Display* display) {
     std::optional<Window> window;
     waitFor(
         [&] {
             return (window = findWindow(display, DefaultRootWindow(display), "Bumpwalk"))
                 .has_value();
         },
-        10s);
-    check(window.has_value(), "the window \"Bumpwalk\" appears");
-    if (!window) {
-        kill(pid, SIGKILL);
-        return 1;
-    }
-    int windowX = 0, windowY = 0;
-    Window child;
-    XTranslateCoordinates(display, *window, DefaultRootWindow(display), 0, 0, &windowX, &windowY,
-                          &child);
-    ScreenCopy screen(display);
+        30s);
+    return window;
+}
+
+// The window's top-left corner on the screen, and the blue frame of its first page once it is
+// drawn there, about 601 pixels wide times the scale factor. The pages lie above the credit
+// line, whose text is blue too.
+struct FirstPage {
+    int windowX = 0;
+    int windowY = 0;
     std::optional<std::array<int, 4>> frame;
-    // The pages lie above the credit line, whose text is blue too.
+};
+
+FirstPage waitForFrame(Display* display, Window window, ScreenCopy& screen, double factor) {
+    FirstPage page;
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &page.windowX,
+                          &page.windowY, &child);
+    const int frameWidth = int(601 * factor + 0.5);
     waitFor(
         [&] {
             screen.grab();
-            frame = screen.box(blue, windowY, windowY + 542);
-            return frame.has_value() && (*frame)[2] == 601;
+            page.frame = screen.box(blue, page.windowY, page.windowY + int(542 * factor + 0.5));
+            return page.frame.has_value() && std::abs((*page.frame)[2] - frameWidth) <= 1;
         },
         5s);
+    return page;
+}
+
+bool reddish(Rgb p) {
+    return p.r > 160 && p.g < 100 && p.b < 100;
+}
+
+// At a scale factor: the exclamation that ends a roll is centred in the image and black on
+// violet, and a field holding colour markup gives an error box with its text as typed, in no
+// red but the stop icon's.
+int scaledChecks(const char* program, const char* factorText, std::chrono::milliseconds exitLimit) {
+    const double factor = std::atof(factorText);
+    const auto scaled = [factor](double v) { return int(v * factor + 0.5); };
+    const std::string at = std::string(" at scale factor ") + factorText;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr || factor < 1) {
+        std::fprintf(stderr, "no X display, or a scale factor below 1\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreVanishedWindows);
+    const pid_t pid = startProgram(program, factorText);
+    const auto stop = [&] {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::printf("%d passed, %d failed\n", passes, failures);
+        return 1;
+    };
+
+    const std::optional<Window> window = waitForWindow(display);
+    check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
+    if (!window) {
+        return stop();
+    }
+    ScreenCopy screen(display);
+    const auto [windowX, windowY, frame] = waitForFrame(display, *window, screen, factor);
+    check(frame && std::abs((*frame)[2] - scaled(601)) <= 1 &&
+              std::abs((*frame)[3] - scaled(209)) <= 1,
+          "the blue frame is scaled" + at);
+    if (!frame) {
+        return stop();
+    }
+    const auto [frameX, frameY, frameWidth, frameHeight] = *frame;
+    const int pageX = frameX - scaled(160);
+    const int pageY = frameY - scaled(232);
+
+    click(display, pageX + scaled(48 + 44), pageY + scaled(376 + 12));
+    // The roll has ended when its exclamation is there: a violet box far wider than the wheel.
+    std::optional<std::array<int, 4>> box;
+    const bool ended = waitFor(
+        [&] {
+            screen.grab();
+            box = screen.box(violet, frameY, frameY + frameHeight);
+            return box.has_value() && (*box)[2] > scaled(100);
+        },
+        20s);
+    // The last frame's erase and the exclamation may reach the screen in more than one piece
+    // (on a busy machine, under Wine): the picture counts once it stays the same.
+    waitFor(
+        [&] {
+            const auto before = box;
+            std::this_thread::sleep_for(200ms);
+            screen.grab();
+            box = screen.box(violet, frameY, frameY + frameHeight);
+            return box == before;
+        },
+        5s);
+    check(ended && box.has_value(), "a roll ends with an exclamation" + at);
+    if (!box) {
+        return stop();
+    }
+    // The image is what lies inside the blue frame.
+    const int middleY = frameY + frameHeight / 2;
+    const int middleX = frameX + frameWidth / 2;
+    int left = frameX, right = frameX + frameWidth - 1, top = frameY,
+        bottom = frameY + frameHeight - 1;
+    while (left < right && screen.at(left, middleY) == blue) {
+        ++left;
+    }
+    while (right > left && screen.at(right, middleY) == blue) {
+        --right;
+    }
+    while (top < bottom && screen.at(middleX, top) == blue) {
+        ++top;
+    }
+    while (bottom > top && screen.at(middleX, bottom) == blue) {
+        --bottom;
+    }
+    const auto [boxX, boxY, boxWidth, boxHeight] = *box;
+    const int marginLeft = boxX - left;
+    const int marginRight = right - (boxX + boxWidth - 1);
+    const int marginTop = boxY - top;
+    const int marginBottom = bottom - (boxY + boxHeight - 1);
+    std::printf("      image %d x %d, exclamation box %d x %d at (%d, %d)\n", right - left + 1,
+                bottom - top + 1, boxWidth, boxHeight, boxX - left, boxY - top);
+    check(marginLeft >= 0 && marginRight >= 0 && std::abs(marginLeft - marginRight) <= 1 &&
+              marginTop >= 0 && marginBottom >= 0 && std::abs(marginTop - marginBottom) <= 1,
+          "the exclamation's box is centred in the image" + at);
+    int textPixels = 0;
+    int foreign = 0;
+    for (int y = boxY; y < boxY + boxHeight; ++y) {
+        for (int x = boxX; x < boxX + boxWidth; ++x) {
+            textPixels += screen.at(x, y) == black;
+            foreign += !between(screen.at(x, y), violet, black);
+        }
+    }
+    check(textPixels > 0 && foreign == 0,
+          "the exclamation is black on its violet box, nothing else in it" + at);
+
+    // The second tab, H's field, its text replaced by typing, then the trial button.
+    click(display, windowX + scaled(180), windowY + scaled(10));
+    std::this_thread::sleep_for(300ms);
+    click(display, pageX + scaled(512 + 136 + 36), pageY + scaled(8 + 20 + 10));
+    std::this_thread::sleep_for(100ms);
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    pressKey(display, XK_a, false);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    typeText(display, "<font color=red>x</font>");
+    std::this_thread::sleep_for(100ms);
+    click(display, pageX + scaled(512 + 120), pageY + scaled(240 + 12));
+    std::optional<Window> messageBox;
+    waitFor(
+        [&] {
+            std::vector<Window> titled;
+            findWindows(display, DefaultRootWindow(display), "Bumpwalk", titled);
+            for (const Window w : titled) {
+                if (w != *window) {
+                    messageBox = w;
+                }
+            }
+            return messageBox.has_value();
+        },
+        5s);
+    check(messageBox.has_value(), "markup in a field gives the error box" + at);
+    if (!messageBox) {
+        return stop();
+    }
+    std::this_thread::sleep_for(300ms);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, *messageBox, &attributes);
+    int messageX = 0, messageY = 0;
+    Window child;
+    XTranslateCoordinates(display, *messageBox, DefaultRootWindow(display), 0, 0, &messageX,
+                          &messageY, &child);
+    screen.grab();
+    // The stop icon is the first red from the left; red anywhere after a gap would be the text.
+    std::vector<bool> redColumns(std::size_t(attributes.width), false);
+    for (int y = messageY; y < messageY + attributes.height; ++y) {
+        for (int x = messageX; x < messageX + attributes.width; ++x) {
+            if (reddish(screen.at(x, y))) {
+                redColumns[std::size_t(x - messageX)] = true;
+            }
+        }
+    }
+    const auto iconStart = std::find(redColumns.begin(), redColumns.end(), true);
+    const auto iconEnd = std::search_n(iconStart, redColumns.end(), scaled(4), false);
+    const bool textRed = std::find(iconEnd, redColumns.end(), true) != redColumns.end();
+    check(iconStart != redColumns.end() && !textRed,
+          "the error box shows the markup as typed, in no red beside its stop icon" + at);
+    pressKey(display, XK_Return, false);
+    waitFor(
+        [&] {
+            std::vector<Window> titled;
+            findWindows(display, DefaultRootWindow(display), "Bumpwalk", titled);
+            return titled.size() == 1;
+        },
+        5s);
+
+    requestClose(display, *window);
+    const std::optional<int> status = waitForExit(pid, exitLimit);
+    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
+    if (!status) {
+        return stop();
+    }
+    XCloseDisplay(display);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc >= 4 && std::strcmp(argv[1], "scaled") == 0) {
+        const bool longer = argc >= 6 && std::strcmp(argv[4], "--exit-within") == 0;
+        return scaledChecks(argv[2], argv[3],
+                            longer ? std::chrono::milliseconds(std::atoi(argv[5])) : 1s);
+    }
+    if (argc < 3 || (std::strcmp(argv[1], "check") != 0 && std::strcmp(argv[1], "shots") != 0) ||
+        (std::strcmp(argv[1], "shots") == 0 && argc < 4)) {
+        std::fprintf(stderr, "usage: %s check PROGRAM | shots PROGRAM DIR\n", argv[0]);
+        return 2;
+    }
+    const bool shots = std::strcmp(argv[1], "shots") == 0;
+    std::chrono::milliseconds exitLimit = 1s;
+    std::string imageFile;
+    for (int k = shots ? 4 : 3; k + 1 < argc; k += 2) {
+        if (std::strcmp(argv[k], "--exit-within") == 0) {
+            exitLimit = std::chrono::milliseconds(std::atoi(argv[k + 1]));
+        } else if (std::strcmp(argv[k], "--save-image") == 0) {
+            imageFile = argv[k + 1];
+        }
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+
+    XSetErrorHandler(ignoreVanishedWindows);
+    const pid_t pid = startProgram(argv[2], nullptr);
+    const std::optional<Window> window = waitForWindow(display);
+    check(window.has_value(), "the window \"Bumpwalk\" appears");
+    if (!window) {
+        kill(-pid, SIGKILL);
+        return 1;
+    }
+    ScreenCopy screen(display);
+    const auto [windowX, windowY, frame] = waitForFrame(display, *window, screen, 1);
     check(frame && (*frame)[2] == 601 && (*frame)[3] == 209, "the blue frame is 601 x 209");
     if (!frame) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         return 1;
     }
     // The image sits 8 pixels inside the frame; the frame sits at (160, 232) on the page.
@@ -264,6 +554,10 @@ int main(int argc, char* argv[]) {
               screen.at(imageX + 25, imageY + 108) == white,
           "the wheel rests at (51, 133)");
 
+    if (!imageFile.empty()) {
+        screen.savePpm(imageFile, imageX, imageY, 585, 193);
+    }
+
     if (shots) {
         const std::string dir = argv[3];
         screen.savePpm(dir + "/page1-roadbed.ppm", windowX, windowY, 792, 562);
@@ -286,16 +580,42 @@ int main(int argc, char* argv[]) {
         std::this_thread::sleep_for(700ms);
         screen.grab();
         screen.savePpm(dir + "/page2-newton.ppm", windowX, windowY, 792, 562);
+
+        // The third page: Sides up to the hexagon, which draws its road, a corner traced, and the
+        // roll caught half way.
+        click(display, windowX + 318, windowY + 10);
+        std::this_thread::sleep_for(300ms);
+        click(display, pageX + 64 + 43, pageY + 232 + 5);
+        std::this_thread::sleep_for(300ms);
+        click(display, pageX + 16 + 8, pageY + 328 + 8);
+        std::this_thread::sleep_for(300ms);
+        click(display, pageX + 16 + 68, pageY + 296 + 12);
+        const bool halfWay = waitFor(
+            [&] {
+                screen.grab();
+                return screen.at(imageX + 300, imageY + 150) == violet;
+            },
+            10s);
+        check(halfWay, "the hexagon rolls on the third page");
+        screen.savePpm(dir + "/page3-wheels.ppm", windowX, windowY, 792, 562);
+        // The roll ends with its wheel wiped and the track at the right edge.
+        waitFor(
+            [&] {
+                screen.grab();
+                return screen.at(imageX + 584, imageY + 133) == black &&
+                       screen.at(imageX + 575, imageY + 150) == white;
+            },
+            15s);
     }
 
     requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, 1s);
+    const std::optional<int> status = waitForExit(pid, exitLimit);
     check(status.has_value() && *status == 0, "closing the window ends the program with status 0");
     if (!status) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
     XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", 7 - failures, failures);
+    std::printf("%d passed, %d failed\n", passes, failures);
     return failures == 0 ? 0 : 1;
 }

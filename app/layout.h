@@ -1,0 +1,53 @@
+// What every page's layout uses: the window's fonts and the placing of named controls at their
+// positions inside the parent's client area.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+
+inline QFont windowFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+template <class Widget>
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+inline QPlainTextEdit* memo(QWidget* parent, const char* name, int left, int top, int width,
+                            int height, const QString& text, bool scrollBar) {
+    auto* edit = place(new QPlainTextEdit(text, parent), name, left, top, width, height);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setTabChangesFocus(true);
+    edit->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return edit;
+}
+
+// The blue panel that frames a page's picture with 8 pixels on every side.
+inline QWidget* bluePanel(QWidget* parent, const char* name) {
+    auto* panel = place(new QWidget(parent), name, 160, 232, 601, 209);
+    panel->setAutoFillBackground(true);
+    QPalette blue = panel->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    panel->setPalette(blue);
+    return panel;
+}
+
+inline QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     const char* caption) {
+    auto* l =
+        place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    l->setFont(windowFont(13));
+    return l;
+}

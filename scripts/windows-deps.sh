@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Cross-builds what the Windows build needs and Debian does not package for Windows: Qt (from
+# Debian's own qt6-base source, the version the Linux build uses) and giflib (likewise), with
+# MinGW-w64. Each is installed into a cache outside the clone and reused while its version and
+# options are unchanged; a second run does nothing. Prints the two prefixes, Qt's first, one a
+# line.
+#
+#   scripts/windows-deps.sh        cache: $BUMPWALK_WINDOWS_CACHE, default ~/.cache/bumpwalk
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+cache="${BUMPWALK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bumpwalk}"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+jobs=$(nproc)
+
+say() { echo "windows-deps: $*" >&2; }
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+
+# apt-get source needs a deb-src entry. One is added beside the machine's own sources, for the
+# same addresses and suites, when none exists yet.
+ensure_deb_src() {
+    if apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+        return
+    fi
+    local list=/etc/apt/sources.list.d/bumpwalk-deb-src.sources
+    say "adding deb-src entries for the configured Debian sources in /etc/apt/sources.list.d"
+    local tmp
+    tmp=$(mktemp)
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ "$f" = "$list" ] && continue
+        # deb822 stanzas of type deb become deb-src stanzas.
+        awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb([ \n]|$)/ && /debian/ {
+                 sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$tmp"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list >"$tmp.list"
+        if [ -s "$tmp.list" ]; then
+            "${sudo[@]}" install -m 644 "$tmp.list" /etc/apt/sources.list.d/bumpwalk-deb-src.list
+        fi
+        rm -f "$tmp.list"
+    fi
+    if [ -s "$tmp" ]; then
+        "${sudo[@]}" install -m 644 "$tmp" "$list"
+    fi
+    rm -f "$tmp"
+    "${sudo[@]}" apt-get update -q >&2
+}
+
+# Fetches and unpacks a Debian source package at a given version into $2; prints the folder.
+fetch_source() {
+    local package="$1" version="$2" into="$3"
+    ensure_deb_src
+    (cd "$into" && apt-get source -q --only-source "$package=$version" >&2)
+    find "$into" -mindepth 1 -maxdepth 1 -type d -name "${package}-*" | head -n 1
+}
+
+# Runs the build function $2 into a temporary prefix, then moves it to $1: a failed or stopped
+# build leaves no half cache behind.
+build_into_cache() {
+    local prefix="$1" build="$2"
+    local work
+    work=$(mktemp -d "${TMPDIR:-/tmp}/bumpwalk-windows-deps.XXXXXX")
+    mkdir -p "$(dirname "$prefix")"
+    rm -rf "$prefix.partial"
+    trap 'rm -rf "$work" "$prefix.partial"' EXIT
+    "$build" "$work" "$prefix.partial"
+    mv "$prefix.partial" "$prefix"
+    rm -rf "$work"
+    trap - EXIT
+    # Builds of the same version with other options are not used again.
+    local old
+    for old in "${prefix%-mingw-*}"-mingw-*; do
+        [ "$old" = "$prefix" ] || rm -rf "$old"
+    done
+}
+
+# Qt: Core, Gui, Widgets and Test with the windows and offscreen platforms and the windowsvista
+# style; everything else off. The bundled zlib, pcre, png, jpeg, freetype and harfbuzz are used;
+# the source leaves out the bundled sqlite and the wintab headers, so SQL and tablet events are
+# off.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_GENERATE_SBOM=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_testlib_selfcover=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_sql_sqlite=OFF
+)
+qt_key() {
+    printf '%s\n' "$qt_version" "${qt_options[@]}" "$(cat "$toolchain")" "$(declare -f build_qt)" |
+        sha256sum | cut -c1-12
+}
+
+build_qt() {
+    local work="$1" prefix="$2"
+    say "fetching Debian's qt6-base $qt_version source"
+    local src
+    src=$(fetch_source qt6-base "$qt_version" "$work")
+    say "configuring Qt for Windows in $work/build"
+    cmake -S "$src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
+        "${qt_options[@]}" >"$work/configure.log" 2>&1 || {
+        tail -n 40 "$work/configure.log" >&2
+        say "configuring Qt failed"
+        exit 1
+    }
+    say "building Qt with $jobs jobs (about 30 CPU-minutes)"
+    # Ninja's status lines show the progress, one line every hundred steps.
+    NINJA_STATUS='[%f/%t] ' cmake --build "$work/build" --parallel "$jobs" 2>&1 |
+        awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); if (n[1] % 100 == 0 || n[1] == n[2]) print "windows-deps: Qt " $1; fflush(); next }
+             /error|Error|FAILED/ { print; fflush() }' >&2
+    [ "${PIPESTATUS[0]}" -eq 0 ] || {
+        say "building Qt failed"
+        exit 1
+    }
+    cmake --install "$work/build" >/dev/null
+    # Qt's licences and those of the libraries it bundles travel with every copy of its DLLs.
+    mkdir -p "$prefix/licenses/3rdparty"
+    cp "$src"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only,Qt-GPL-exception-1.0}.txt \
+        "$prefix/licenses/"
+    local file dir
+    while IFS= read -r file; do
+        dir="$prefix/licenses/3rdparty/$(basename "$(dirname "$file")")"
+        mkdir -p "$dir"
+        cp "$file" "$dir/"
+    done < <(find "$src/src/3rdparty" -mindepth 2 -maxdepth 2 \( -iname '*licen*' -o -iname 'copying*' \))
+}
+
+# giflib: the library's own sources, compiled into a static library; only the library, no tools.
+gif_version=$(dpkg-query -W -f='${Version}' libgif-dev 2>/dev/null ||
+    apt-cache show libgif-dev | sed -n 's/^Version: //p' | head -n 1)
+
+build_gif() {
+    local work="$1" prefix="$2"
+    say "fetching Debian's giflib $gif_version source"
+    local src
+    src=$(fetch_source giflib "$gif_version" "$work")
+    mkdir -p "$prefix/lib" "$prefix/include" "$work/obj"
+    local c
+    for c in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+        [ -f "$src/$c.c" ] || continue
+        x86_64-w64-mingw32-gcc-posix -O2 -c "$src/$c.c" -I"$src" -o "$work/obj/$c.o"
+    done
+    x86_64-w64-mingw32-ar rcs "$prefix/lib/libgif.a" "$work/obj"/*.o
+    cp "$src/gif_lib.h" "$prefix/include/"
+    cp "$src/COPYING" "$prefix/COPYING"
+}
+
+# Each cache folder is named after what it was built from and how, so that a change of either
+# builds a new one.
+qt_prefix="$cache/qt-${qt_version%%+*}-mingw-$(qt_key)"
+gif_key=$(printf '%s\n' "$gif_version" "$(cat "$toolchain")" "$(declare -f build_gif)" |
+    sha256sum | cut -c1-12)
+gif_prefix="$cache/giflib-${gif_version%%-*}-mingw-$gif_key"
+
+if [ -d "$gif_prefix" ]; then
+    say "giflib for Windows is cached in $gif_prefix"
+else
+    build_into_cache "$gif_prefix" build_gif
+    say "giflib for Windows is in $gif_prefix"
+fi
+
+if [ -d "$qt_prefix" ]; then
+    say "Qt for Windows is cached in $qt_prefix"
+else
+    start=$SECONDS
+    build_into_cache "$qt_prefix" build_qt
+    say "Qt for Windows is in $qt_prefix ($((SECONDS - start)) s)"
+fi
+echo "$qt_prefix"
+echo "$gif_prefix"

@@ -1,0 +1,282 @@
+// Saving the roll as an animated GIF: the file read back with giflib (size, frames, delays, loop,
+// changed rectangles, the pictures it shows), a cancelled and a failing save, a device that fails
+// half way, and a close while the roll is rendered.
+#include "testsupport.h"
+
+#include "wheels/export.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gif_lib.h>
+
+#include <cstring>
+
+namespace {
+
+struct ReadGif {
+    QSize size;
+    int frames = 0;
+    bool loopsForEver = false;
+    QList<int> delays;
+    QList<QRect> rects;
+    // What a viewer shows after each frame.
+    QList<QImage> shown;
+};
+
+int readFromBuffer(GifFileType* gif, GifByteType* data, int length) {
+    auto* buffer = static_cast<QBuffer*>(gif->UserData);
+    return int(buffer->read(reinterpret_cast<char*>(data), length));
+}
+
+ReadGif readGif(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    int error = 0;
+    GifFileType* gif = DGifOpen(&buffer, readFromBuffer, &error);
+    ReadGif read;
+    if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
+        DGifCloseFile(gif, &error);
+        return read;
+    }
+    read.size = QSize(gif->SWidth, gif->SHeight);
+    read.frames = gif->ImageCount;
+    QImage screen(read.size, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    for (int k = 0; k < gif->ImageCount; ++k) {
+        const SavedImage& image = gif->SavedImages[k];
+        for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
+            const ExtensionBlock& block = image.ExtensionBlocks[e];
+            const ExtensionBlock& next = image.ExtensionBlocks[e + 1];
+            if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
+                std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0 && next.ByteCount == 3 &&
+                next.Bytes[0] == 1) {
+                read.loopsForEver = next.Bytes[1] == 0 && next.Bytes[2] == 0;
+            }
+        }
+        GraphicsControlBlock control;
+        read.delays << (DGifSavedExtensionToGCB(gif, k, &control) == GIF_OK ? control.DelayTime
+                                                                            : -1);
+        const GifImageDesc& d = image.ImageDesc;
+        read.rects << QRect(d.Left, d.Top, d.Width, d.Height);
+        const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+        for (int y = 0; y < d.Height; ++y) {
+            for (int x = 0; x < d.Width; ++x) {
+                const GifColorType c = map->Colors[image.RasterBits[y * d.Width + x]];
+                screen.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
+            }
+        }
+        read.shown << screen.copy();
+    }
+    DGifCloseFile(gif, &error);
+    return read;
+}
+
+void answerWith(TForm1& form, const QString& path) {
+    form.setFileChooser([path](const QString&, const QString&, const QString&) { return path; });
+}
+
+QStringList entries(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+// A device that takes `room` bytes and then fails as a full disk does.
+class FullDevice : public QIODevice {
+public:
+    explicit FullDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override {
+        if (length > room_) {
+            setErrorString("No space left on device");
+            return -1;
+        }
+        room_ -= length;
+        return length;
+    }
+
+private:
+    qint64 room_;
+};
+
+// The frames the roll saved: the wheel every second column from 51, at the last column, and the
+// finished picture.
+constexpr int savedFrames = 267 + 1 + 1;
+
+} // namespace
+
+class TestGif : public QObject {
+    Q_OBJECT
+private slots:
+    void savedRoll_data();
+    void savedRoll();
+    void cancelLeavesNoFile();
+    void aFullDeviceStopsTheWriter_data();
+    void aFullDeviceStopsTheWriter();
+    void closeWhileSavingWaitsForTheFile();
+};
+
+void TestGif::savedRoll_data() {
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<bool>("trace");
+    QTest::newRow("hexagon") << 6 << false;
+    QTest::newRow("triangle, traced") << 3 << true;
+}
+
+void TestGif::savedRoll() {
+    QFETCH(int, sides);
+    QFETCH(bool, trace);
+    QTemporaryDir dir;
+    auto form = makeForm();
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    form->SidesEdt->setValue(sides);
+    form->TraceChk->setChecked(trace);
+    QString suggested;
+    const QString path = dir.filePath("roll.gif");
+    form->setFileChooser([&](const QString& caption, const QString& name, const QString& filter) {
+        suggested = name;
+        return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
+    });
+    BoxCatcher catcher;
+    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("wheel-%1-sides.gif").arg(sides));
+    QCOMPARE(QFileInfo(suggested).absolutePath(),
+             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/x")
+                 .absolutePath());
+    // The temporary file took the name; nothing else is left.
+    QCOMPARE(entries(dir), QStringList{"roll.gif"});
+    QCOMPARE(form->rollDepth(), 0);
+
+    const ReadGif gif = readGif(path);
+    QCOMPARE(gif.size, QSize(585, 193));
+    QCOMPARE(gif.frames, savedFrames);
+    QVERIFY(gif.loopsForEver);
+    // 33 frames a second; the finished roll stays a second.
+    QCOMPARE(gif.delays.count(3), savedFrames - 1);
+    QCOMPARE(gif.delays.last(), 100);
+    // The first frame is the whole picture, every other one the rectangle that changed.
+    QCOMPARE(gif.rects.first(), QRect(0, 0, 585, 193));
+    for (int k = 1; k < gif.frames; ++k) {
+        QVERIFY(gif.rects[k].width() < 2 * 51 + 4 && gif.rects[k].height() < 193);
+    }
+    // The frames show the roll the page shows: at rest first, and at the end the same picture as a
+    // roll in the window leaves.
+    QTest::mouseClick(form->WheelRoadbtn, Qt::LeftButton);
+    const QImage resting = form->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(gif.shown.first().pixel(51, 145), violet);
+    QCOMPARE(gif.shown.first().copy(110, 0, 475, 193), resting.copy(110, 0, 475, 193));
+    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
+    const QImage rolled = form->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    // The animation has every second frame only: the corner's path and the cut differ where a frame
+    // the animation left out drew them, nothing else does.
+    const QImage& last = gif.shown.last();
+    const QList<QRgb> perFrame{traceColour.rgb(), cutRed};
+    int differing = 0;
+    for (int y = 0; y < 193; ++y) {
+        for (int x = 0; x < 585; ++x) {
+            if (last.pixel(x, y) != rolled.pixel(x, y)) {
+                ++differing;
+                QVERIFY(perFrame.contains(last.pixel(x, y)) ||
+                        perFrame.contains(rolled.pixel(x, y)));
+            }
+        }
+    }
+    QVERIFY(differing < 300);
+    QCOMPARE(differing == 0, sides != 3 && !trace);
+}
+
+void TestGif::cancelLeavesNoFile() {
+    QTemporaryDir dir;
+    auto form = makeForm();
+    answerWith(*form, dir.filePath("roll.gif"));
+    int framesSeen = 0;
+    QTimer canceller;
+    canceller.setInterval(0);
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (auto* progress = form->findChild<QProgressDialog*>()) {
+            if (++framesSeen == 50) {
+                progress->cancel();
+            }
+        }
+    });
+    canceller.start();
+    BoxCatcher catcher;
+    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QCOMPARE(framesSeen, 50);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(entries(dir), QStringList{});
+    QCOMPARE(form->rollDepth(), 0);
+}
+
+void TestGif::aFullDeviceStopsTheWriter_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("in the header") << qint64(10);
+    QTest::newRow("in the first frame") << qint64(1000);
+    QTest::newRow("in a later frame") << qint64(3000);
+}
+
+void TestGif::aFullDeviceStopsTheWriter() {
+    QFETCH(qint64, room);
+    FullDevice device(room);
+    QImage picture(585, 193, QImage::Format_RGB32);
+    const QRgb palette[] = {white, black, violet};
+    QString message;
+    try {
+        GifWriter gif(device, "/somewhere/roll.gif", picture.size(), palette);
+        for (int k = 0; k < 100; ++k) {
+            picture.fill(k % 2 == 0 ? white : violet);
+            picture.setPixel(k, k, black);
+            gif.addFrame(picture, 3);
+        }
+        gif.finish();
+    } catch (const SaveError& error) {
+        message = QString::fromStdString(error.message());
+    }
+    QCOMPARE(message, QString("Cannot save %1: No space left on device")
+                          .arg(QDir::toNativeSeparators("/somewhere/roll.gif")));
+}
+
+void TestGif::closeWhileSavingWaitsForTheFile() {
+    QTemporaryDir dir;
+    auto form = makeForm();
+    answerWith(*form, dir.filePath("roll.gif"));
+    bool visibleWhileSaving = true;
+    int framesSeen = 0;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (form->findChild<QProgressDialog*>() == nullptr) {
+            return;
+        }
+        ++framesSeen;
+        if (framesSeen == 20) {
+            form->close();
+        } else if (framesSeen > 20) {
+            visibleWhileSaving = visibleWhileSaving && form->isVisible();
+        }
+    });
+    closer.start();
+    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QVERIFY(framesSeen > 200);
+    QVERIFY(visibleWhileSaving);
+    QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);
+    QTRY_VERIFY(!form->isVisible());
+}
+
+QTEST_MAIN(TestGif)
+#include "tst_gif.moc"
