@@ -495,3 +495,11 @@ Real atanReal(Real x) {
     }
     return x < 0 ? -result.hi : result.hi;
 }
+
+Real coshReal(Real x) {
+    return (expReal(x) + expReal(-x)) / 2;
+}
+
+Real sinhReal(Real x) {
+    return (expReal(x) - expReal(-x)) / 2;
+}

@@ -17,3 +17,8 @@ Real cosReal(Real x);
 
 // The arc tangent, in [-pi/2, pi/2].
 Real atanReal(Real x);
+
+// cosh x = (e^x + e^-x) / 2 and sinh x = (e^x - e^-x) / 2, built from expReal and so rounded
+// more than once, for the roads' rows and the wheels' turns.
+Real coshReal(Real x);
+Real sinhReal(Real x);

@@ -26,9 +26,7 @@ std::int32_t bumpHalfWidth(const RoadGeometry& geometry) {
 
 std::int32_t bumpHeight(const RoadGeometry& geometry, std::int32_t i) {
     const Real c = geometry.CatC;
-    const Real x = static_cast<Real>(i) / c;
-    const Real cosh = (expReal(x) + expReal(-x)) / 2;
-    return truncToInt(geometry.CornerRadius + c - c * cosh);
+    return truncToInt(geometry.CornerRadius + c - c * coshReal(static_cast<Real>(i) / c));
 }
 
 Corners RotateCorners(const Rect& rect, Point centre, Real angle) {

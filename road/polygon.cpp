@@ -19,16 +19,6 @@ Real tanReal(Real x) {
     return sinReal(x) / cosReal(x);
 }
 
-Real sinhReal(Real x) {
-    const Real e = expReal(x);
-    return (e - 1 / e) / 2;
-}
-
-Real coshReal(Real x) {
-    const Real e = expReal(x);
-    return (e + 1 / e) / 2;
-}
-
 Real asinhReal(Real x) {
     return logReal(x + std::sqrt(x * x + 1));
 }

@@ -85,7 +85,7 @@ QStringList tableRow(const TForm1& form, int row) {
     return texts;
 }
 
-// Records the names the file chooser was asked for and answers with `answer`.
+// What the file chooser was asked: its caption, the suggested path and the filter.
 struct ChooserLog {
     QString caption;
     QString suggested;

@@ -123,12 +123,14 @@ int GifWriter::write(GifFileType* gif, const unsigned char* data, int length) {
 }
 
 void GifWriter::check(int status) {
-    if (status == GIF_OK && !writeFailed_) {
-        return;
+    if (status != GIF_OK || writeFailed_) {
+        fail(gif_->Error);
     }
-    const QString reason =
-        writeFailed_ ? writeFailure(device_) : QString::fromLatin1(GifErrorString(gif_->Error));
-    throw SaveError(name_, reason);
+}
+
+void GifWriter::fail(int error) const {
+    throw SaveError(name_, writeFailed_ ? writeFailure(device_)
+                                        : QString::fromLatin1(GifErrorString(error)));
 }
 
 unsigned char GifWriter::colourIndex(QRgb colour) const {
@@ -177,8 +179,6 @@ void GifWriter::finish() {
     int error = 0;
     const int status = EGifCloseFile(gif_.release(), &error);
     if (status != GIF_OK || writeFailed_) {
-        const QString reason =
-            writeFailed_ ? writeFailure(device_) : QString::fromLatin1(GifErrorString(error));
-        throw SaveError(name_, reason);
+        fail(error);
     }
 }

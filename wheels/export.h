@@ -56,6 +56,8 @@ private:
     static int write(GifFileType* gif, const unsigned char* data, int length);
     // Throws the error of a giflib call that returned `status`, when it failed.
     void check(int status);
+    // Throws the failure: the device's when a write failed, else giflib's `error`.
+    [[noreturn]] void fail(int error) const;
     unsigned char colourIndex(QRgb colour) const;
 
     QIODevice& device_;
