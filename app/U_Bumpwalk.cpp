@@ -1,7 +1,7 @@
 #include "app/U_Bumpwalk.h"
 
-#include "app/layout.h"
-#include "catenary/numbertext.h"
+#include "gui/layout.h"
+#include "core/numbertext.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // handler per control event, each run through the error guard.
 #pragma once
 
-#include "platform/widgets.h"
-#include "road/geometry.h"
-#include "wheels/wheelscene.h"
+#include "gui/widgets.h"
+#include "core/roadgeometry.h"
+#include "gui/wheelscene.h"
 
 #include <QColor>
 #include <QStringList>

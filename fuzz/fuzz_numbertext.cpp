@@ -3,8 +3,8 @@
 //
 // The first byte picks the separator and the decimals, the rest is the field's text. The same
 // bytes also make a digit string with an exponent to read, and a bit pattern to write.
-#include "catenary/decimal.h"
-#include "catenary/numbertext.h"
+#include "core/decimal.h"
+#include "core/numbertext.h"
 
 #include <locale.h>
 

@@ -1,5 +1,5 @@
 // The raster operations on small bitmaps, where every pixel can be checked.
-#include "platform/canvas.h"
+#include "gui/canvas.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // half way, and a close while the roll is rendered.
 #include "testsupport.h"
 
-#include "wheels/export.h"
+#include "gui/export.h"
 
 #include <QBuffer>
 #include <QCheckBox>

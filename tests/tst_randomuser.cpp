@@ -5,7 +5,7 @@
 // Replay a run with BUMPWALK_RANDOM_SEED=<seed> and BUMPWALK_RANDOM_ACTIONS=<count>.
 #include "testsupport.h"
 
-#include "catenary/numbertext.h"
+#include "core/numbertext.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // table, the solution handed to page two and the saved picture.
 #include "testsupport.h"
 
-#include "road/polygon.h"
+#include "core/polygon.h"
 
 #include <QCheckBox>
 #include <QDir>

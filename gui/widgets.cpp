@@ -1,0 +1,143 @@
+#include "gui/widgets.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImageWriter()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (writer_) {
+        // A window of its own, left out of the window's backing store. Its ancestors get native
+        // windows too, so that it moves with them; the widgets beside them stay as they are.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    canvas_.fontColor = palette().color(QPalette::WindowText);
+    canvas_.setChangeHandler([this](const QRect& changed) { pending_ |= changed; });
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &ImageView::Update);
+}
+
+ImageView::~ImageView() = default;
+
+QSize ImageView::deviceSize() const {
+    return QSize(qRound(width() * devicePixelRatioF()), qRound(height() * devicePixelRatioF()));
+}
+
+void ImageView::setBitmapSize(int width, int height) {
+    const qreal ratio = devicePixelRatioF();
+    bitmap_ = QImage(width, height, QImage::Format_RGB32);
+    bitmap_.fill(Qt::white);
+    bitmap_.setDevicePixelRatio(ratio);
+    canvas_.dotsPerInch = 96 * ratio;
+    pending_ = bitmap_.rect();
+}
+
+// The font's colour is the window text colour of the palette in use.
+void ImageView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        canvas_.fontColor = palette().color(QPalette::WindowText);
+    }
+    QWidget::changeEvent(event);
+}
+
+QPaintEngine* ImageView::paintEngine() const {
+    return nullptr;
+}
+
+// Bitmap pixels to the widget's logical pixels, rounded outward.
+QRect ImageView::toLogical(const QRect& pixels) const {
+    const qreal ratio = bitmap_.devicePixelRatio();
+    return QRect(
+        QPoint(int(std::floor(pixels.left() / ratio)), int(std::floor(pixels.top() / ratio))),
+        QPoint(int(std::ceil((pixels.right() + 1) / ratio)) - 1,
+               int(std::ceil((pixels.bottom() + 1) / ratio)) - 1));
+}
+
+// The widget's logical pixels to the bitmap pixels they cover.
+QRect ImageView::toPixels(const QRect& logical) const {
+    const qreal ratio = bitmap_.devicePixelRatio();
+    return QRect(QPoint(int(std::floor(logical.left() * ratio)),
+                        int(std::floor(logical.top() * ratio))),
+                 QPoint(int(std::ceil((logical.right() + 1) * ratio)) - 1,
+                        int(std::ceil((logical.bottom() + 1) * ratio)) - 1))
+        .intersected(bitmap_.rect());
+}
+
+void ImageView::Update() {
+    if (pending_.isEmpty() || !isVisible()) {
+        return;
+    }
+    if (!writer_) {
+        // A logical pixel more on each side: the toolkit rounds the repaint's edges to device
+        // pixels each on its own.
+        repaint(toLogical(pending_).adjusted(-1, -1, 1, 1));
+        return;
+    }
+    // Until the window is on the screen, its first paint covers it all.
+    if (windowHandle() != nullptr && windowHandle()->isExposed()) {
+        writer_->put(winId(), bitmap_, pending_);
+        pending_ = QRect();
+    }
+}
+
+void ImageView::paintEvent(QPaintEvent* event) {
+    const QRegion region = event->region();
+    // At a fractional scale factor the widget may cover a device column or row more than the
+    // bitmap where it lies between device pixels: that strip is white, never what lay there
+    // before.
+    const qreal ratio = bitmap_.devicePixelRatio();
+    const QSize covered(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    const QRect rightStrip(QPoint(bitmap_.width(), 0),
+                           QPoint(covered.width() - 1, covered.height() - 1));
+    const QRect bottomStrip(QPoint(0, bitmap_.height()),
+                            QPoint(bitmap_.width() - 1, covered.height() - 1));
+    if (writer_) {
+        for (const QRect& r : region) {
+            writer_->put(winId(), bitmap_, toPixels(r));
+        }
+        writer_->clear(winId(), rightStrip);
+        writer_->clear(winId(), bottomStrip);
+    } else {
+        // The bitmap's pixels lie one to one on device pixels, from the one nearest the widget's
+        // corner. At a fractional scale factor that corner falls between device pixels: drawn
+        // through the painter's scaling, the bitmap would begin half a pixel off, and whether
+        // its last column or row is painted would depend on each repaint's rounding.
+        QPainter painter(this);
+        const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+        const QPointF shift(std::round(corner.x()) - corner.x(),
+                            std::round(corner.y()) - corner.y());
+        for (const QRect& r : region) {
+            const QRectF pixels = toPixels(r.adjusted(-1, -1, 1, 1));
+            const QRectF target((pixels.x() + shift.x()) / ratio, (pixels.y() + shift.y()) / ratio,
+                                pixels.width() / ratio, pixels.height() / ratio);
+            painter.drawImage(target, bitmap_, pixels);
+        }
+        for (const QRect& strip : {rightStrip, bottomStrip}) {
+            if (!strip.isEmpty()) {
+                painter.fillRect(QRectF((strip.x() + shift.x()) / ratio,
+                                        (strip.y() + shift.y()) / ratio, strip.width() / ratio,
+                                        strip.height() / ratio),
+                                 Qt::white);
+            }
+        }
+    }
+    if (region.contains(toLogical(pending_))) {
+        pending_ = QRect();
+    }
+}
+
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {}
+
+void StaticText::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        onClick) {
+        onClick();
+    }
+    QLabel::mouseReleaseEvent(event);
+}

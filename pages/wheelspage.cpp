@@ -1,0 +1,275 @@
+// The third page, "Other wheels": every regular polygon from the triangle to the dodecagon on its
+// own road, rolled exactly, its numbers handed to the second page, and the picture and the roll
+// saved as files.
+#include "app/U_Bumpwalk.h"
+
+#include "gui/layout.h"
+#include "core/numbertext.h"
+#include "platform/desktop.h"
+#include "gui/export.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int startSides = 5;
+// The slider's pause between two frames, from fast at the right to slow motion at the left.
+constexpr int shortestPauseMs = 0;
+constexpr int longestPauseMs = 50;
+
+// The animation shows every second frame of the window's roll for 3 hundredths of a second each:
+// 33 frames a second. Its last picture, the finished roll, stays for a second.
+constexpr std::int32_t gifStep = 2;
+constexpr int gifFrameDelay = 3;
+constexpr int gifLastDelay = 100;
+constexpr int gifWidth = 585;
+constexpr int gifHeight = 193;
+// A shorter export ends before its progress dialog would show.
+constexpr int gifProgressShownAfterMs = 500;
+
+const char* const wheelsText =
+    "A wheel that is a regular polygon of n sides rolls smoothly, its centre at one height, on a "
+    "road made of pieces of an upside-down catenary, y = r\u00b7cosh(x/r) below the axle line, "
+    "where r is the distance from the wheel's centre to the middle of a side. Each piece lies "
+    "under a place where a side of the wheel lies flat.\n\n"
+    "Here r = 25 pixels, half the square's side, so every road is the same catenary, C = 25, and "
+    "only the width of the bumps changes with n:\n"
+    "    half width A = r\u00b7asinh(tan(\u03c0/n))\n"
+    "    height H = r\u00b7(1/cos(\u03c0/n) \u2212 1)\n"
+    "    half arc length S = r\u00b7tan(\u03c0/n), half a side\n"
+    "    corner radius R = r/cos(\u03c0/n)\n\n"
+    "The wheel rolls exactly: while its centre is x away from the middle of a piece, it is "
+    "turned by atan(sinh(x/r)) from lying flat. So it turns 2\u03c0/n over every bump and "
+    "touches the road at one point only. (The square on the first page turns by a fixed \u03c0/88 "
+    "per pixel instead, and so sinks into the road by up to 2\u00bd pixels.)\n\n"
+    "The more sides, the narrower and shallower the bumps: n = 4 gives A = 22.034, H = 10.355, "
+    "S = 25, the first page's bump; n = 6 gives A = 13.733, H = 3.868, S = 14.434; n = 8 gives "
+    "A = 10.080, H = 2.060, S = 10.355; n = 12 gives A = 6.621, H = 0.882, S = 6.699.\n\n"
+    "The triangle (A = 32.924, H = 25, S = 43.301) cannot roll on its road: while it rolls, its "
+    "corners cut up to about 2.4 pixels into the neighbouring bumps, and the picture shows the "
+    "cut in red.\n\n"
+    "\"Solve these on page two\" copies this wheel's H and S into the second page, where "
+    "Newton's method or the closed form finds its A and C.";
+
+const char* const cannotRollNote =
+    "A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).";
+
+const QStringList numberColumns{"n", "side", "R", "H", "S", "A", "C"};
+const QColor currentWheelRow(255, 255, 221);
+
+} // namespace
+
+void TForm1::buildWheelsPage() {
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet3, "Other wheels");
+
+    Memo6 = memo(TabSheet3, "Memo6", 24, 16, 409, 185, wheelsText, true);
+    Memo6->setFont(windowFont(13));
+
+    NumbersGrid =
+        place(new QTableWidget(mostSides - fewestSides + 1, int(numberColumns.size()), TabSheet3),
+              "NumbersGrid", 448, 16, 313, 185);
+    NumbersGrid->setHorizontalHeaderLabels(numberColumns);
+    NumbersGrid->verticalHeader()->hide();
+    NumbersGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    NumbersGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    NumbersGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    NumbersGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NumbersGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    NumbersGrid->setFocusPolicy(Qt::NoFocus);
+    NumbersGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    NumbersGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < NumbersGrid->rowCount(); ++row) {
+        for (int column = 0; column < NumbersGrid->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            NumbersGrid->setItem(row, column, item);
+        }
+    }
+
+    SidesLbl = label(TabSheet3, "SidesLbl", 16, 232, 40, 21, "Sides");
+    SidesEdt = place(new QSpinBox(TabSheet3), "SidesEdt", 64, 232, 49, 21);
+    SidesEdt->setRange(fewestSides, mostSides);
+    WheelRoadbtn = place(new QPushButton("Draw road", TabSheet3), "WheelRoadbtn", 16, 264, 137, 25);
+    WheelRollbtn =
+        place(new QPushButton("Roll the wheel", TabSheet3), "WheelRollbtn", 16, 296, 137, 25);
+    TraceChk = place(new QCheckBox("Trace a corner", TabSheet3), "TraceChk", 16, 328, 137, 17);
+    TraceChk->setFocusPolicy(Qt::StrongFocus);
+    SpeedLbl = place(new QLabel(TabSheet3), "SpeedLbl", 16, 352, 137, 16);
+    SpeedBar = place(new QSlider(Qt::Horizontal, TabSheet3), "SpeedBar", 16, 368, 137, 21);
+    SpeedBar->setRange(shortestPauseMs, longestPauseMs);
+    // The value is the pause: the longest lies at the left, slow motion, and the arrow keys move
+    // the handle the way they point.
+    SpeedBar->setInvertedAppearance(true);
+    SpeedBar->setInvertedControls(true);
+    SpeedBar->setFocusPolicy(Qt::StrongFocus);
+    SavePicbtn =
+        place(new QPushButton("Save picture\u2026", TabSheet3), "SavePicbtn", 16, 400, 137, 25);
+    SaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", TabSheet3), "SaveGifbtn", 16,
+                       432, 137, 25);
+    Solvebtn =
+        place(new QPushButton("Solve these on page two", TabSheet3), "Solvebtn", 16, 464, 137, 25);
+
+    Panel3 = bluePanel(TabSheet3, "Panel3");
+    Image3 = place(new ImageView(Panel3), "Image3", 8, 8, 585, 193);
+    NoteLbl = place(new QLabel(TabSheet3), "NoteLbl", 160, 445, 601, 17);
+    NoteLbl->setFont(windowFont(13));
+}
+
+void TForm1::WheelsCreate() {
+    const QSize scaled = Image3->deviceSize();
+    Image3->setBitmapSize(scaled.width(), scaled.height());
+    wheelScene_.emplace(Image3->bitmap(), Image3->canvas(), WheelColor);
+    {
+        // Start values draw nothing: the picture stays white until the road is drawn.
+        const QSignalBlocker quietSides(SidesEdt);
+        const QSignalBlocker quietSpeed(SpeedBar);
+        SidesEdt->setValue(startSides);
+        // The first page's pause.
+        SpeedBar->setValue(int(framePause_.count()));
+    }
+    SpeedBarChange();
+    showWheelNumbers();
+}
+
+void TForm1::showWheelNumbers() {
+    const std::string separator = decimalSeparator();
+    for (int sides = fewestSides; sides <= mostSides; ++sides) {
+        const int row = sides - fewestSides;
+        const PolygonNumbers w = polygonNumbers(sides);
+        const Real values[] = {w.side, w.R, w.H, w.S, w.A, w.C};
+        const bool current = sides == SidesEdt->value();
+        for (int column = 0; column < NumbersGrid->columnCount(); ++column) {
+            QTableWidgetItem* item = NumbersGrid->item(row, column);
+            item->setText(column == 0 ? QString::number(sides)
+                                      : QString::fromStdString(
+                                            formatFixed(values[column - 1], 3, 0, separator)));
+            QFont font = NumbersGrid->font();
+            font.setBold(current);
+            item->setFont(font);
+            item->setBackground(current ? QBrush(currentWheelRow) : QBrush());
+        }
+    }
+}
+
+void TForm1::SidesEdtChange() {
+    WheelRoadbtnClick();
+}
+
+void TForm1::SpeedBarChange() {
+    SpeedLbl->setText(QString("Pause per frame: %1 ms").arg(SpeedBar->value()));
+}
+
+void TForm1::WheelRoadbtnClick() {
+    showWheelNumbers();
+    wheelScene_->drawRoad(SidesEdt->value());
+    NoteLbl->clear();
+}
+
+void TForm1::WheelRollbtnClick() {
+    const RollScope scope(*this);
+    WheelRoadbtnClick();
+    WheelScene& scene = *wheelScene_;
+    WheelRoll roll(scene);
+    for (std::int32_t x = restColumn; x <= scene.lastColumn(); ++x) {
+        roll.frame(x, TraceChk->isChecked());
+        if (scene.cutShown()) {
+            NoteLbl->setText(cannotRollNote);
+        }
+        Image3->Update();
+        pauseThread(std::chrono::milliseconds(SpeedBar->value()));
+        QApplication::processEvents();
+        scene.eraseWheel();
+    }
+}
+
+void TForm1::SolvebtnClick() {
+    const PolygonNumbers numbers = polygonNumbers(SidesEdt->value());
+    const std::string separator = decimalSeparator();
+    HEdt->setText(QString::fromStdString(formatFixed(numbers.H, 3, 0, separator)));
+    ArcEdt->setText(QString::fromStdString(formatFixed(numbers.S, 3, 0, separator)));
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+QString TForm1::chooseSaveFile(const QString& caption, const QString& name, const QString& filter) {
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name);
+    if (chooseFile_) {
+        return chooseFile_(caption, suggested, filter);
+    }
+    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+}
+
+void TForm1::SavePicbtnClick() {
+    const QString path =
+        chooseSaveFile("Save picture", QString("wheel-%1-sides.png").arg(SidesEdt->value()),
+                       "PNG pictures (*.png)");
+    if (!path.isEmpty()) {
+        savePng(Image3->bitmap(), path);
+    }
+}
+
+void TForm1::SaveGifbtnClick() {
+    const int sides = SidesEdt->value();
+    const QString path = chooseSaveFile(
+        "Save the roll as GIF", QString("wheel-%1-sides.gif").arg(sides), "GIF animations (*.gif)");
+    if (path.isEmpty()) {
+        return;
+    }
+    // The roll is rendered offscreen, with its own scene; the window goes on meanwhile.
+    const RollScope scope(*this);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw SaveError(path, openFailure(path));
+    }
+    QImage picture(gifWidth, gifHeight, QImage::Format_RGB32);
+    Canvas canvas(&picture);
+    WheelScene scene(picture, canvas, WheelColor);
+    scene.drawRoad(sides);
+    const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), WheelColor.rgb(), cutColour.rgb(),
+                            traceColour.rgb()};
+    GifWriter gif(file, path, picture.size(), palette);
+    std::vector<std::int32_t> columns;
+    for (std::int32_t x = restColumn; x < scene.lastColumn(); x += gifStep) {
+        columns.push_back(x);
+    }
+    columns.push_back(scene.lastColumn());
+
+    QProgressDialog progress("Rendering the roll\u2026", "Cancel", 0, int(columns.size()), this);
+    progress.setWindowTitle(QString::fromLatin1(applicationTitle));
+    progress.setMinimumDuration(gifProgressShownAfterMs);
+    const bool trace = TraceChk->isChecked();
+    WheelRoll roll(scene);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        roll.frame(columns[k], trace);
+        gif.addFrame(picture, gifFrameDelay);
+        scene.eraseWheel();
+        progress.setValue(int(k));
+        QApplication::processEvents();
+        if (progress.wasCanceled()) {
+            return;
+        }
+    }
+    gif.addFrame(picture, gifLastDelay);
+    gif.finish();
+    if (!file.commit()) {
+        throw SaveError(path, writeFailure(file));
+    }
+}
