@@ -3,18 +3,22 @@
 # there already.
 #
 #   scripts/setup.sh          building and running on Linux
-#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, package
+#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, package,
+#                             MPFR for the reference numbers, the accessibility bus
 #   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
+    libmuparser-dev libboost-math-dev
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
+    libmpfr-dev at-spi2-core dbus
 )
 windows_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -47,16 +51,8 @@ if ! command -v apt-get >/dev/null 2>&1; then
     exit 1
 fi
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-        echo "Installing ${missing[*]} needs root, and sudo is not available." >&2
-        exit 1
-    fi
-    sudo=(sudo)
-fi
-
+need_root "installing ${missing[*]}"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
