@@ -115,7 +115,8 @@ debian_root_tarball="${cache_dir}/debian-bookworm-minbase.tar.gz"
 debian_deb_cache="${cache_dir}/debian-bookworm-debs"
 
 # fresh_root DIR: unpacks a fresh root into DIR, which must not exist yet, with the cached
-# packages in its APT archive. remove_root DIR takes it away again, mounts and all.
+# packages in its APT archive and /proc mounted. remove_root DIR takes it away again, mounts and
+# all.
 fresh_root() {
     local root="$1"
     need_root "a fresh Debian root"
@@ -145,6 +146,8 @@ fresh_root() {
     # A root is no running system: packages that come with a service do not start it there.
     printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "${root}/usr/sbin/policy-rc.d" >/dev/null
     "${as_root[@]}" chmod 755 "${root}/usr/sbin/policy-rc.d"
+    # As on a machine of its own, /proc is there (bash's process substitution reads /dev/fd).
+    "${as_root[@]}" mount -t proc proc "${root}/proc"
     # Hard links where the cache is on the same file system: no copying.
     find "${debian_deb_cache}" -name '*.deb' -exec "${as_root[@]}" cp -l -t "${root}/var/cache/apt/archives/" {} + \
         2>/dev/null ||
