@@ -38,6 +38,8 @@ pass "git installed there"
 commit="$(git stash create)"
 commit="${commit:-$(git rev-parse HEAD)}"
 git init -q --bare "${work}/bumpwalk.git"
+# A shallow clone (as CI may have) can push its commit too.
+git -C "${work}/bumpwalk.git" config receive.shallowUpdate true
 git push -q "${work}/bumpwalk.git" "${commit}:refs/heads/main"
 git -C "${work}/bumpwalk.git" symbolic-ref HEAD refs/heads/main
 "${as_root[@]}" cp -r "${work}/bumpwalk.git" "${root}/srv/"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers the scripts share, sourced by them and never run on its own: running commands as root,
 # the tools a script needs, reading the machine's APT sources, a fresh minimal Debian 12 root made
 # once and kept in the cache, and counting the checks that pass and fail.
@@ -176,8 +177,9 @@ remove_root() {
     local root="$1" mount
     [ -d "${root}" ] || return 0
     # The deepest mounts first.
-    for mount in $(awk -v r="$(realpath "${root}")/" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r); do
-        "${as_root[@]}" umount -l "${mount}" || true
-    done
+    awk -v r="$(realpath "${root}")/" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r |
+        while read -r mount; do
+            "${as_root[@]}" umount -l "${mount}" || true
+        done
     "${as_root[@]}" rm -rf --one-file-system "${root}"
 }

@@ -78,8 +78,10 @@ fuzz() {
 }
 
 install() {
-    scripts/check-install-tree.sh
-    scripts/check-package.sh
+    local status=0
+    scripts/check-install-tree.sh || status=1
+    scripts/check-package.sh || status=1
+    return "$status"
 }
 
 fresh() {
