@@ -3,10 +3,11 @@
 # finds in its cache) Qt and giflib cross-built for Windows.
 #
 # A build folder is configured again whenever the machine's installed Debian packages changed
-# since it was last configured: what the configuration found missing then (the real-window
-# driver's X11 test libraries, which scripts/test.sh installs after scripts/run.sh built the
-# program) is looked for again, since CMake keeps what it found, but looks again for each
-# library and header it did not find. The settings given at the first configuration stay.
+# since it was last configured, so that what was missing then (the real-window driver's X11 test
+# libraries, which scripts/test.sh installs after scripts/run.sh built the program) is found now.
+# CMake looks again for each library, header and package it did not find; a check that failed
+# (check_include_file and its kin) stays failed in the cache, so those are dropped and made
+# again. The settings given at the first configuration stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
@@ -28,10 +29,22 @@ if [ "$preset" = windows ]; then
     fi
     export BUMPWALK_WINDOWS_PREFIX_PATH="$prefix_path"
 fi
+# The cached checks that failed: the entry after a "//Have ..." or "//Test ..." comment, false.
+failed_checks() {
+    [ -f "$build/CMakeCache.txt" ] || return 0
+    awk '/^\/\/(Have|Test) / { checked = 1; next }
+         checked && /^[A-Za-z0-9_]+:INTERNAL=0?$/ { print substr($0, 1, index($0, ":") - 1) }
+         { checked = 0 }' "$build/CMakeCache.txt"
+}
+
 packages="$(packages_now)"
 stamp="$build/.bumpwalk-packages"
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$packages" ]; then
-    cmake --preset "$preset" >/dev/null
+    unset_checks=()
+    while read -r name; do
+        unset_checks+=(-U "$name")
+    done < <(failed_checks)
+    cmake --preset "$preset" "${unset_checks[@]}" >/dev/null
     echo "$packages" >"$stamp"
 fi
 cmake --build --preset "$preset"
