@@ -120,10 +120,15 @@ windows_install() {
     scripts/check-windows.sh install
 }
 
+# Runs a part, or each part of a group, with a heading and the seconds it took.
 run() {
     case "$1" in
-    build | unit | asan | window | memcheck | fuzz | install | fresh) "$1" ;;
-    windows-unit | windows-window | windows-install) "${1//-/_}" ;;
+    build | unit | asan | window | memcheck | fuzz | install | fresh | windows-unit | windows-window | windows-install)
+        echo "== scripts/test.sh $1"
+        local start=$SECONDS
+        "${1//-/_}"
+        echo "== scripts/test.sh $1: done in $((SECONDS - start)) s"
+        ;;
     linux) for part in build unit asan window memcheck fuzz install fresh; do run "$part"; done ;;
     windows) for part in windows-unit windows-window windows-install; do run "$part"; done ;;
     *)
@@ -144,6 +149,5 @@ for part in "$@"; do
     esac
 done
 for part in "$@"; do
-    echo "== scripts/test.sh $part"
     run "$part"
 done
