@@ -12,12 +12,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -214,7 +214,12 @@ QString TForm1::chooseSaveFile(const QString& caption, const QString& name, cons
     if (chooseFile_) {
         return chooseFile_(caption, suggested, filter);
     }
-    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    // The dialog adds the extension to a name typed without one before it asks whether to
+    // replace a file of that name.
+    QFileDialog dialog(this, caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void TForm1::SavePicbtnClick() {
@@ -235,10 +240,7 @@ void TForm1::SaveGifbtnClick() {
     }
     // The roll is rendered offscreen, with its own scene; the window goes on meanwhile.
     const RollScope scope(*this);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw SaveError(path, openFailure(path));
-    }
+    SaveFile file(path);
     QImage picture(gifWidth, gifHeight, QImage::Format_RGB32);
     Canvas canvas(&picture);
     WheelScene scene(picture, canvas, WheelColor);
@@ -269,7 +271,5 @@ void TForm1::SaveGifbtnClick() {
     }
     gif.addFrame(picture, gifLastDelay);
     gif.finish();
-    if (!file.commit()) {
-        throw SaveError(path, writeFailure(file));
-    }
+    file.commit();
 }
