@@ -1,12 +1,13 @@
 // The third page through its controls: the number of sides, the road and the roll with its
 // track, trace and cut, what other clicks and a close do during a roll, the speed, the numbers
-// table, the solution handed to page two and the saved picture.
+// table, the solution handed to page two, the saved picture, and what a save that fails leaves.
 #include "testsupport.h"
 
 #include "core/polygon.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,10 @@ private slots:
     void savePicture();
     void savesThatFail_data();
     void savesThatFail();
+    void aSaveCutShortLeavesTheOldFile_data();
+    void aSaveCutShortLeavesTheOldFile();
+    void theDialogAddsTheExtension_data();
+    void theDialogAddsTheExtension();
 };
 
 void TestWheels::startState() {
@@ -585,6 +590,149 @@ void TestWheels::savesThatFail() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"folder"});
     QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+}
+
+void TestWheels::aSaveCutShortLeavesTheOldFile_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replacing");
+    // The disk fills after this share of the file, less `less` bytes.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<qint64>("less");
+    for (const auto& [button, file] :
+         {std::pair{"SavePicbtn", "wheel.png"}, std::pair{"SaveGifbtn", "roll.gif"}}) {
+        for (const bool replacing : {false, true}) {
+            const char* const what = replacing ? "replacing" : "new";
+            QTest::addRow("%s, %s, at the first byte", button, what)
+                << button << file << replacing << 0.0 << qint64(0);
+            QTest::addRow("%s, %s, half way", button, what)
+                << button << file << replacing << 0.5 << qint64(0);
+            QTest::addRow("%s, %s, at the last byte", button, what)
+                << button << file << replacing << 1.0 << qint64(1);
+        }
+    }
+}
+
+void TestWheels::aSaveCutShortLeavesTheOldFile() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(bool, replacing);
+    QFETCH(double, share);
+    QFETCH(qint64, less);
+    QTemporaryDir dir;
+    QTemporaryDir whole;
+    auto form = makeForm();
+    showPage3(*form);
+    QString path;
+    form->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+    const auto saveAs = [&](const QString& to) {
+        path = to;
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+    // The old file is the triangle's.
+    QByteArray old;
+    if (replacing) {
+        form->SidesEdt->setValue(3);
+        saveAs(dir.filePath(name));
+        old = fileBytes(dir.filePath(name));
+        QVERIFY(!old.isEmpty());
+    }
+    form->SidesEdt->setValue(6);
+    saveAs(whole.filePath(name));
+    const QByteArray hexagon = fileBytes(whole.filePath(name));
+    QVERIFY(!hexagon.isEmpty() && hexagon != old);
+
+    {
+        const SavedBytesLimit limit(qint64(double(hexagon.size()) * share) - less);
+        BoxCatcher catcher;
+        saveAs(dir.filePath(name));
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(catcher.boxes[0].text,
+                 QString("Cannot save %1: the disk is full.").arg(QDir::toNativeSeparators(path)));
+    }
+    // The old file as it was, to the byte, and no temporary file beside it.
+    QCOMPARE(folderEntries(dir.path()), replacing ? QStringList{name} : QStringList{});
+    QCOMPARE(fileBytes(dir.filePath(name)), old);
+    QCOMPARE(form->rollDepth(), 0);
+
+    // With room on the disk again, the same save goes through.
+    BoxCatcher catcher;
+    saveAs(dir.filePath(name));
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(folderEntries(dir.path()), QStringList{name});
+    QCOMPARE(fileBytes(dir.filePath(name)), hexagon);
+}
+
+void TestWheels::theDialogAddsTheExtension_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    // A file of the saved name is there already.
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("picture") << "SavePicbtn"
+                             << "hexagon"
+                             << "hexagon.png" << false;
+    QTest::newRow("picture over one of that name") << "SavePicbtn"
+                                                   << "hexagon"
+                                                   << "hexagon.png" << true;
+    QTest::newRow("picture, extension typed") << "SavePicbtn"
+                                              << "hexagon.png"
+                                              << "hexagon.png" << false;
+    QTest::newRow("roll") << "SaveGifbtn"
+                          << "roll"
+                          << "roll.gif" << false;
+    QTest::newRow("roll over one of that name") << "SaveGifbtn"
+                                                << "roll"
+                                                << "roll.gif" << true;
+    QTest::newRow("roll, another extension typed") << "SaveGifbtn"
+                                                   << "roll.anim"
+                                                   << "roll.anim" << false;
+}
+
+void TestWheels::theDialogAddsTheExtension() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, replacing);
+    QTemporaryDir dir;
+    if (replacing) {
+        QFile old(dir.filePath(saved));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    auto form = makeForm();
+    showPage3(*form);
+    // The real dialog: the name typed into it and accepted, any question answered yes. The box
+    // opens while the name is being accepted, so another timer answers it.
+    QStringList questions;
+    QTimer typist;
+    QTimer answerer;
+    for (QTimer* timer : {&typist, &answerer}) {
+        timer->setInterval(1);
+        timer->start();
+    }
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(dir.filePath(typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    });
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions << box->text();
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+    typist.stop();
+    QCOMPARE(folderEntries(dir.path()), QStringList{saved});
+    QVERIFY(fileBytes(dir.filePath(saved)).size() > 100);
+    // Asked about the name the file takes, not the name typed.
+    QCOMPARE(questions.size(), replacing ? 1 : 0);
+    if (replacing) {
+        QVERIFY(questions[0].contains(saved));
+    }
 }
 
 QTEST_MAIN(TestWheels)
