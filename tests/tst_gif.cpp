@@ -1,6 +1,6 @@
 // Saving the roll as an animated GIF: the file read back with giflib (size, frames, delays, loop,
-// changed rectangles, the pictures it shows), a cancelled and a failing save, a device that fails
-// half way, and a close while the roll is rendered.
+// changed rectangles, the pictures it shows), a cancelled and a failing save, with and without an
+// old file of that name, a device that fails half way, and a close while the roll is rendered.
 #include "testsupport.h"
 
 #include "gui/export.h"
@@ -90,7 +90,7 @@ void answerWith(TForm1& form, const QString& path) {
 }
 
 QStringList entries(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return folderEntries(dir.path());
 }
 
 // A device that takes `room` bytes and then fails as a full disk does.
@@ -124,6 +124,7 @@ class TestGif : public QObject {
 private slots:
     void savedRoll_data();
     void savedRoll();
+    void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void aFullDeviceStopsTheWriter_data();
     void aFullDeviceStopsTheWriter();
@@ -200,10 +201,22 @@ void TestGif::savedRoll() {
     QCOMPARE(differing == 0, sides != 3 && !trace);
 }
 
+void TestGif::cancelLeavesNoFile_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("over an old file") << QByteArray("GIF89a, an older roll\n");
+}
+
 void TestGif::cancelLeavesNoFile() {
+    QFETCH(QByteArray, old);
     QTemporaryDir dir;
+    const QString path = dir.filePath("roll.gif");
+    if (!old.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
     auto form = makeForm();
-    answerWith(*form, dir.filePath("roll.gif"));
+    answerWith(*form, path);
     int framesSeen = 0;
     QTimer canceller;
     canceller.setInterval(0);
@@ -219,7 +232,9 @@ void TestGif::cancelLeavesNoFile() {
     QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
     QCOMPARE(framesSeen, 50);
     QVERIFY(catcher.boxes.empty());
-    QCOMPARE(entries(dir), QStringList{});
+    // The old file as it was, or none, and no temporary file.
+    QCOMPARE(entries(dir), old.isEmpty() ? QStringList{} : QStringList{"roll.gif"});
+    QCOMPARE(fileBytes(path), old);
     QCOMPARE(form->rollDepth(), 0);
 }
 
