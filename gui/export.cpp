@@ -1,5 +1,6 @@
 #include "gui/export.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 
 #include <gif_lib.h>
@@ -34,10 +35,16 @@ QRect changedRect(const QImage& before, const QImage& after) {
 
 void savePng(const QImage& picture, const QString& path) {
     SaveFile file(path);
-    QImageWriter writer(&file, "png");
+    // Made in memory, then written: Qt's PNG writer loses memory when the device fails under it,
+    // and a picture is small.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) {
-        throw SaveError(path, file.failed() ? file.errorString() : writer.errorString());
+        throw SaveError(path, writer.errorString());
     }
+    file.write(png);
     file.commit();
 }
 
