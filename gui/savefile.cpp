@@ -68,6 +68,7 @@ qint64 SaveFile::writeData(const char* data, qint64 length) {
     if (failed_) {
         return -1;
     }
+    // Under the tests' limit the disk takes what fits, and is full.
     const qint64 room = savedBytesLimit ? std::max<qint64>(*savedBytesLimit - written_, 0) : length;
     const qint64 taken = std::min(length, room);
     for (qint64 done = 0; done < taken;) {
