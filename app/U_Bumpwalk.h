@@ -106,6 +106,7 @@ protected:
 private:
     void buildLayout();
     void connectHandlers();
+    void writeStartGuesses();
     void addLine(QPlainTextEdit* memo, const QString& line);
     Canvas& canvas() { return Image1->canvas(); }
     std::int32_t imageWidth() const { return Image1->bitmap().width(); }
