@@ -503,3 +503,11 @@ Real coshReal(Real x) {
 Real sinhReal(Real x) {
     return (expReal(x) - expReal(-x)) / 2;
 }
+
+Real tanReal(Real x) {
+    return sinReal(x) / cosReal(x);
+}
+
+Real asinhReal(Real x) {
+    return logReal(x + std::sqrt(x * x + 1));
+}

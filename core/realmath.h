@@ -22,3 +22,8 @@ Real atanReal(Real x);
 // more than once, for the roads' rows and the wheels' turns.
 Real coshReal(Real x);
 Real sinhReal(Real x);
+
+// tan x = sin x / cos x and asinh x = ln(x + sqrt(x^2 + 1)), composed of the functions above and so
+// rounded more than once, for the polygon wheels' numbers.
+Real tanReal(Real x);
+Real asinhReal(Real x);

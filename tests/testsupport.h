@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/U_Bumpwalk.h"
+#include "gui/messages.h"
 #include "gui/savefile.h"
+#include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
@@ -114,7 +116,7 @@ inline std::unique_ptr<TForm1> makeForm() {
     auto form = std::make_unique<TForm1>();
     form->setFramePause(std::chrono::milliseconds(0));
     // The third page's rolls as fast as its slider goes: no pause.
-    form->SpeedBar->setValue(form->SpeedBar->minimum());
+    form->TabSheet3->SpeedBar->setValue(form->TabSheet3->SpeedBar->minimum());
     form->show();
     return form;
 }
@@ -131,7 +133,7 @@ inline QRgb at(const TForm1& form, int x, int y) {
 
 // The third page's bitmap pixel, as an opaque colour.
 inline QRgb wheelsAt(const TForm1& form, int x, int y) {
-    return form.Image3->bitmap().pixel(x, y) | 0xff000000u;
+    return form.TabSheet3->Image3->bitmap().pixel(x, y) | 0xff000000u;
 }
 
 // Whether `text` is the error box's text for a file that could not be saved at `path`: its name

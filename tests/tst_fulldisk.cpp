@@ -222,7 +222,8 @@ void TestFullDisk::saveOnAFullDisk() {
     auto form = makeForm();
     form->PageControl1->setCurrentWidget(form->TabSheet3);
     QString path;
-    form->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+    form->TabSheet3->setFileChooser(
+        [&](const QString&, const QString&, const QString&) { return path; });
     const auto saveAs = [&](const QString& to) {
         path = to;
         QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -231,13 +232,13 @@ void TestFullDisk::saveOnAFullDisk() {
     // The old file is the triangle's, saved while the disk has room.
     QByteArray old;
     if (replacing) {
-        form->SidesEdt->setValue(3);
+        form->TabSheet3->SidesEdt->setValue(3);
         saveAs(target);
         old = fileBytes(target);
         QVERIFY(!old.isEmpty());
     }
     QTemporaryDir roomy;
-    form->SidesEdt->setValue(6);
+    form->TabSheet3->SidesEdt->setValue(6);
     saveAs(roomy.filePath(name));
     const QByteArray hexagon = fileBytes(roomy.filePath(name));
     QVERIFY(!hexagon.isEmpty() && hexagon != old);

@@ -86,7 +86,8 @@ ReadGif readGif(const QString& path) {
 }
 
 void answerWith(TForm1& form, const QString& path) {
-    form.setFileChooser([path](const QString&, const QString&, const QString&) { return path; });
+    form.TabSheet3->setFileChooser(
+        [path](const QString&, const QString&, const QString&) { return path; });
 }
 
 QStringList entries(const QTemporaryDir& dir) {
@@ -144,16 +145,17 @@ void TestGif::savedRoll() {
     QTemporaryDir dir;
     auto form = makeForm();
     form->PageControl1->setCurrentWidget(form->TabSheet3);
-    form->SidesEdt->setValue(sides);
-    form->TraceChk->setChecked(trace);
+    form->TabSheet3->SidesEdt->setValue(sides);
+    form->TabSheet3->TraceChk->setChecked(trace);
     QString suggested;
     const QString path = dir.filePath("roll.gif");
-    form->setFileChooser([&](const QString& caption, const QString& name, const QString& filter) {
-        suggested = name;
-        return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
-    });
+    form->TabSheet3->setFileChooser(
+        [&](const QString& caption, const QString& name, const QString& filter) {
+            suggested = name;
+            return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
+        });
     BoxCatcher catcher;
-    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(QFileInfo(suggested).fileName(), QString("wheel-%1-sides.gif").arg(sides));
     QCOMPARE(QFileInfo(suggested).absolutePath(),
@@ -177,12 +179,12 @@ void TestGif::savedRoll() {
     }
     // The frames show the roll the page shows: at rest first, and at the end the same picture as a
     // roll in the window leaves.
-    QTest::mouseClick(form->WheelRoadbtn, Qt::LeftButton);
-    const QImage resting = form->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
+    const QImage resting = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gif.shown.first().pixel(51, 145), violet);
     QCOMPARE(gif.shown.first().copy(110, 0, 475, 193), resting.copy(110, 0, 475, 193));
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
-    const QImage rolled = form->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    const QImage rolled = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     // The animation has every second frame only: the corner's path and the cut differ where a frame
     // the animation left out drew them, nothing else does.
     const QImage& last = gif.shown.last();
@@ -229,7 +231,7 @@ void TestGif::cancelLeavesNoFile() {
     });
     canceller.start();
     BoxCatcher catcher;
-    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
     QCOMPARE(framesSeen, 50);
     QVERIFY(catcher.boxes.empty());
     // The old file as it was, or none, and no temporary file.
@@ -286,7 +288,7 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
         }
     });
     closer.start();
-    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
     QVERIFY(framesSeen > 200);
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);
