@@ -235,7 +235,7 @@ muparser_key=$(printf '%s\n' "$muparser_version" "$(cat "$toolchain")" "$(declar
     sha256sum | cut -c1-12)
 muparser_prefix="$cache/muparser-${muparser_version%%-*}-mingw-$muparser_key"
 boost_key=$(printf '%s\n' "$boost_version" "$(declare -f build_boost)" | sha256sum | cut -c1-12)
-boost_prefix="$cache/boost-${boost_version%%-*}-mingw-$boost_key"
+boost_prefix="$cache/boost-${boost_version%%[+-]*}-mingw-$boost_key"
 
 if [ -d "$muparser_prefix" ]; then
     say "muparser for Windows is cached in $muparser_prefix"
