@@ -3,7 +3,6 @@
 #include "core/numbertext.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
-#include <boost/math/quadrature/tanh_sinh.hpp>
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/roots.hpp>
 
@@ -701,8 +700,8 @@ double closingShift(const Expression& road, double period, int periods,
 
     // A shift too small to keep the road below the axle turns the wheel without end.
     struct TooHigh {};
-    // Not const: Boost 1.74 defines integrate() without the const it declares.
-    boost::math::quadrature::tanh_sinh<double> integrator;
+    // The turn is summed over the same node intervals, with the same quadrature, as the wheel's
+    // table will be: the shift found closes the table's turn, not only a nearby one.
     const auto turn = [&](double d) {
         const auto slowness = [&](double x) {
             const double y = road(x);
@@ -714,20 +713,25 @@ double closingShift(const Expression& road, double period, int periods,
             }
             return 1 / (d - y);
         };
-        // The integrand peaks at the road's highest point, where tanh-sinh's nodes crowd: it is
-        // an end of both pieces.
         try {
             double sum = 0;
-            if (topX > start) {
-                sum += integrator.integrate(slowness, start, topX, quadratureTolerance);
-            }
-            if (topX < -start) {
-                sum += integrator.integrate(slowness, topX, -start, quadratureTolerance);
+            for (int k = 0; k < nodes; ++k) {
+                sum += integral(slowness, start + k * step, start + (k + 1) * step);
             }
             return sum;
         } catch (const TooHigh&) {
             return std::numeric_limits<double>::infinity();
         }
+    };
+    // The turn falls as d grows. Near the axle it grows without bound for most roads, but for a
+    // road whose top is a cusp (-sqrt|x|) it stays finite: then no shift may be enough.
+    const auto noShift = [&](double largestTurn) {
+        return RoadWheelError(
+            "No shift d closes the wheel after " + std::to_string(periods) +
+            (periods == 1 ? " period" : " periods") +
+            ": even raised until it nearly touches the axle, the road turns the wheel by only " +
+            number(largestTurn, 6, separator) + " rad a period, short of the " +
+            number(target, 6, separator) + " rad that it needs.");
     };
     const double scale = std::max({std::abs(topY), topY - bottomY, period / twoPi});
     double low = topY + scale;
@@ -748,13 +752,7 @@ double closingShift(const Expression& road, double period, int periods,
         constexpr int closest = 45;
         for (int k = 1; !(lowTurn > target); ++k) {
             if (k > closest) {
-                throw RoadWheelError(
-                    "No shift d closes the wheel after " + std::to_string(periods) +
-                    (periods == 1 ? " period" : " periods") +
-                    ": even raised until it nearly touches the axle, the road turns the wheel by "
-                    "only " +
-                    number(lowTurn, 6, separator) + " rad a period, short of the " +
-                    number(target, 6, separator) + " rad that it needs.");
+                throw noShift(lowTurn);
             }
             high = low;
             highTurn = lowTurn;
@@ -763,12 +761,12 @@ double closingShift(const Expression& road, double period, int periods,
         }
     }
     // Where the road's highest point lies between the nodes and above the one found, the low end
-    // may reach the axle: halve the bracket until it does not.
+    // may reach the axle: halve the bracket until it does not. When every shift that keeps the
+    // road below the axle turns the wheel too little, the halving closes in on the top.
     for (int k = 0; std::isinf(lowTurn); ++k) {
         const double middle = low + (high - low) / 2;
         if (k == std::numeric_limits<double>::digits || middle == low || middle == high) {
-            throw RoadWheelError(subject(road, 0) + " cannot be shifted to close the wheel: " +
-                                 "its highest point could not be found.");
+            throw noShift(highTurn);
         }
         const double middleTurn = turn(middle);
         if (middleTurn > target) {

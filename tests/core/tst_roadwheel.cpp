@@ -375,13 +375,14 @@ void TestRoadWheel::badInput_data() {
                                 << "" << 0
                                 << "The wheel r(t) = x cannot be read: unknown name \"x\" at "
                                    "position 1 (the wheel r(t) is a formula in t).";
-    // -sqrt|x| turns the wheel by at most 4 sqrt(P / 2) a period, however high it is raised.
+    // -sqrt|x| turns the wheel by at most 4 sqrt(P / 2) a period, however high it is raised: 4
+    // here, less the little that the quadrature's last halvings leave out next to the cusp.
     QTest::newRow("no shift closes")
         << "close"
         << "-sqrt(abs(x))"
         << "2" << 1
         << "No shift d closes the wheel after 1 period: even raised until it nearly touches the "
-           "axle, the road turns the wheel by only 4.000000 rad a period, short of the 6.283185 "
+           "axle, the road turns the wheel by only 3.999748 rad a period, short of the 6.283185 "
            "rad that it needs.";
     QTest::newRow("close after no period")
         << "close"
