@@ -46,6 +46,11 @@ constexpr double cutTolerance = 1e-9;
 // would be nothing there, and the turn across it without end. Likewise a wheel's radius.
 constexpr double touchTolerance = 1e-12;
 
+// Periods, turns and road lengths beyond these cannot be divided into the tables' nodes and
+// wrapped into one period in double precision.
+constexpr double smallest = 1e-300;
+constexpr double largest = 1e300;
+
 // Boost's Brent minimiser takes at most half the mantissa's bits; iterations are bounded so that a
 // formula that is not a number somewhere cannot keep it going.
 constexpr int brentBits = std::numeric_limits<double>::digits / 2;
@@ -112,6 +117,15 @@ double wrap(double v, double start, double length, double& whole) {
     return std::clamp(v - whole * length, start, start + length);
 }
 
+// The node interval that u, counted in node spacings from the first node, falls into; the first
+// or last one for a u outside the table or not a number.
+std::size_t nodeIndex(double u) {
+    if (!(u > 0)) {
+        return 0;
+    }
+    return u < nodes - 1 ? static_cast<std::size_t>(u) : std::size_t{nodes - 1};
+}
+
 // The index of the interval [values[k], values[k + 1]] that holds v, for increasing values.
 std::size_t intervalOf(const std::vector<double>& values, double v) {
     const auto above = std::upper_bound(values.begin() + 1, values.end() - 1, v);
@@ -135,6 +149,26 @@ RoadWheelError reachesTheAxle(const Expression& road, double shift, double x, do
     return RoadWheelError(subject(road, shift) + " reaches the axle: y = " +
                           number(y, 6, separator) + " at x = " + number(x, 6, separator) +
                           ", and the road must stay below y = 0 all along the period.");
+}
+
+// Whether a period is one the tables can hold; the message names it as `name` ("The period P =
+// 2*pi").
+void checkPeriod(double value, const std::string& name, std::string_view separator) {
+    if (!std::isfinite(value)) {
+        throw RoadWheelError(name + " has no finite value.");
+    }
+    if (value <= 0) {
+        throw RoadWheelError(name + " is " + number(value, 6, separator) +
+                             ": a period must be positive.");
+    }
+    if (value < smallest) {
+        throw RoadWheelError(name + " is too small to compute with: a period must be at least " +
+                             "1e-300.");
+    }
+    if (value > largest) {
+        throw RoadWheelError(name + " is too large to compute with: a period must be at most " +
+                             "1e300.");
+    }
 }
 
 RoadWheelError notPositive(const Expression& wheel, double t, double r,
@@ -194,10 +228,7 @@ RoadWheel RoadWheel::fromWheel(const Expression& wheel, std::string_view separat
 }
 
 void RoadWheel::buildFromRoad(double period, std::string_view separator) {
-    if (!std::isfinite(period) || period <= 0) {
-        throw RoadWheelError("The period P must be a positive number; it is " +
-                             number(period, 6, separator) + ".");
-    }
+    checkPeriod(period, "The period P", separator);
     period_ = period;
     x0_ = -period / 2;
     const double step = period / nodes;
@@ -234,9 +265,13 @@ void RoadWheel::buildFromRoad(double period, std::string_view separator) {
     }
     t0_ = ts_.front();
     turn_ = ts_.back() - ts_.front();
-    if (!std::isfinite(turn_)) {
+    if (!(turn_ <= largest)) {
         throw RoadWheelError(subject(formula_, shift_) +
                              " turns the wheel too far in one period to be computed.");
+    }
+    if (turn_ < smallest) {
+        throw RoadWheelError(subject(formula_, shift_) +
+                             " turns the wheel too little in one period to be computed.");
     }
     grid_.assign(rhos_.begin(), rhos_.end());
 }
@@ -271,8 +306,11 @@ void RoadWheel::buildFromWheel(std::string_view separator) {
         xs_[k + 1] = xs_[k] + integral(radius, ts_[k], ts_[k + 1]);
     }
     period_ = xs_.back();
-    if (!std::isfinite(period_)) {
+    if (!(period_ <= largest)) {
         throw RoadWheelError(subject(formula_, 0) + " makes a road too long to be computed.");
+    }
+    if (period_ < smallest) {
+        throw RoadWheelError(subject(formula_, 0) + " makes a road too short to be computed.");
     }
     x0_ = 0;
     t0_ = 0;
@@ -300,17 +338,13 @@ void RoadWheel::finish() {
 
 double RoadWheel::tableTurn(double x) const {
     const std::size_t k =
-        shape_ == LabShape::Road
-            ? static_cast<std::size_t>(std::clamp((x - x0_) / (period_ / nodes), 0.0, nodes - 1.0))
-            : intervalOf(xs_, x);
+        shape_ == LabShape::Road ? nodeIndex((x - x0_) / (period_ / nodes)) : intervalOf(xs_, x);
     return hermite(xs_[k], xs_[k + 1], ts_[k], ts_[k + 1], 1 / rhos_[k], 1 / rhos_[k + 1], x);
 }
 
 double RoadWheel::tableX(double t) const {
     const std::size_t k =
-        shape_ == LabShape::Wheel
-            ? static_cast<std::size_t>(std::clamp((t - t0_) / (twoPi / nodes), 0.0, nodes - 1.0))
-            : intervalOf(ts_, t);
+        shape_ == LabShape::Wheel ? nodeIndex((t - t0_) / (twoPi / nodes)) : intervalOf(ts_, t);
     return hermite(ts_[k], ts_[k + 1], xs_[k], xs_[k + 1], rhos_[k], rhos_[k + 1], t);
 }
 
@@ -328,8 +362,8 @@ double RoadWheel::radiusAtT(double s) const {
 
 double RoadWheel::gridRadius(double x) const {
     const double u = (x - x0_) / gridStep_;
-    const double local = std::max(u - std::floor(u / nodes) * nodes, 0.0);
-    const auto k = std::min(static_cast<std::size_t>(local), std::size_t{nodes - 1});
+    const double local = u - std::floor(u / nodes) * nodes;
+    const std::size_t k = nodeIndex(local);
     const double f = local - static_cast<double>(k);
     // Cubic Lagrange through the nodes k - 1 .. k + 2 (grid_ starts one node early).
     const double* g = grid_.data() + k;
@@ -629,13 +663,7 @@ std::vector<std::vector<LabPoint>> RoadWheel::cutRegions(double axleX) const {
 double readPeriod(std::string_view text, std::string_view separator) {
     const Expression period(ExpressionKind::Period, text);
     const double value = period();
-    if (!std::isfinite(value)) {
-        throw RoadWheelError("The period P = " + period.text() + " has no finite value.");
-    }
-    if (value <= 0) {
-        throw RoadWheelError("The period P = " + period.text() + " is " +
-                             number(value, 6, separator) + ": a period must be positive.");
-    }
+    checkPeriod(value, "The period P = " + period.text(), separator);
     return value;
 }
 

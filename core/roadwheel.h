@@ -74,11 +74,13 @@ class RoadWheel {
 public:
     // The wheel of the road y = road(x) - shift, one period from -P/2 to P/2, repeated. Throws
     // RoadWheelError when the road has no finite value, or is not below the axle, somewhere in the
-    // period, or when P is not positive and finite.
+    // period; when P is not a finite number from 1e-300 to 1e300; when the turn per period is too
+    // large or too small to compute (beyond 1e300 or below 1e-300).
     static RoadWheel fromRoad(const Expression& road, double period, std::string_view separator,
                               double shift = 0);
     // The road of the wheel r = wheel(t), t from 0 to 2 pi. Throws RoadWheelError when the wheel
-    // has no finite value, or is not positive, somewhere in the turn.
+    // has no finite value, or is not positive, somewhere in the turn, or when its road's period
+    // would lie beyond 1e-300 to 1e300.
     static RoadWheel fromWheel(const Expression& wheel, std::string_view separator);
 
     LabShape shape() const { return shape_; }
@@ -164,7 +166,7 @@ private:
 };
 
 // The period typed as a formula: its value. Throws ExpressionError or RoadWheelError when it is
-// not a positive finite number.
+// not a finite number from 1e-300 to 1e300.
 double readPeriod(std::string_view text, std::string_view separator);
 
 // The three lines of the results text for a road and its wheel:

@@ -345,6 +345,11 @@ void TestRoadWheel::badInput_data() {
     QTest::newRow("infinite period") << "wheel"
                                      << "-1"
                                      << "1/0" << 0 << "The period P = 1/0 has no finite value.";
+    QTest::newRow("period too small to divide")
+        << "wheel"
+        << "-1"
+        << "1e-310" << 0
+        << "The period P = 1e-310 is too small to compute with: a period must be at least 1e-300.";
     QTest::newRow("period in x") << "wheel"
                                  << "-1"
                                  << "2*x" << 0
