@@ -169,11 +169,13 @@ private:
 // not a finite number from 1e-300 to 1e300.
 double readPeriod(std::string_view text, std::string_view separator);
 
-// The three lines of the results text for a road and its wheel:
+// The three lines of the results text for a road and its wheel, such as
 //   One period turns the wheel by 1.570796 rad (90.0000°).
-//   The wheel closes after 4 periods.  |  The wheel does not close: one turn takes 2.374113
-//   periods. The wheel touches the road at one point only.  |  The wheel cuts into the road by up
-//   to 2.380 at x = 12.345.
+//   The wheel closes after 4 periods.
+//   The wheel touches the road at one point only.
+// or, for the second and third,
+//   The wheel does not close: one turn takes 2.374113 periods.
+//   The wheel cuts into the road by up to 2.380 at x = 12.345.
 // Numbers are rounded to 12 significant digits before they are written, so that Linux and Windows
 // write the same text.
 std::vector<std::string> resultLines(const RoadWheel& pair, std::string_view separator);
