@@ -54,6 +54,10 @@ struct LabClosing {
     double periodsPerTurn = 0;
 };
 
+// Found by a search of the wheel's lower half at 128 axle positions a period (up to 512 for a
+// wheel that turns more than once a period), against the road's cubic grid, with every deepest
+// place refined by Brent's method on the exact road: a cut too narrow to show between the search's
+// spokes and positions can go unseen.
 struct LabCrash {
     // Some point of the wheel lies below the road, by more than 1e-9 of the wheel's largest
     // radius, at some position of the axle.
@@ -62,7 +66,7 @@ struct LabCrash {
     // a point of the wheel up to the road above it.
     double depth = 0;
     // The axle's x where the cut is deepest, in [0, P); of equally deep cuts (within 1e-9 of the
-    // depth), the first.
+    // largest radius), the first.
     double axleX = 0;
 };
 
