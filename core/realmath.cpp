@@ -150,6 +150,7 @@ Real scaledToDenormal(Wide v, int k) {
 }
 
 constexpr Real sqrtHalf = 0xb504f333f9de6484p-64L;
+constexpr Real sqrtTwoMinusOne = 0xd413cccfe7799210p-65L;
 
 // ln(j/16) for j = 11..23, the nearest sixteenths to the reduced argument of the logarithm.
 constexpr int firstSixteenth = 11;
@@ -168,6 +169,46 @@ constexpr std::array<Wide, 13> lnOfSixteenths = {{
     {0xa30c5e10e2f613e8p-65L, 0xb7b37b33c734415ep-130L},
     {0xb9cebfb5de8034e7p-65L, 0x9314feb4fbde5aaep-132L},
 }};
+
+// ln(m 2^e) = e ln 2 + ln c + 2 atanh f with f = (m - c) / (m + c), for m in [sqrt(1/2), sqrt(2))
+// and c = j/16 the nearest sixteenth to it: |f| <= 0.023, so a series of twelve terms does. The
+// caller forms m - c and m + c, which keeps a small m - 1 exact.
+Wide lnNearSixteenth(int e, int j, Wide mMinusC, Wide mPlusC) {
+    const Wide f = mMinusC / mPlusC;
+    const Wide f2 = f * f;
+    const auto& odd = oddReciprocals();
+    Wide p = odd[11];
+    for (std::size_t n = 11; n-- > 0;) {
+        p = odd[n] + f2 * p;
+    }
+    return multipleOfLn2(static_cast<Real>(e)) +
+           lnOfSixteenths[static_cast<std::size_t>(j - firstSixteenth)] + scaled(f * p, 1);
+}
+
+int nearestSixteenth(Real m) {
+    return static_cast<int>(m * 16 + 0.5L);
+}
+
+// ln(v 2^extra) for a finite v > 0; the power of two is added to the exponent, never formed.
+Wide lnOf(Wide v, int extra = 0) {
+    int e = 0;
+    std::frexp(v.hi, &e);
+    Wide m = scaled(v, -e);
+    if (m.hi < sqrtHalf) {
+        m = scaled(m, 1);
+        --e;
+    }
+    const int j = nearestSixteenth(m.hi);
+    const Wide c{static_cast<Real>(j) / 16};
+    return lnNearSixteenth(e + extra, j, m - c, m + c);
+}
+
+// ln(1 + y) for 1 + y in [sqrt(1/2), sqrt(2)), without rounding 1 + y.
+Wide lnOnePlus(Wide y) {
+    const int j = nearestSixteenth(1 + y.hi);
+    const Real c = static_cast<Real>(j) / 16;
+    return lnNearSixteenth(0, j, Wide{1 - c} + y, Wide{1 + c} + y);
+}
 
 constexpr Wide piOver2 = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
 
@@ -430,27 +471,7 @@ Real logReal(Real x) {
     if (std::isinf(x)) {
         return x;
     }
-    // x = m 2^e with sqrt(1/2) <= m < sqrt(2), and c the nearest sixteenth to m:
-    // ln m = ln c + 2 atanh f with f = (m - c) / (m + c), |f| <= 0.023, by a series of twelve
-    // terms.
-    int e = 0;
-    Real m = std::frexp(x, &e);
-    if (m < sqrtHalf) {
-        m *= 2;
-        --e;
-    }
-    const int j = static_cast<int>(m * 16 + 0.5L);
-    const Real c = static_cast<Real>(j) / 16;
-    const Wide f = Wide{m - c} / twoSum(m, c);
-    const Wide f2 = f * f;
-    const auto& odd = oddReciprocals();
-    Wide p = odd[11];
-    for (std::size_t n = 11; n-- > 0;) {
-        p = odd[n] + f2 * p;
-    }
-    return (multipleOfLn2(static_cast<Real>(e)) +
-            lnOfSixteenths[static_cast<std::size_t>(j - firstSixteenth)] + scaled(f * p, 1))
-        .hi;
+    return lnOf(Wide{x}).hi;
 }
 
 Real sinReal(Real x) {
@@ -473,6 +494,20 @@ Real cosReal(Real x) {
     Reduced r = reduced(x);
     r.quadrant = (r.quadrant + 1) & 3;
     return sinOfReduced(r);
+}
+
+Real tanReal(Real x) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<Real>::quiet_NaN();
+    }
+    if (std::fabs(x) < negligible) {
+        return x;
+    }
+    // tan(r + pi/2) = -cos r / sin r.
+    const Reduced r = reduced(x);
+    const Wide s = sinKernel(r.r);
+    const Wide c = cosKernel(r.r);
+    return (r.quadrant % 2 == 0 ? s / c : -(c / s)).hi;
 }
 
 Real atanReal(Real x) {
@@ -501,4 +536,29 @@ Real coshReal(Real x) {
 
 Real sinhReal(Real x) {
     return (expReal(x) - expReal(-x)) / 2;
+}
+
+Real asinhReal(Real x) {
+    if (!std::isfinite(x)) {
+        return x;
+    }
+    const Real a = std::fabs(x);
+    if (a < negligible) {
+        return x;
+    }
+    Wide result;
+    if (a >= 0x1p34L) {
+        // asinh a = ln 2a + 1/(4a^2) - 3/(32a^4) + ..., where the third term is far below an ulp.
+        result = lnOf(Wide{a}, 1) + Wide{0.25L / a / a};
+    } else {
+        // asinh a = ln(1 + y) with y = a + a^2 / (1 + sqrt(a^2 + 1)), which nothing cancels in; the
+        // square root is the hardware's, made good to 128 bits by one step of Newton's method.
+        const Wide a2 = twoProduct(a, a);
+        const Wide v = a2 + Wide{1};
+        const Real s0 = std::sqrt(v.hi);
+        const Wide s = Wide{s0} + Wide{(v - twoProduct(s0, s0)).hi / (2 * s0)};
+        const Wide y = Wide{a} + a2 / (Wide{1} + s);
+        result = y.hi < sqrtTwoMinusOne ? lnOnePlus(y) : lnOf(Wide{1} + y);
+    }
+    return x < 0 ? -result.hi : result.hi;
 }

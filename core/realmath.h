@@ -15,8 +15,14 @@ Real logReal(Real x);
 Real sinReal(Real x);
 Real cosReal(Real x);
 
+// tan x of a finite x (NaN for an infinity or NaN).
+Real tanReal(Real x);
+
 // The arc tangent, in [-pi/2, pi/2].
 Real atanReal(Real x);
+
+// asinh x = ln(x + sqrt(x^2 + 1)); asinh of +-inf is +-inf.
+Real asinhReal(Real x);
 
 // cosh x = (e^x + e^-x) / 2 and sinh x = (e^x - e^-x) / 2, built from expReal and so rounded
 // more than once, for the roads' rows and the wheels' turns.
