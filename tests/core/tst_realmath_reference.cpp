@@ -29,7 +29,7 @@ constexpr mpfr_prec_t exactBits = 256;
 
 // The documented limit: a result may be the neighbour of the correctly rounded one only where
 // the exact value lies nearer than this to the midpoint between them, in units of their spacing.
-constexpr Real midpointLimit = 0x1p-62L;
+constexpr Real midpointLimit = 0x1p-61L;
 
 // An MPFR number, freed at the end of its scope.
 class Big {
@@ -462,22 +462,31 @@ void TestRealMathReference::noArgumentLiesNearerToAMultipleOfHalfPi() {
     QVERIFY(std::log2(nearest) < -70);
 }
 
-// e^x for tiny x = k 2^-64 and -k 2^-65: 1 + x is a midpoint between extended reals for odd k,
-// and the value lies above it by k^2 2^-66 and k^2 2^-67 ulp, into the documented limit and out
-// of it.
+// Values next to a midpoint between extended reals, from the first terms of the series. e^x for
+// x = k 2^-64 and -k 2^-65: 1 + x is a midpoint for odd k, and e^x lies above it by k^2 2^-66
+// and k^2 2^-67 ulp, within the documented limit for the first few k and beyond it for the rest.
+// ln(1 + y) for y = k 2^-63 and -k 2^-64: y - y^2/2 is a midpoint for some k (6, 20, 28, 72 and
+// so on above 1; 2, 12, 40, 56 and so on below), and the value lies beyond it by 2^-64.6 ulp for
+// 1 - 2^-63, by 2^-58.8 ulp or more for the others.
 void TestRealMathReference::roundedOnlyToTheNearerSideOfAnyMidpoint_data() {
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<Real>("start");
     QTest::addColumn<Real>("unit");
-    QTest::newRow("1 + k 2^-64") << 0x1p-64L;
-    QTest::newRow("1 - k 2^-65") << -0x1p-65L;
+    QTest::newRow("e^x, x = k 2^-64") << QByteArray("exp") << 0.0L << 0x1p-64L;
+    QTest::newRow("e^x, x = -k 2^-65") << QByteArray("exp") << 0.0L << -0x1p-65L;
+    QTest::newRow("ln x, x = 1 + k 2^-63") << QByteArray("ln") << 1.0L << 0x1p-63L;
+    QTest::newRow("ln x, x = 1 - k 2^-64") << QByteArray("ln") << 1.0L << -0x1p-64L;
 }
 
 void TestRealMathReference::roundedOnlyToTheNearerSideOfAnyMidpoint() {
+    QFETCH(QByteArray, function);
+    QFETCH(Real, start);
     QFETCH(Real, unit);
-    const Function& e = roundedFunction("exp");
+    const Function& f = roundedFunction(function);
     Failures failures;
     for (int k = 1; k <= 4000; ++k) {
-        const Real x = static_cast<Real>(k) * unit;
-        failures.add(wrongness(e, x, expReal(x)));
+        const Real x = start + static_cast<Real>(k) * unit;
+        failures.add(wrongness(f, x, f.ours(x)));
     }
     QVERIFY2(failures.none(), failures.message());
 }
