@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <limits>
 
-// Each function reduces its argument exactly, evaluates a short series in about 128
-// bits (a pair of extended reals) and rounds once at the end. Only the four basic operations of
-// the hardware are used, with scaling by powers of two and truncation, all of which are exact or
-// correctly rounded on every IEEE system; x87 has no fused multiply-add, so exact products use
-// Dekker's splitting.
+// Each function but cosh and sinh reduces its argument with far more bits than its result keeps,
+// evaluates a short series in about 128 bits (a pair of extended reals) and rounds once at the
+// end. Only the hardware's basic operations are used (the four and the square root, with scaling
+// by powers of two and truncation), all of which are exact or correctly rounded on every IEEE
+// system; x87 has no fused multiply-add, so exact products use Dekker's splitting.
 namespace {
 
 // An unevaluated sum hi + lo with |lo| at most half an ulp of hi: a real of about 128 bits.

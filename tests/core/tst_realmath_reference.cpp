@@ -368,6 +368,7 @@ private slots:
     void coshAndSinhWithinTheirErrors_data();
     void coshAndSinhWithinTheirErrors();
     void coshAndSinhOverflowWithE();
+    void sinhVanishesNearZero();
 };
 
 void TestRealMathReference::correctlyRoundedAtRandom_data() {
@@ -583,6 +584,18 @@ void TestRealMathReference::coshAndSinhOverflowWithE() {
         QCOMPARE(bits(sinhReal(x)), bits(infinity));
         QCOMPARE(bits(sinhReal(-x)), bits(-infinity));
     }
+}
+
+// e^x and e^-x both round to 1 for |x| <= 2^-65, and their difference is nothing.
+void TestRealMathReference::sinhVanishesNearZero() {
+    Arguments arguments;
+    for (int i = 0; i < 1000; ++i) {
+        const Real x = arguments.draw(binades, -16445, -66);
+        QCOMPARE(bits(sinhReal(x)), bits(0.0L));
+    }
+    QCOMPARE(bits(sinhReal(0x1p-65L)), bits(0.0L));
+    QCOMPARE(bits(sinhReal(-0x1p-65L)), bits(0.0L));
+    QCOMPARE(bits(sinhReal(std::nextafter(0x1p-65L, 1.0L))), bits(0x1p-65L));
 }
 
 QTEST_APPLESS_MAIN(TestRealMathReference)
