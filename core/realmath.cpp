@@ -212,7 +212,7 @@ Wide lnOnePlus(Wide y) {
 
 constexpr Wide piOver2 = {0xc90fdaa22168c235p-63L, -0xece675d1fc8f8cbbp-129L};
 
-// Up to here sin x and cos x need no reduction: pi/4 rounded down.
+// Up to here sin x, cos x and tan x need no reduction: pi/4 rounded down.
 constexpr Real quarterPi = 0xc90fdaa22168c234p-64L;
 
 // The bits of 2/pi, 32 to a word, after 96 zero bits; enough for every extended real above pi/4.
@@ -296,7 +296,8 @@ struct Reduced {
 // multiples of 4 to |x| * 2/pi and are skipped; the next 320 bits times M give the quadrant and
 // the fraction modulo 4. The bits of 2/pi left out make the product's last 64 bits uncertain, an
 // error below 2^-254, while no extended real lies nearer to a multiple of pi/2 than 2^-76.2 of
-// pi/2 (the nearest in every binade are found by continued fractions in the reference test).
+// pi/2 (the nearest in every binade are found by continued fractions in the reference test): the
+// fraction is good to 178 bits and more.
 Reduced reducedMagnitude(Real x) {
     constexpr int words = 10;
     constexpr int fractionBits = 32 * words - 2;

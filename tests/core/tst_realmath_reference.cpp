@@ -459,7 +459,7 @@ void TestRealMathReference::noArgumentLiesNearerToAMultipleOfHalfPi() {
         nearest = std::min(nearest, n.distance);
     }
     QVERIFY2(std::log2(nearest) > -76.2, QByteArray::number(std::log2(nearest)));
-    // Within a binade the nearest lies far nearer than a random argument would.
+    // The search finds them: the nearest of all lies far nearer than the 2^-64 or so of a binade.
     QVERIFY(std::log2(nearest) < -70);
 }
 
