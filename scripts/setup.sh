@@ -3,7 +3,8 @@
 # there already.
 #
 #   scripts/setup.sh          building and running on Linux
-#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, package
+#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, MPFR,
+#                             package
 #   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
 
@@ -14,7 +15,7 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
-    clang libclang-rt-14-dev valgrind
+    clang libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
     desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
 )
 windows_packages=(
