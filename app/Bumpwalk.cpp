@@ -1,5 +1,6 @@
 // Bumpwalk: a square wheel rolls smoothly over a road of catenary bumps.
 #include "app/U_Bumpwalk.h"
+#include "gui/messages.h"
 #include "platform/desktop.h"
 
 #include <QApplication>

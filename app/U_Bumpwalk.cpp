@@ -1,26 +1,21 @@
 #include "app/U_Bumpwalk.h"
 
 #include "gui/layout.h"
-#include "core/numbertext.h"
+#include "gui/messages.h"
+#include "gui/numberfield.h"
+#include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
-
-#include <exception>
 
 namespace {
 
@@ -92,7 +87,8 @@ void TForm1::buildLayout() {
     Roadbtn = place(new QPushButton("Draw roadbed", TabSheet1), "Roadbtn", 48, 232, 89, 25);
     Rollbtn = place(new QPushButton("Roll the wheel", TabSheet1), "Rollbtn", 48, 376, 89, 25);
     Panel1 = bluePanel(TabSheet1, "Panel1");
-    Image1 = place(new ImageView(Panel1), "Image1", 8, 8, 585, 193);
+    Image1 = place(new ImageView(Panel1), "Image1", pictureFrame, pictureFrame, pictureWidth,
+                   pictureHeight);
 
     Memo1 = memo(TabSheet2, "Memo1", 32, 8, 441, 473, explanationText, true);
     Memo1->setFont(large);
@@ -123,7 +119,8 @@ void TForm1::buildLayout() {
     ZembriksBtn = place(new QPushButton("Find A and C directly from target values ", TabSheet2),
                         "ZembriksBtn", 512, 465, 241, 25);
 
-    buildWheelsPage();
+    TabSheet3 = new WheelsPage(rolls_, wheelViolet, [this](Real H, Real S) { setTargets(H, S); });
+    PageControl1->addTab(TabSheet3, "Other wheels");
 
     StaticText1 = place(new StaticText(this), "StaticText1", 0, 542, 792, 20);
     StaticText1->setText(QStringLiteral("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 ") +
@@ -138,11 +135,13 @@ void TForm1::buildLayout() {
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
 
-    QWidget* order[] = {PageControl1, Roadbtn,  Rollbtn,     Memo2,      Memo1,        Calcbtn,
-                        Button1,      Memo3,    Memo4,       ArcEdt,     HEdt,         RangeEdt,
-                        CEdt,         Memo5,    ZembriksBtn, SidesEdt,   WheelRoadbtn, WheelRollbtn,
-                        TraceChk,     SpeedBar, SavePicbtn,  SaveGifbtn, Solvebtn,     Memo6};
-    for (std::size_t k = 0; k + 1 < std::size(order); ++k) {
+    std::vector<QWidget*> order = {PageControl1, Roadbtn,  Rollbtn, Memo2, Memo1,
+                                   Calcbtn,      Button1,  Memo3,   Memo4, ArcEdt,
+                                   HEdt,         RangeEdt, CEdt,    Memo5, ZembriksBtn};
+    for (QWidget* control : TabSheet3->focusOrder()) {
+        order.push_back(control);
+    }
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }
 }
@@ -156,31 +155,19 @@ void TForm1::connectHandlers() {
     wire(Calcbtn, &TForm1::CalcbtnClick);
     wire(Button1, &TForm1::NewtonsBtnClick);
     wire(ZembriksBtn, &TForm1::ZembriksBtnClick);
-    wire(WheelRoadbtn, &TForm1::WheelRoadbtnClick);
-    wire(WheelRollbtn, &TForm1::WheelRollbtnClick);
-    wire(Solvebtn, &TForm1::SolvebtnClick);
-    wire(SavePicbtn, &TForm1::SavePicbtnClick);
-    wire(SaveGifbtn, &TForm1::SaveGifbtnClick);
-    connect(SidesEdt, &QSpinBox::valueChanged, this,
-            [this] { runGuarded(&TForm1::SidesEdtChange); });
-    connect(SpeedBar, &QSlider::valueChanged, this,
-            [this] { runGuarded(&TForm1::SpeedBarChange); });
     StaticText1->onClick = [this] { runGuarded(&TForm1::StaticText1Click); };
 }
 
 void TForm1::FormCreate() {
-    WheelColor = QColor(128, 0, 255);
+    WheelColor = wheelViolet;
     const QSize scaled = Image1->deviceSize();
     Image1->setBitmapSize(scaled.width(), scaled.height());
     QFont arial(QStringLiteral("arial"));
     arial.setPointSize(48);
     canvas().font = arial;
-    const QString separator = QString::fromStdString(decimalSeparator());
-    HEdt->setText("10" + separator + "355");
-    ArcEdt->setText("25" + separator + "0");
-    RangeEdt->setText("20" + separator + "0");
-    CEdt->setText("20" + separator + "0");
-    WheelsCreate();
+    writeFieldDigits(HEdt, "10", "355");
+    writeFieldDigits(ArcEdt, "25", "0");
+    writeStartGuesses();
     random_.seed(unsigned(QTime::currentTime().msecsSinceStartOfDay()));
     Exclamations.clear();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -196,49 +183,30 @@ void TForm1::StaticText1Click() {
 }
 
 void TForm1::runGuarded(void (TForm1::*handler)()) {
-    QString message;
-    try {
-        (this->*handler)();
-        return;
-    } catch (const BumpwalkError& error) {
-        message = QString::fromStdString(error.message());
-    } catch (const std::exception& error) {
-        message = QString::fromStdString(error.what());
-    } catch (...) {
-        message = QStringLiteral("Unexpected error");
-    }
-    resetFloatingPointState();
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(applicationTitle), message + '.',
-                    QMessageBox::Ok, this);
-    // The message may quote what the user typed: shown as typed, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ::runGuarded(this, [this, handler] { (this->*handler)(); });
 }
 
-Real TForm1::readField(const QLineEdit* field) const {
-    return readNumber(field->text().toStdString(), decimalSeparator());
+void TForm1::setTargets(Real H, Real S) {
+    writeField(HEdt, H, 3);
+    writeField(ArcEdt, S, 3);
+    writeStartGuesses();
+    PageControl1->setCurrentWidget(TabSheet2);
 }
 
-void TForm1::addLine(QPlainTextEdit* memo, const std::string& line) {
-    memo->appendPlainText(QString::fromStdString(line));
+void TForm1::writeStartGuesses() {
+    writeFieldDigits(RangeEdt, "20", "0");
+    writeFieldDigits(CEdt, "20", "0");
 }
 
-TForm1::RollScope::RollScope(TForm1& form) : form_(form) {
-    ++form_.rollDepth_;
-}
-
-TForm1::RollScope::~RollScope() {
-    if (--form_.rollDepth_ == 0 && form_.closeRequested_) {
-        form_.closeRequested_ = false;
-        QMetaObject::invokeMethod(&form_, &QWidget::close, Qt::QueuedConnection);
-    }
+void TForm1::addLine(QPlainTextEdit* memo, const QString& line) {
+    memo->appendPlainText(line);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A roll runs to its end, exclamation included, before the window goes; the close is
-    // carried out once control is back in the event loop.
-    if (rollDepth_ > 0) {
-        closeRequested_ = true;
+    // A roll on the first page runs to its end, exclamation included, before the window goes;
+    // the later pages' rolls stop at their next frame. The close is carried out once control is
+    // back in the event loop.
+    if (!rolls_.mayClose()) {
         event->ignore();
         return;
     }

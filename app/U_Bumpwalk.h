@@ -1,10 +1,11 @@
-// The main window: its three pages with every control, all of the program's state, and one
-// handler per control event, each run through the error guard.
+// The main window: the first two pages with every control, their state and one handler per
+// control event, each run through the error guard; the later pages are classes of their own that
+// the window adds to its tab row.
 #pragma once
 
-#include "gui/widgets.h"
 #include "core/roadgeometry.h"
-#include "gui/wheelscene.h"
+#include "gui/roll.h"
+#include "gui/widgets.h"
 
 #include <QColor>
 #include <QStringList>
@@ -12,22 +13,15 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <random>
-#include <string>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSlider;
-class QSpinBox;
 class QTabWidget;
-class QTableWidget;
-
-inline constexpr const char* applicationTitle = "Bumpwalk";
+class WheelsPage;
 
 // The five exclamations, one of which ends every roll.
 inline const QStringList ExclamationTexts = {"Woo!", "Amazing!", "Math Rules!", "Hi Pimsy!",
@@ -63,22 +57,7 @@ public:
     QPushButton* Button1;
     QPlainTextEdit* Memo5;
     QPushButton* ZembriksBtn;
-    QWidget* TabSheet3;
-    QPlainTextEdit* Memo6;
-    QTableWidget* NumbersGrid;
-    QLabel* SidesLbl;
-    QSpinBox* SidesEdt;
-    QPushButton* WheelRoadbtn;
-    QPushButton* WheelRollbtn;
-    QCheckBox* TraceChk;
-    QLabel* SpeedLbl;
-    QSlider* SpeedBar;
-    QPushButton* SavePicbtn;
-    QPushButton* SaveGifbtn;
-    QPushButton* Solvebtn;
-    QWidget* Panel3;
-    ImageView* Image3;
-    QLabel* NoteLbl;
+    WheelsPage* TabSheet3;
     StaticText* StaticText1;
 
     QColor WheelColor;
@@ -93,13 +72,6 @@ public:
     void CalcbtnClick();
     void NewtonsBtnClick();
     void ZembriksBtnClick();
-    void SidesEdtChange();
-    void SpeedBarChange();
-    void WheelRoadbtnClick();
-    void WheelRollbtnClick();
-    void SolvebtnClick();
-    void SavePicbtnClick();
-    void SaveGifbtnClick();
 
     void InitRoadGeometry();
     void DrawRoad(std::int32_t x);
@@ -111,12 +83,13 @@ public:
     // Runs a handler; an error it throws stops it and is shown in the error box.
     void runGuarded(void (TForm1::*handler)());
 
-    // How many rolls are running, nested ones and the third page's included, and the roll
-    // rendered for a GIF.
-    int rollDepth() const { return rollDepth_; }
+    // Fills page two's targets with H and S and its guesses with the start values, and shows
+    // the page, ready for Newton's method or the closed form.
+    void setTargets(Real H, Real S);
 
-    // The third page's picture.
-    const WheelScene& wheelScene() const { return *wheelScene_; }
+    // How many rolls are running, nested ones and the later pages' included, and the roll
+    // rendered for a GIF.
+    int rollDepth() const { return rolls_.depth(); }
 
     // Test seams: the pause between frames, the generator's seed and the page the credit line
     // opens.
@@ -125,38 +98,16 @@ public:
     void setPauseObserver(std::function<void()> observer) { pauseObserver_ = std::move(observer); }
     void seedRandom(unsigned seed) { random_.seed(seed); }
     QString homePage() const;
-    // Test seam: what asks for the name of a file to save, given the dialog's caption, the
-    // suggested path and the filter; an empty name cancels. By default the file dialog asks.
-    using FileChooser = std::function<QString(const QString& caption, const QString& suggested,
-                                              const QString& filter)>;
-    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // While alive, counts as a running roll; a close requested meanwhile is carried out from the
-    // event loop once no roll is left running.
-    class RollScope {
-    public:
-        explicit RollScope(TForm1& form);
-        ~RollScope();
-        RollScope(const RollScope&) = delete;
-        RollScope& operator=(const RollScope&) = delete;
-
-    private:
-        TForm1& form_;
-    };
-
     void buildLayout();
-    void buildWheelsPage();
-    void WheelsCreate();
-    void showWheelNumbers();
-    QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
     void connectHandlers();
-    Real readField(const QLineEdit* field) const;
-    void addLine(QPlainTextEdit* memo, const std::string& line);
+    void writeStartGuesses();
+    void addLine(QPlainTextEdit* memo, const QString& line);
     Canvas& canvas() { return Image1->canvas(); }
     std::int32_t imageWidth() const { return Image1->bitmap().width(); }
     std::int32_t imageHeight() const { return Image1->bitmap().height(); }
@@ -164,9 +115,6 @@ private:
     std::mt19937 random_;
     std::chrono::milliseconds framePause_{9};
     std::function<void()> pauseObserver_;
-    int rollDepth_ = 0;
-    bool closeRequested_ = false;
+    Rolls rolls_{*this};
     bool centred_ = false;
-    std::optional<WheelScene> wheelScene_;
-    FileChooser chooseFile_;
 };

@@ -4,12 +4,20 @@
 #include "core/catenary.h"
 #include "core/closedform.h"
 #include "core/newton.h"
-#include "core/numbertext.h"
-#include "platform/desktop.h"
+#include "gui/messages.h"
+#include "gui/numberfield.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
+
+namespace {
+
+const char* const rule = "------------------------------------------";
+
+// Iterations from this one on are not logged.
+constexpr int newtonLoggedIterations = 100;
+
+} // namespace
 
 void TForm1::CalcbtnClick() {
     readField(HEdt);
@@ -19,12 +27,9 @@ void TForm1::CalcbtnClick() {
     if (ClearMemoFirst) {
         Memo1->clear();
     }
-    const std::string separator = decimalSeparator();
-    addLine(Memo1, formatText("When C=%6.2f and A=%6.2f then", {C, A}, separator));
-    addLine(Memo1, formatText("        Height = C*(cosh(A/C)-1) =%6.2f", {CatenaryHeight(A, C)},
-                              separator));
-    addLine(Memo1, formatText("        Arc Len = C*sinh(A/C) =%6.2f", {CatenaryArcLength(A, C)},
-                              separator));
+    addLine(Memo1, lineText("When C=%6.2f and A=%6.2f then", {C, A}));
+    addLine(Memo1, lineText("        Height = C*(cosh(A/C)-1) =%6.2f", {CatenaryHeight(A, C)}));
+    addLine(Memo1, lineText("        Arc Len = C*sinh(A/C) =%6.2f", {CatenaryArcLength(A, C)}));
     ClearMemoFirst = false;
 }
 
@@ -48,18 +53,31 @@ void TForm1::NewtonsBtnClick() {
     if (A == 0) {
         A = 1;
     }
-    const std::string separator = decimalSeparator();
-    const NewtonResult result = solveNewton(
-        H, S, A, C, separator, [this](const std::string& line) { addLine(Memo1, line); });
+    addLine(Memo1, lineText("Initial Guesses: A=f%6.2f  C=%6.2f", {A, C}));
+    addLine(Memo1,
+            lineText("Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f",
+                     {checked(CatenaryHeight(A, C) - H), checked(CatenaryArcLength(A, C) - S)}));
+    addLine(Memo1, rule);
+    const NewtonResult result = solveNewton(H, S, A, C, [this](const NewtonStep& step) {
+        if (step.k < newtonLoggedIterations) {
+            addLine(Memo1,
+                    lineText("#%2d Height error(f1)=%6.3f  f1'=%6.3f  Arclen error(f2)=%6.3f "
+                             "f2'=%6.3f ",
+                             {step.k, step.f1, step.df1, step.f2, step.df2}));
+            addLine(Memo1, lineText("         nexta=%6.3f, nextc=%6.3f", {step.A, step.C}));
+        }
+    });
     if (!result.solved) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(applicationTitle),
-                        QStringLiteral("No solution found"), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showMessage(this, QMessageBox::NoIcon, QStringLiteral("No solution found"));
         return;
     }
-    CEdt->setText(QString::fromStdString(formatFixed(result.C, 2, 6, separator)));
-    RangeEdt->setText(QString::fromStdString(formatFixed(result.A, 2, 6, separator)));
+    addLine(Memo1, rule);
+    addLine(Memo1, lineText("Solved in %d iterations: A=%6.3f, C=%6.3f",
+                            {result.iterations, result.A, result.C}));
+    addLine(Memo1,
+            lineText("Final: Height error=f%6.2f  Arc Len Error=%6.2f", {result.f1, result.f2}));
+    writeField(CEdt, result.C, 2, 6);
+    writeField(RangeEdt, result.A, 2, 6);
 }
 
 void TForm1::ZembriksBtnClick() {
@@ -68,9 +86,8 @@ void TForm1::ZembriksBtnClick() {
     const ClosedFormResult result = solveClosedForm(H, S);
     Memo1->clear();
     ClearMemoFirst = true;
-    const std::string separator = decimalSeparator();
-    addLine(Memo1, formatText("For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f",
-                              {H, S, result.C, result.A}, separator));
+    addLine(Memo1,
+            lineText("For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f", {H, S, result.C, result.A}));
     addLine(Memo1, "");
     for (const char* line : DerivationLines) {
         addLine(Memo1, line);

@@ -16,7 +16,10 @@ void TForm1::RoadbtnClick() {
 }
 
 void TForm1::DrawRoad(std::int32_t x) {
-    while (x < imageWidth()) {
+    // Every bump that reaches into the bitmap is drawn, so that the road closes the ground up to
+    // the right edge whatever the bitmap's width; the 585-pixel picture has the fourteen bumps
+    // whose centres lie inside it.
+    while (x - bumpHalfWidth(*this) < imageWidth()) {
         DrawBump(x);
         x += truncToInt(BumpWidth);
     }

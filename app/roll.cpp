@@ -1,6 +1,7 @@
 // Rolling the square wheel across the road, and the exclamation that ends every roll.
 #include "app/U_Bumpwalk.h"
 
+#include "gui/messages.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
@@ -8,27 +9,33 @@
 #include <algorithm>
 
 void TForm1::RollbtnClick() {
-    const RollScope scope(*this);
+    const Rolls::Scope scope(rolls_, false);
 
     RoadbtnClick();
     Real angle = 0;
     Point pos = WheelStart;
-    while (pos.x < imageWidth()) {
-        DrawWheel(pos, SideLen, angle);
-        pos.x += 1;
-        canvas().penWidth = 2;
-        canvas().moveTo({std::max(WheelStart.x, pos.x - SideLen), pos.y});
-        canvas().lineTo(pos);
-        canvas().penWidth = 1;
-        Image1->Update();
-        angle += rollStep;
-        if (pauseObserver_) {
-            pauseObserver_();
-        }
-        pauseThread(framePause_);
-        QApplication::processEvents();
-        EraseWheel();
-    }
+    runRoll({[&] {
+                 if (pos.x >= imageWidth()) {
+                     return false;
+                 }
+                 DrawWheel(pos, SideLen, angle);
+                 pos.x += 1;
+                 canvas().penWidth = 2;
+                 canvas().moveTo({std::max(WheelStart.x, pos.x - SideLen), pos.y});
+                 canvas().lineTo(pos);
+                 canvas().penWidth = 1;
+                 return true;
+             },
+             [this] { Image1->Update(); },
+             [&] {
+                 angle += rollStep;
+                 if (pauseObserver_) {
+                     pauseObserver_();
+                 }
+                 pauseThread(framePause_);
+                 QApplication::processEvents();
+             },
+             [this] { EraseWheel(); }});
     ShowExclamation();
 }
 

@@ -6,15 +6,10 @@
 // rather than through the hardware flags, which the optimiser does not preserve.
 #pragma once
 
-#include <limits>
+#include "core/real.h"
+
 #include <stdexcept>
 #include <string>
-
-using Real = long double;
-
-static_assert(std::numeric_limits<Real>::digits == 64,
-              "Real must be the 80-bit extended real with a 64-bit mantissa (GCC or MinGW-w64 "
-              "on x86-64); this compiler's long double is another format");
 
 // Base of everything the program throws. message() is what the error box shows; unlike what(),
 // it keeps a text that holds a NUL character whole.

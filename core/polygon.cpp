@@ -15,14 +15,6 @@ constexpr Real pi = std::numbers::pi_v<Real>;
 // the wheel touches the road, up to rounding.
 constexpr Real cutTolerance = 1e-9L;
 
-Real tanReal(Real x) {
-    return sinReal(x) / cosReal(x);
-}
-
-Real asinhReal(Real x) {
-    return logReal(x + std::sqrt(x * x + 1));
-}
-
 } // namespace
 
 std::optional<Real> outlineBottomRow(const std::vector<RealPoint>& corners, Real x) {

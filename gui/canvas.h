@@ -4,7 +4,7 @@
 // filled with the brush. Shapes are set pixel by pixel here; Qt renders only the text.
 #pragma once
 
-#include "core/roadgeometry.h"
+#include "core/pixel.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
-// What every page's layout uses: the window's fonts and the placing of named controls at their
-// positions inside the parent's client area.
+// What every page's layout uses: the window's fonts, the placing of named controls at their
+// positions inside the parent's client area, and the picture's size and frame.
 #pragma once
 
 #include <QColor>
@@ -34,9 +34,18 @@ inline QPlainTextEdit* memo(QWidget* parent, const char* name, int left, int top
     return edit;
 }
 
+// The wheels' violet.
+inline const QColor wheelViolet(128, 0, 255);
+
+// Every page's picture, in the window's pixels, and the blue frame round it.
+inline constexpr int pictureWidth = 585;
+inline constexpr int pictureHeight = 193;
+inline constexpr int pictureFrame = 8;
+
 // The blue panel that frames a page's picture with 8 pixels on every side.
 inline QWidget* bluePanel(QWidget* parent, const char* name) {
-    auto* panel = place(new QWidget(parent), name, 160, 232, 601, 209);
+    auto* panel = place(new QWidget(parent), name, 160, 232, pictureWidth + 2 * pictureFrame,
+                        pictureHeight + 2 * pictureFrame);
     panel->setAutoFillBackground(true);
     QPalette blue = panel->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));

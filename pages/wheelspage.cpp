@@ -1,28 +1,30 @@
 // The third page, "Other wheels": every regular polygon from the triangle to the dodecagon on its
 // own road, rolled exactly, its numbers handed to the second page, and the picture and the roll
 // saved as files.
-#include "app/U_Bumpwalk.h"
+#include "pages/wheelspage.h"
 
-#include "gui/layout.h"
-#include "core/numbertext.h"
-#include "platform/desktop.h"
 #include "gui/export.h"
+#include "gui/layout.h"
+#include "gui/messages.h"
+#include "gui/numberfield.h"
+#include "gui/roll.h"
+#include "gui/widgets.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -31,14 +33,14 @@ constexpr int startSides = 5;
 // The slider's pause between two frames, from fast at the right to slow motion at the left.
 constexpr int shortestPauseMs = 0;
 constexpr int longestPauseMs = 50;
+// The first page's pause between frames, until the slider says otherwise.
+constexpr int startPauseMs = 9;
 
 // The animation shows every second frame of the window's roll for 3 hundredths of a second each:
 // 33 frames a second. Its last picture, the finished roll, stays for a second.
 constexpr std::int32_t gifStep = 2;
 constexpr int gifFrameDelay = 3;
 constexpr int gifLastDelay = 100;
-constexpr int gifWidth = 585;
-constexpr int gifHeight = 193;
 // A shorter export ends before its progress dialog would show.
 constexpr int gifProgressShownAfterMs = 500;
 
@@ -74,16 +76,31 @@ const QColor currentWheelRow(255, 255, 221);
 
 } // namespace
 
-void TForm1::buildWheelsPage() {
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName("TabSheet3");
-    PageControl1->addTab(TabSheet3, "Other wheels");
+WheelsPage::WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* parent)
+    : QWidget(parent), rolls_(rolls), wheelColour_(wheelColour), solve_(std::move(solve)) {
+    setObjectName("TabSheet3");
+    buildLayout();
+    connectHandlers();
+    const QSize scaled = Image3->deviceSize();
+    Image3->setBitmapSize(scaled.width(), scaled.height());
+    wheelScene_.emplace(Image3->bitmap(), Image3->canvas(), wheelColour_);
+    {
+        // Start values draw nothing: the picture stays white until the road is drawn.
+        const QSignalBlocker quietSides(SidesEdt);
+        const QSignalBlocker quietSpeed(SpeedBar);
+        SidesEdt->setValue(startSides);
+        SpeedBar->setValue(startPauseMs);
+    }
+    SpeedBarChange();
+    showWheelNumbers();
+}
 
-    Memo6 = memo(TabSheet3, "Memo6", 24, 16, 409, 185, wheelsText, true);
+void WheelsPage::buildLayout() {
+    Memo6 = memo(this, "Memo6", 24, 16, 409, 185, wheelsText, true);
     Memo6->setFont(windowFont(13));
 
     NumbersGrid =
-        place(new QTableWidget(mostSides - fewestSides + 1, int(numberColumns.size()), TabSheet3),
+        place(new QTableWidget(mostSides - fewestSides + 1, int(numberColumns.size()), this),
               "NumbersGrid", 448, 16, 313, 185);
     NumbersGrid->setHorizontalHeaderLabels(numberColumns);
     NumbersGrid->verticalHeader()->hide();
@@ -104,63 +121,73 @@ void TForm1::buildWheelsPage() {
         }
     }
 
-    SidesLbl = label(TabSheet3, "SidesLbl", 16, 232, 40, 21, "Sides");
-    SidesEdt = place(new QSpinBox(TabSheet3), "SidesEdt", 64, 232, 49, 21);
+    SidesLbl = label(this, "SidesLbl", 16, 232, 40, 21, "Sides");
+    SidesEdt = place(new QSpinBox(this), "SidesEdt", 64, 232, 49, 21);
     SidesEdt->setRange(fewestSides, mostSides);
-    WheelRoadbtn = place(new QPushButton("Draw road", TabSheet3), "WheelRoadbtn", 16, 264, 137, 25);
-    WheelRollbtn =
-        place(new QPushButton("Roll the wheel", TabSheet3), "WheelRollbtn", 16, 296, 137, 25);
-    TraceChk = place(new QCheckBox("Trace a corner", TabSheet3), "TraceChk", 16, 328, 137, 17);
+    WheelRoadbtn = place(new QPushButton("Draw road", this), "WheelRoadbtn", 16, 264, 137, 25);
+    WheelRollbtn = place(new QPushButton("Roll the wheel", this), "WheelRollbtn", 16, 296, 137, 25);
+    TraceChk = place(new QCheckBox("Trace a corner", this), "TraceChk", 16, 328, 137, 17);
     TraceChk->setFocusPolicy(Qt::StrongFocus);
-    SpeedLbl = place(new QLabel(TabSheet3), "SpeedLbl", 16, 352, 137, 16);
-    SpeedBar = place(new QSlider(Qt::Horizontal, TabSheet3), "SpeedBar", 16, 368, 137, 21);
+    SpeedLbl = place(new QLabel(this), "SpeedLbl", 16, 352, 137, 16);
+    SpeedBar = place(new QSlider(Qt::Horizontal, this), "SpeedBar", 16, 368, 137, 21);
     SpeedBar->setRange(shortestPauseMs, longestPauseMs);
     // The value is the pause: the longest lies at the left, slow motion, and the arrow keys move
     // the handle the way they point.
     SpeedBar->setInvertedAppearance(true);
     SpeedBar->setInvertedControls(true);
     SpeedBar->setFocusPolicy(Qt::StrongFocus);
-    SavePicbtn =
-        place(new QPushButton("Save picture\u2026", TabSheet3), "SavePicbtn", 16, 400, 137, 25);
-    SaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", TabSheet3), "SaveGifbtn", 16,
-                       432, 137, 25);
+    SavePicbtn = place(new QPushButton("Save picture\u2026", this), "SavePicbtn", 16, 400, 137, 25);
+    SaveGifbtn =
+        place(new QPushButton("Save the roll as GIF\u2026", this), "SaveGifbtn", 16, 432, 137, 25);
     Solvebtn =
-        place(new QPushButton("Solve these on page two", TabSheet3), "Solvebtn", 16, 464, 137, 25);
+        place(new QPushButton("Solve these on page two", this), "Solvebtn", 16, 464, 137, 25);
 
-    Panel3 = bluePanel(TabSheet3, "Panel3");
-    Image3 = place(new ImageView(Panel3), "Image3", 8, 8, 585, 193);
-    NoteLbl = place(new QLabel(TabSheet3), "NoteLbl", 160, 445, 601, 17);
+    Panel3 = bluePanel(this, "Panel3");
+    Image3 = place(new ImageView(Panel3), "Image3", pictureFrame, pictureFrame, pictureWidth,
+                   pictureHeight);
+    NoteLbl = place(new QLabel(this), "NoteLbl", 160, 445, 601, 17);
     NoteLbl->setFont(windowFont(13));
-}
 
-void TForm1::WheelsCreate() {
-    const QSize scaled = Image3->deviceSize();
-    Image3->setBitmapSize(scaled.width(), scaled.height());
-    wheelScene_.emplace(Image3->bitmap(), Image3->canvas(), WheelColor);
-    {
-        // Start values draw nothing: the picture stays white until the road is drawn.
-        const QSignalBlocker quietSides(SidesEdt);
-        const QSignalBlocker quietSpeed(SpeedBar);
-        SidesEdt->setValue(startSides);
-        // The first page's pause.
-        SpeedBar->setValue(int(framePause_.count()));
+    const std::vector<QWidget*> order = focusOrder();
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        setTabOrder(order[k], order[k + 1]);
     }
-    SpeedBarChange();
-    showWheelNumbers();
 }
 
-void TForm1::showWheelNumbers() {
-    const std::string separator = decimalSeparator();
-    for (int sides = fewestSides; sides <= mostSides; ++sides) {
-        const int row = sides - fewestSides;
-        const PolygonNumbers w = polygonNumbers(sides);
+std::vector<QWidget*> WheelsPage::focusOrder() const {
+    return {SidesEdt,   WheelRoadbtn, WheelRollbtn, TraceChk, SpeedBar,
+            SavePicbtn, SaveGifbtn,   Solvebtn,     Memo6};
+}
+
+void WheelsPage::connectHandlers() {
+    const auto wire = [this](QPushButton* button, void (WheelsPage::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); });
+    };
+    wire(WheelRoadbtn, &WheelsPage::WheelRoadbtnClick);
+    wire(WheelRollbtn, &WheelsPage::WheelRollbtnClick);
+    wire(Solvebtn, &WheelsPage::SolvebtnClick);
+    wire(SavePicbtn, &WheelsPage::SavePicbtnClick);
+    wire(SaveGifbtn, &WheelsPage::SaveGifbtnClick);
+    connect(SidesEdt, &QSpinBox::valueChanged, this,
+            [this] { runGuarded(this, [this] { SidesEdtChange(); }); });
+    connect(SpeedBar, &QSlider::valueChanged, this,
+            [this] { runGuarded(this, [this] { SpeedBarChange(); }); });
+}
+
+int WheelsPage::sides() const {
+    return SidesEdt->value();
+}
+
+void WheelsPage::showWheelNumbers() {
+    for (int n = fewestSides; n <= mostSides; ++n) {
+        const int row = n - fewestSides;
+        const PolygonNumbers w = polygonNumbers(n);
         const Real values[] = {w.side, w.R, w.H, w.S, w.A, w.C};
-        const bool current = sides == SidesEdt->value();
+        const bool current = n == sides();
         for (int column = 0; column < NumbersGrid->columnCount(); ++column) {
             QTableWidgetItem* item = NumbersGrid->item(row, column);
-            item->setText(column == 0 ? QString::number(sides)
-                                      : QString::fromStdString(
-                                            formatFixed(values[column - 1], 3, 0, separator)));
+            item->setText(column == 0 ? QString::number(n) : numberText(values[column - 1], 3));
             QFont font = NumbersGrid->font();
             font.setBold(current);
             item->setFont(font);
@@ -169,81 +196,88 @@ void TForm1::showWheelNumbers() {
     }
 }
 
-void TForm1::SidesEdtChange() {
+void WheelsPage::SidesEdtChange() {
     WheelRoadbtnClick();
 }
 
-void TForm1::SpeedBarChange() {
+void WheelsPage::SpeedBarChange() {
     SpeedLbl->setText(QString("Pause per frame: %1 ms").arg(SpeedBar->value()));
 }
 
-void TForm1::WheelRoadbtnClick() {
+void WheelsPage::WheelRoadbtnClick() {
     showWheelNumbers();
-    wheelScene_->drawRoad(SidesEdt->value());
+    wheelScene_->drawRoad(sides());
     NoteLbl->clear();
 }
 
-void TForm1::WheelRollbtnClick() {
-    const RollScope scope(*this);
+void WheelsPage::WheelRollbtnClick() {
+    const Rolls::Scope scope(rolls_, true);
     WheelRoadbtnClick();
     WheelScene& scene = *wheelScene_;
     WheelRoll roll(scene);
-    for (std::int32_t x = restColumn; x <= scene.lastColumn(); ++x) {
-        roll.frame(x, TraceChk->isChecked());
-        if (scene.cutShown()) {
-            NoteLbl->setText(cannotRollNote);
-        }
-        Image3->Update();
-        pauseThread(std::chrono::milliseconds(SpeedBar->value()));
-        QApplication::processEvents();
-        scene.eraseWheel();
-    }
+    std::int32_t x = restColumn;
+    runRoll({[&] {
+                 if (x > scene.lastColumn()) {
+                     return false;
+                 }
+                 roll.frame(x++, TraceChk->isChecked());
+                 if (scene.cutShown()) {
+                     NoteLbl->setText(cannotRollNote);
+                 }
+                 return true;
+             },
+             [this] { Image3->Update(); },
+             [this] {
+                 pauseThread(std::chrono::milliseconds(SpeedBar->value()));
+                 QApplication::processEvents();
+             },
+             [&scene] { scene.eraseWheel(); }},
+            [&scope] { return scope.stopping(); });
 }
 
-void TForm1::SolvebtnClick() {
-    const PolygonNumbers numbers = polygonNumbers(SidesEdt->value());
-    const std::string separator = decimalSeparator();
-    HEdt->setText(QString::fromStdString(formatFixed(numbers.H, 3, 0, separator)));
-    ArcEdt->setText(QString::fromStdString(formatFixed(numbers.S, 3, 0, separator)));
-    PageControl1->setCurrentWidget(TabSheet2);
+void WheelsPage::SolvebtnClick() {
+    const PolygonNumbers numbers = polygonNumbers(sides());
+    solve_(numbers.H, numbers.S);
 }
 
-QString TForm1::chooseSaveFile(const QString& caption, const QString& name, const QString& filter) {
+QString WheelsPage::chooseSaveFile(const QString& caption, const QString& name,
+                                   const QString& filter) {
     const QString suggested =
         QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name);
     if (chooseFile_) {
         return chooseFile_(caption, suggested, filter);
     }
-    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+    // The dialog adds the extension to a name typed without one before it asks whether to
+    // replace a file of that name.
+    QFileDialog dialog(this, caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-void TForm1::SavePicbtnClick() {
-    const QString path =
-        chooseSaveFile("Save picture", QString("wheel-%1-sides.png").arg(SidesEdt->value()),
-                       "PNG pictures (*.png)");
+void WheelsPage::SavePicbtnClick() {
+    const QString path = chooseSaveFile("Save picture", QString("wheel-%1-sides.png").arg(sides()),
+                                        "PNG pictures (*.png)");
     if (!path.isEmpty()) {
         savePng(Image3->bitmap(), path);
     }
 }
 
-void TForm1::SaveGifbtnClick() {
-    const int sides = SidesEdt->value();
+void WheelsPage::SaveGifbtnClick() {
+    const int n = sides();
     const QString path = chooseSaveFile(
-        "Save the roll as GIF", QString("wheel-%1-sides.gif").arg(sides), "GIF animations (*.gif)");
+        "Save the roll as GIF", QString("wheel-%1-sides.gif").arg(n), "GIF animations (*.gif)");
     if (path.isEmpty()) {
         return;
     }
     // The roll is rendered offscreen, with its own scene; the window goes on meanwhile.
-    const RollScope scope(*this);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw SaveError(path, openFailure(path));
-    }
-    QImage picture(gifWidth, gifHeight, QImage::Format_RGB32);
+    const Rolls::Scope scope(rolls_, false);
+    SaveFile file(path);
+    QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
     Canvas canvas(&picture);
-    WheelScene scene(picture, canvas, WheelColor);
-    scene.drawRoad(sides);
-    const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), WheelColor.rgb(), cutColour.rgb(),
+    WheelScene scene(picture, canvas, wheelColour_);
+    scene.drawRoad(n);
+    const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), wheelColour_.rgb(), cutColour.rgb(),
                             traceColour.rgb()};
     GifWriter gif(file, path, picture.size(), palette);
     std::vector<std::int32_t> columns;
@@ -257,19 +291,25 @@ void TForm1::SaveGifbtnClick() {
     progress.setMinimumDuration(gifProgressShownAfterMs);
     const bool trace = TraceChk->isChecked();
     WheelRoll roll(scene);
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        roll.frame(columns[k], trace);
-        gif.addFrame(picture, gifFrameDelay);
-        scene.eraseWheel();
-        progress.setValue(int(k));
-        QApplication::processEvents();
-        if (progress.wasCanceled()) {
-            return;
-        }
+    std::size_t k = 0;
+    runRoll({[&] {
+                 if (k == columns.size()) {
+                     return false;
+                 }
+                 roll.frame(columns[k], trace);
+                 return true;
+             },
+             [&] { gif.addFrame(picture, gifFrameDelay); },
+             [&] {
+                 progress.setValue(int(k++));
+                 QApplication::processEvents();
+             },
+             [&scene] { scene.eraseWheel(); }},
+            [&progress] { return progress.wasCanceled(); });
+    if (progress.wasCanceled()) {
+        return;
     }
     gif.addFrame(picture, gifLastDelay);
     gif.finish();
-    if (!file.commit()) {
-        throw SaveError(path, writeFailure(file));
-    }
+    file.commit();
 }

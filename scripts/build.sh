@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one CMake preset: release by default. The windows preset first makes (or
-# finds in its cache) Qt and giflib cross-built for Windows.
+# finds in its cache) Qt, giflib and muparser cross-built for Windows, and Boost's headers.
 #
 # A build folder is configured again whenever the machine's installed Debian packages changed
 # since it was last configured, so that what was missing then (the real-window driver's X11 test
@@ -22,7 +22,7 @@ packages_now() {
 
 if [ "$preset" = windows ]; then
     mapfile -t prefixes < <(scripts/windows-deps.sh)
-    prefix_path="${prefixes[0]};${prefixes[1]}"
+    prefix_path=$(IFS=';' && echo "${prefixes[*]}")
     # A new cache folder (another Qt version or options) configures the build anew.
     if ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix_path" "$build/CMakeCache.txt" 2>/dev/null; then
         rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles" "$build/build.ninja"

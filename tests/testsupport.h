@@ -1,12 +1,17 @@
 // What the window tests share: a form ready to use, a catcher that answers the modal boxes a
-// handler shows, recording what they said, and a watcher of the frames of a roll.
+// handler shows, recording what they said, a watcher of the frames of a roll, and a disk that
+// fills after a given number of bytes.
 #pragma once
 
 #include "app/U_Bumpwalk.h"
+#include "gui/messages.h"
+#include "gui/savefile.h"
+#include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,11 +91,32 @@ private:
     int frame_ = 0;
 };
 
+// While alive, every save fails as on a full disk once `bytes` bytes of it went to the file.
+class SavedBytesLimit {
+public:
+    explicit SavedBytesLimit(qint64 bytes) { limitSavedBytes(bytes); }
+    ~SavedBytesLimit() { limitSavedBytes(std::nullopt); }
+    SavedBytesLimit(const SavedBytesLimit&) = delete;
+    SavedBytesLimit& operator=(const SavedBytesLimit&) = delete;
+};
+
+// The bytes of the file at `path`; none when there is no such file.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything in `folder`, hidden and temporary files too.
+inline QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 inline std::unique_ptr<TForm1> makeForm() {
     auto form = std::make_unique<TForm1>();
     form->setFramePause(std::chrono::milliseconds(0));
     // The third page's rolls as fast as its slider goes: no pause.
-    form->SpeedBar->setValue(form->SpeedBar->minimum());
+    form->TabSheet3->SpeedBar->setValue(form->TabSheet3->SpeedBar->minimum());
     form->show();
     return form;
 }
@@ -107,7 +133,7 @@ inline QRgb at(const TForm1& form, int x, int y) {
 
 // The third page's bitmap pixel, as an opaque colour.
 inline QRgb wheelsAt(const TForm1& form, int x, int y) {
-    return form.Image3->bitmap().pixel(x, y) | 0xff000000u;
+    return form.TabSheet3->Image3->bitmap().pixel(x, y) | 0xff000000u;
 }
 
 // Whether `text` is the error box's text for a file that could not be saved at `path`: its name

@@ -1,6 +1,6 @@
 // Saving the roll as an animated GIF: the file read back with giflib (size, frames, delays, loop,
-// changed rectangles, the pictures it shows), a cancelled and a failing save, a device that fails
-// half way, and a close while the roll is rendered.
+// changed rectangles, the pictures it shows), a cancelled and a failing save, with and without an
+// old file of that name, a device that fails half way, and a close while the roll is rendered.
 #include "testsupport.h"
 
 #include "gui/export.h"
@@ -86,11 +86,12 @@ ReadGif readGif(const QString& path) {
 }
 
 void answerWith(TForm1& form, const QString& path) {
-    form.setFileChooser([path](const QString&, const QString&, const QString&) { return path; });
+    form.TabSheet3->setFileChooser(
+        [path](const QString&, const QString&, const QString&) { return path; });
 }
 
 QStringList entries(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return folderEntries(dir.path());
 }
 
 // A device that takes `room` bytes and then fails as a full disk does.
@@ -124,6 +125,7 @@ class TestGif : public QObject {
 private slots:
     void savedRoll_data();
     void savedRoll();
+    void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void aFullDeviceStopsTheWriter_data();
     void aFullDeviceStopsTheWriter();
@@ -143,16 +145,17 @@ void TestGif::savedRoll() {
     QTemporaryDir dir;
     auto form = makeForm();
     form->PageControl1->setCurrentWidget(form->TabSheet3);
-    form->SidesEdt->setValue(sides);
-    form->TraceChk->setChecked(trace);
+    form->TabSheet3->SidesEdt->setValue(sides);
+    form->TabSheet3->TraceChk->setChecked(trace);
     QString suggested;
     const QString path = dir.filePath("roll.gif");
-    form->setFileChooser([&](const QString& caption, const QString& name, const QString& filter) {
-        suggested = name;
-        return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
-    });
+    form->TabSheet3->setFileChooser(
+        [&](const QString& caption, const QString& name, const QString& filter) {
+            suggested = name;
+            return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
+        });
     BoxCatcher catcher;
-    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(QFileInfo(suggested).fileName(), QString("wheel-%1-sides.gif").arg(sides));
     QCOMPARE(QFileInfo(suggested).absolutePath(),
@@ -176,12 +179,12 @@ void TestGif::savedRoll() {
     }
     // The frames show the roll the page shows: at rest first, and at the end the same picture as a
     // roll in the window leaves.
-    QTest::mouseClick(form->WheelRoadbtn, Qt::LeftButton);
-    const QImage resting = form->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
+    const QImage resting = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gif.shown.first().pixel(51, 145), violet);
     QCOMPARE(gif.shown.first().copy(110, 0, 475, 193), resting.copy(110, 0, 475, 193));
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
-    const QImage rolled = form->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    const QImage rolled = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     // The animation has every second frame only: the corner's path and the cut differ where a frame
     // the animation left out drew them, nothing else does.
     const QImage& last = gif.shown.last();
@@ -200,10 +203,22 @@ void TestGif::savedRoll() {
     QCOMPARE(differing == 0, sides != 3 && !trace);
 }
 
+void TestGif::cancelLeavesNoFile_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("over an old file") << QByteArray("GIF89a, an older roll\n");
+}
+
 void TestGif::cancelLeavesNoFile() {
+    QFETCH(QByteArray, old);
     QTemporaryDir dir;
+    const QString path = dir.filePath("roll.gif");
+    if (!old.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
     auto form = makeForm();
-    answerWith(*form, dir.filePath("roll.gif"));
+    answerWith(*form, path);
     int framesSeen = 0;
     QTimer canceller;
     canceller.setInterval(0);
@@ -216,10 +231,12 @@ void TestGif::cancelLeavesNoFile() {
     });
     canceller.start();
     BoxCatcher catcher;
-    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
     QCOMPARE(framesSeen, 50);
     QVERIFY(catcher.boxes.empty());
-    QCOMPARE(entries(dir), QStringList{});
+    // The old file as it was, or none, and no temporary file.
+    QCOMPARE(entries(dir), old.isEmpty() ? QStringList{} : QStringList{"roll.gif"});
+    QCOMPARE(fileBytes(path), old);
     QCOMPARE(form->rollDepth(), 0);
 }
 
@@ -271,7 +288,7 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
         }
     });
     closer.start();
-    QTest::mouseClick(form->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
     QVERIFY(framesSeen > 200);
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);

@@ -115,7 +115,7 @@ public:
     explicit RandomUser(unsigned seed)
         : random_(seed), wheelsRandom_(seed + wheelsStreamOffset), form_(makeForm()) {
         form_->seedRandom(seed);
-        form_->setFileChooser(
+        form_->TabSheet3->setFileChooser(
             [this](const QString&, const QString&, const QString&) { return chosenFile_; });
         frames_.setInterval(0);
         QObject::connect(&frames_, &QTimer::timeout, [this] { duringFrame(); });
@@ -290,7 +290,7 @@ private:
             changeSides();
         } else if (dice <= 55) {
             note("click Trace a corner");
-            QTest::mouseClick(form_->TraceChk, Qt::LeftButton);
+            QTest::mouseClick(form_->TabSheet3->TraceChk, Qt::LeftButton);
         } else if (dice <= 70) {
             solveOnPageTwo();
         } else if (dice <= 85) {
@@ -306,21 +306,21 @@ private:
     void clickDrawRoad() {
         note("click Draw road");
         BoxCatcher none;
-        QTest::mouseClick(form_->WheelRoadbtn, Qt::LeftButton);
+        QTest::mouseClick(form_->TabSheet3->WheelRoadbtn, Qt::LeftButton);
         require(none.boxes.empty(), "Draw road showed a box");
-        require(form_->NoteLbl->text().isEmpty(), "Draw road left the note");
+        require(form_->TabSheet3->NoteLbl->text().isEmpty(), "Draw road left the note");
     }
 
     // Types into the Sides box, or steps it with an arrow key.
     void changeSides() {
-        const int before = form_->SidesEdt->value();
+        const int before = form_->TabSheet3->SidesEdt->value();
         if (chance(3)) {
             const bool up = chance(2);
             note(QString("press %1 in Sides").arg(up ? "Up" : "Down"));
             // While a typed text is not finished, the box may first go back to its number.
-            const bool typing = form_->SidesEdt->text() != QString::number(before);
-            QTest::keyClick(form_->SidesEdt, up ? Qt::Key_Up : Qt::Key_Down);
-            const int value = form_->SidesEdt->value();
+            const bool typing = form_->TabSheet3->SidesEdt->text() != QString::number(before);
+            QTest::keyClick(form_->TabSheet3->SidesEdt, up ? Qt::Key_Up : Qt::Key_Down);
+            const int value = form_->TabSheet3->SidesEdt->value();
             const int stepped = std::clamp(before + (up ? 1 : -1), fewestSides, mostSides);
             require(value == stepped || (typing && value == before),
                     QString("Sides went from %1 to %2").arg(before).arg(value));
@@ -329,13 +329,13 @@ private:
         const QString text = pickFrom(sidesTexts);
         const bool enter = chance(2);
         note(QString("type %1 into Sides%2").arg(quoted(text), enter ? " and press Return" : ""));
-        form_->SidesEdt->setFocus();
-        form_->SidesEdt->selectAll();
-        QTest::keyClicks(form_->SidesEdt, text);
+        form_->TabSheet3->SidesEdt->setFocus();
+        form_->TabSheet3->SidesEdt->selectAll();
+        QTest::keyClicks(form_->TabSheet3->SidesEdt, text);
         if (enter) {
-            QTest::keyClick(form_->SidesEdt, Qt::Key_Return);
+            QTest::keyClick(form_->TabSheet3->SidesEdt, Qt::Key_Return);
         }
-        const int value = form_->SidesEdt->value();
+        const int value = form_->TabSheet3->SidesEdt->value();
         require(value >= fewestSides && value <= mostSides, QString("Sides is %1").arg(value));
     }
 
@@ -343,12 +343,13 @@ private:
         note("click Solve these on page two");
         const QStringList before = fields();
         BoxCatcher none;
-        QTest::mouseClick(form_->Solvebtn, Qt::LeftButton);
-        const PolygonNumbers n = polygonNumbers(form_->SidesEdt->value());
+        QTest::mouseClick(form_->TabSheet3->Solvebtn, Qt::LeftButton);
+        const PolygonNumbers n = polygonNumbers(form_->TabSheet3->SidesEdt->value());
         const std::string separator = decimalSeparator();
+        const QString start = QString::fromStdString("20" + separator + "0");
         const QStringList expected{QString::fromStdString(formatFixed(n.H, 3, 0, separator)),
-                                   QString::fromStdString(formatFixed(n.S, 3, 0, separator)),
-                                   before[2], before[3]};
+                                   QString::fromStdString(formatFixed(n.S, 3, 0, separator)), start,
+                                   start};
         require(none.boxes.empty() && fields() == expected &&
                     form_->PageControl1->currentWidget() == form_->TabSheet2,
                 "Solve these on page two left " + fields().join(" | ") + " on page " +
@@ -373,7 +374,8 @@ private:
         const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
         {
             const RunningScope running(*this, Running::Export);
-            QTest::mouseClick(gif ? form_->SaveGifbtn : form_->SavePicbtn, Qt::LeftButton);
+            QTest::mouseClick(gif ? form_->TabSheet3->SaveGifbtn : form_->TabSheet3->SavePicbtn,
+                              Qt::LeftButton);
         }
         const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
                                           catcher_.boxes.end());
@@ -404,37 +406,38 @@ private:
     // The third page's rules: a cut in red shows exactly with the note under the picture and only
     // on the triangle's road, which is the Sides box's wheel's; its row stands out in the table.
     void checkWheels() {
-        const WheelScene& scene = form_->wheelScene();
-        const QImage& image = form_->Image3->bitmap();
+        const WheelScene& scene = form_->TabSheet3->wheelScene();
+        const QImage& image = form_->TabSheet3->Image3->bitmap();
         bool cut = false;
         for (int y = 0; y < image.height() && !cut; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             cut = std::any_of(row, row + image.width(),
                               [](QRgb p) { return (p | 0xff000000u) == cutRed; });
         }
-        const int sides = form_->SidesEdt->value();
+        const int sides = form_->TabSheet3->SidesEdt->value();
         const std::optional<PolygonRoad>& road = scene.road();
-        require(cut == scene.cutShown() && cut == !form_->NoteLbl->text().isEmpty(),
+        require(cut == scene.cutShown() && cut == !form_->TabSheet3->NoteLbl->text().isEmpty(),
                 QString("cut pixels %1, cut shown %2, note %3")
                     .arg(cut)
                     .arg(scene.cutShown())
-                    .arg(quoted(form_->NoteLbl->text())));
+                    .arg(quoted(form_->TabSheet3->NoteLbl->text())));
         require(!cut || (road && road->numbers().sides == 3),
                 "a wheel that rolls cut into its road");
         require(!road || road->numbers().sides == sides,
                 QString("the road is the %1-gon's, Sides says %2")
                     .arg(road ? road->numbers().sides : 0)
                     .arg(sides));
-        for (int row = 0; row < form_->NumbersGrid->rowCount(); ++row) {
-            require(form_->NumbersGrid->item(row, 1)->font().bold() == (row + fewestSides == sides),
+        for (int row = 0; row < form_->TabSheet3->NumbersGrid->rowCount(); ++row) {
+            require(form_->TabSheet3->NumbersGrid->item(row, 1)->font().bold() ==
+                        (row + fewestSides == sides),
                     QString("row %1 of the numbers is marked wrong").arg(row));
         }
     }
 
     // Runs between two frames of a roll on the third page: its wheel's centre keeps its row.
     void checkWheelsFrame() {
-        const std::vector<Point>& c = form_->wheelScene().wheelCorners();
-        if (form_->Image3->bitmap().height() != defaultImageHeight || c.empty()) {
+        const std::vector<Point>& c = form_->TabSheet3->wheelScene().wheelCorners();
+        if (form_->TabSheet3->Image3->bitmap().height() != defaultImageHeight || c.empty()) {
             return;
         }
         int sum = 0;
@@ -661,7 +664,8 @@ private:
         closeRequested_ = false;
         {
             const RunningScope running(*this, pageOne ? Running::PageOneRoll : Running::WheelsRoll);
-            QTest::mouseClick(pageOne ? form_->Rollbtn : form_->WheelRollbtn, Qt::LeftButton);
+            QTest::mouseClick(pageOne ? form_->Rollbtn : form_->TabSheet3->WheelRollbtn,
+                              Qt::LeftButton);
         }
         observeExclamations();
         require(exclamationBoxes_.size() == rollsStarted_, QString("%1 rolls wrote %2 exclamations")
@@ -725,7 +729,7 @@ private:
     }
 
     void checkNoPolygonWheelLeft() {
-        const QImage& image = form_->Image3->bitmap();
+        const QImage& image = form_->TabSheet3->Image3->bitmap();
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
@@ -835,7 +839,7 @@ private:
         bool& pending = stream_ == &random_ ? rollPending_ : wheelsRollPending_;
         pending = true;
         std::mt19937* const stream = stream_;
-        QPushButton* const button = pageOne ? form_->Rollbtn : form_->WheelRollbtn;
+        QPushButton* const button = pageOne ? form_->Rollbtn : form_->TabSheet3->WheelRollbtn;
         QTimer::singleShot(0, button, [this, &pending, stream, button, pageOne] {
             pending = false;
             rollsStarted_ += pageOne ? 1 : 0;
@@ -861,7 +865,7 @@ private:
             break;
         case 3:
             note("click Trace a corner");
-            QTest::mouseClick(form_->TraceChk, Qt::LeftButton);
+            QTest::mouseClick(form_->TabSheet3->TraceChk, Qt::LeftButton);
             break;
         case 4:
             solveOnPageTwo();

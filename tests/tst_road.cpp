@@ -15,6 +15,7 @@ private slots:
     void cornersTurnAboutTheCentre();
     void roadbedScene();
     void roadbedSceneIsTheSameEveryTime();
+    void skyAndGroundAtEveryScale();
 };
 
 void TestRoad::geometryOfTheDefaultImage() {
@@ -123,6 +124,48 @@ void TestRoad::roadbedSceneIsTheSameEveryTime() {
     form->SideLen = 7;
     QTest::mouseClick(form->Roadbtn, Qt::LeftButton);
     QCOMPARE(form->Image1->bitmap(), first);
+}
+
+// Run at many scale factors too (see CMakeLists.txt): the bitmap has the image's size in device
+// pixels, and the road must close the ground across all of it, or the fill floods the sky.
+void TestRoad::skyAndGroundAtEveryScale() {
+    auto form = makeForm();
+    const QImage& bitmap = form->Image1->bitmap();
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    const auto check = [&](const char* after) {
+        for (int x = 0; x < width; ++x) {
+            // The sky above the wheel's top corner, 60 + 36 pixels over the bottom edge, is white;
+            // the bottom row is ground.
+            for (int y = 0; y < height - 96; ++y) {
+                if (at(*form, x, y) != white) {
+                    QFAIL(qPrintable(QString("after %1 the sky at (%2, %3) of %4 x %5 is not white")
+                                         .arg(after)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(width)
+                                         .arg(height)));
+                }
+            }
+            if (at(*form, x, height - 1) != black) {
+                QFAIL(qPrintable(QString("after %1 the ground at (%2, %3) is not black")
+                                     .arg(after)
+                                     .arg(x)
+                                     .arg(height - 1)));
+            }
+        }
+    };
+    QTest::mouseClick(form->Roadbtn, Qt::LeftButton);
+    check("Draw roadbed");
+    // The apexes lie 35 rows over the bottom edge at every scale.
+    QCOMPARE(at(*form, 9, height - 35), black);
+    QCOMPARE(at(*form, 9, height - 36), white);
+    // After a roll the exclamation stands in the middle; the top rows stay sky.
+    QTest::mouseClick(form->Rollbtn, Qt::LeftButton);
+    for (int x = 0; x < width; ++x) {
+        QCOMPARE(at(*form, x, 0), white);
+        QCOMPARE(at(*form, x, height - 1), black);
+    }
 }
 
 QTEST_MAIN(TestRoad)

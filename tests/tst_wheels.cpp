@@ -1,12 +1,13 @@
 // The third page through its controls: the number of sides, the road and the roll with its
 // track, trace and cut, what other clicks and a close do during a roll, the speed, the numbers
-// table, the solution handed to page two and the saved picture.
+// table, the solution handed to page two, the saved picture, and what a save that fails leaves.
 #include "testsupport.h"
 
 #include "core/polygon.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,15 +73,15 @@ void showPage3(TForm1& form) {
 
 // Types into the Sides box as a user does, over its whole text.
 void typeSides(TForm1& form, const QString& text) {
-    form.SidesEdt->setFocus();
-    form.SidesEdt->selectAll();
-    QTest::keyClicks(form.SidesEdt, text);
+    form.TabSheet3->SidesEdt->setFocus();
+    form.TabSheet3->SidesEdt->selectAll();
+    QTest::keyClicks(form.TabSheet3->SidesEdt, text);
 }
 
 QStringList tableRow(const TForm1& form, int row) {
     QStringList texts;
-    for (int column = 0; column < form.NumbersGrid->columnCount(); ++column) {
-        texts << form.NumbersGrid->item(row, column)->text();
+    for (int column = 0; column < form.TabSheet3->NumbersGrid->columnCount(); ++column) {
+        texts << form.TabSheet3->NumbersGrid->item(row, column)->text();
     }
     return texts;
 }
@@ -108,7 +109,7 @@ private slots:
     void traceACorner();
     void actionsDuringARoll_data();
     void actionsDuringARoll();
-    void closeDuringARollWaitsForItsEnd();
+    void closeDuringARollStopsIt();
     void speedSlider();
     void numbersTable_data();
     void numbersTable();
@@ -119,33 +120,37 @@ private slots:
     void savePicture();
     void savesThatFail_data();
     void savesThatFail();
+    void aSaveCutShortLeavesTheOldFile_data();
+    void aSaveCutShortLeavesTheOldFile();
+    void theDialogAddsTheExtension_data();
+    void theDialogAddsTheExtension();
 };
 
 void TestWheels::startState() {
     // Without the tests' fast slider: as the program starts.
     TForm1 form;
     QCOMPARE(form.PageControl1->tabText(2), QString("Other wheels"));
-    QCOMPARE(form.SidesEdt->value(), 5);
-    QCOMPARE(form.SidesEdt->minimum(), 3);
-    QCOMPARE(form.SidesEdt->maximum(), 12);
-    QCOMPARE(form.SpeedBar->value(), 9);
-    QCOMPARE(form.SpeedLbl->text(), QString("Pause per frame: 9 ms"));
-    QVERIFY(!form.TraceChk->isChecked());
-    QVERIFY(form.NoteLbl->text().isEmpty());
-    const QImage& bitmap = form.Image3->bitmap();
+    QCOMPARE(form.TabSheet3->SidesEdt->value(), 5);
+    QCOMPARE(form.TabSheet3->SidesEdt->minimum(), 3);
+    QCOMPARE(form.TabSheet3->SidesEdt->maximum(), 12);
+    QCOMPARE(form.TabSheet3->SpeedBar->value(), 9);
+    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Pause per frame: 9 ms"));
+    QVERIFY(!form.TabSheet3->TraceChk->isChecked());
+    QVERIFY(form.TabSheet3->NoteLbl->text().isEmpty());
+    const QImage& bitmap = form.TabSheet3->Image3->bitmap();
     QCOMPARE(bitmap.size(), QSize(585, 193));
     QCOMPARE(count(bitmap, white), 585 * 193);
-    QCOMPARE(form.Panel3->size(), form.Panel1->size());
-    QCOMPARE(form.Panel3->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(form.TabSheet3->Panel3->size(), form.Panel1->size());
+    QCOMPARE(form.TabSheet3->Panel3->palette().color(QPalette::Window), QColor(0, 0, 255));
 
     // The table of the wheels' numbers is read only and takes no focus.
-    QCOMPARE(form.NumbersGrid->rowCount(), 10);
-    QCOMPARE(form.NumbersGrid->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(form.NumbersGrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(form.TabSheet3->NumbersGrid->rowCount(), 10);
+    QCOMPARE(form.TabSheet3->NumbersGrid->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form.TabSheet3->NumbersGrid->editTriggers(), QAbstractItemView::NoEditTriggers);
     QStringList headers;
-    for (int column = 0; column < form.NumbersGrid->columnCount(); ++column) {
-        headers << form.NumbersGrid->horizontalHeaderItem(column)->text();
-        QVERIFY(!(form.NumbersGrid->item(0, column)->flags() & Qt::ItemIsEditable));
+    for (int column = 0; column < form.TabSheet3->NumbersGrid->columnCount(); ++column) {
+        headers << form.TabSheet3->NumbersGrid->horizontalHeaderItem(column)->text();
+        QVERIFY(!(form.TabSheet3->NumbersGrid->item(0, column)->flags() & Qt::ItemIsEditable));
     }
     QCOMPARE(headers, (QStringList{"n", "side", "R", "H", "S", "A", "C"}));
 }
@@ -173,28 +178,28 @@ void TestWheels::typedSides() {
     auto form = makeForm();
     showPage3(*form);
     typeSides(*form, typed);
-    QCOMPARE(form->SidesEdt->value(), sides);
+    QCOMPARE(form->TabSheet3->SidesEdt->value(), sides);
     // A new number of sides draws its road at once, before the typing ends; a text that is no
     // number of sides leaves the picture as it was.
-    const QImage& bitmap = form->Image3->bitmap();
+    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
     QCOMPARE(count(bitmap, white) < 585 * 193, redrawn);
     // Return ends the typing: the box shows its number, and the road is drawn.
-    QTest::keyClick(form->SidesEdt, Qt::Key_Return);
-    QCOMPARE(form->SidesEdt->value(), sides);
-    QCOMPARE(form->SidesEdt->text(), QString::number(sides));
+    QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Return);
+    QCOMPARE(form->TabSheet3->SidesEdt->value(), sides);
+    QCOMPARE(form->TabSheet3->SidesEdt->text(), QString::number(sides));
     const PolygonRoad road(sides, {51, axleRow});
     for (int x = 120; x < 585; x += 7) {
         QCOMPARE(roadTop(bitmap, x), road.roadPixelRow(x));
     }
     // The arrow keys stop at the ends.
     for (int k = 0; k < 12; ++k) {
-        QTest::keyClick(form->SidesEdt, Qt::Key_Up);
+        QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Up);
     }
-    QCOMPARE(form->SidesEdt->value(), 12);
+    QCOMPARE(form->TabSheet3->SidesEdt->value(), 12);
     for (int k = 0; k < 12; ++k) {
-        QTest::keyClick(form->SidesEdt, Qt::Key_Down);
+        QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Down);
     }
-    QCOMPARE(form->SidesEdt->value(), 3);
+    QCOMPARE(form->TabSheet3->SidesEdt->value(), 3);
 }
 
 void TestWheels::roadAndRoll_data() {
@@ -208,10 +213,10 @@ void TestWheels::roadAndRoll() {
     QFETCH(int, sides);
     auto form = makeForm();
     showPage3(*form);
-    form->SidesEdt->setValue(sides);
-    QTest::mouseClick(form->WheelRoadbtn, Qt::LeftButton);
+    form->TabSheet3->SidesEdt->setValue(sides);
+    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
     const PolygonNumbers n = polygonNumbers(sides);
-    const QImage& bitmap = form->Image3->bitmap();
+    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
 
     // The wheel rests flat on the first piece, its bottom side on the apex row; right of it the
     // apexes lie 2A apart and the bumps are H high, each within a pixel.
@@ -234,7 +239,7 @@ void TestWheels::roadAndRoll() {
     const int lowest = *std::max_element(tops.begin() + 110, tops.end());
     QVERIFY(std::fabs(double(lowest - apexRow) - double(n.H)) <= 1);
 
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
     QCOMPARE(form->rollDepth(), 0);
     // The wheel is gone and the road is whole: what lay under the wheel came back.
     QCOMPARE(count(bitmap, violet), 0);
@@ -254,20 +259,20 @@ void TestWheels::roadAndRoll() {
     // Only the triangle cuts into its road, and the line under the picture says so.
     const bool triangle = sides == 3;
     QCOMPARE(count(bitmap, cutRed) > 0, triangle);
-    QCOMPARE(form->NoteLbl->text(),
+    QCOMPARE(form->TabSheet3->NoteLbl->text(),
              triangle ? QString("A triangle cannot roll on its road: its corners cut into the "
                                 "neighbouring bumps (red).")
                       : QString());
     // Drawn anew, the road has neither cut nor note.
-    QTest::mouseClick(form->WheelRoadbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
     QCOMPARE(count(bitmap, cutRed), 0);
-    QVERIFY(form->NoteLbl->text().isEmpty());
+    QVERIFY(form->TabSheet3->NoteLbl->text().isEmpty());
 }
 
 void TestWheels::theTriangleShowsItsCutAsItRolls() {
     auto form = makeForm();
     showPage3(*form);
-    form->SidesEdt->setValue(3);
+    form->TabSheet3->SidesEdt->setValue(3);
     int firstCut = -1;
     bool noteWithTheCut = false;
     bool cutUnderTheWheel = false;
@@ -275,14 +280,14 @@ void TestWheels::theTriangleShowsItsCutAsItRolls() {
         if (firstCut >= 0 || form->rollDepth() == 0) {
             return;
         }
-        const QImage& bitmap = form->Image3->bitmap();
+        const QImage& bitmap = form->TabSheet3->Image3->bitmap();
         for (int y = apexRow; y < 193 && firstCut < 0; ++y) {
             for (int x = 0; x < 585; ++x) {
                 if ((bitmap.pixel(x, y) | 0xff000000u) == cutRed) {
                     firstCut = frame;
-                    noteWithTheCut = !form->NoteLbl->text().isEmpty();
+                    noteWithTheCut = !form->TabSheet3->NoteLbl->text().isEmpty();
                     // The cut lies where the wheel is now, on top of it.
-                    const std::vector<Point>& c = form->wheelScene().wheelCorners();
+                    const std::vector<Point>& c = form->TabSheet3->wheelScene().wheelCorners();
                     const auto [left, right] = std::minmax_element(
                         c.begin(), c.end(), [](Point a, Point b) { return a.x < b.x; });
                     cutUnderTheWheel = x >= left->x && x <= right->x;
@@ -291,7 +296,7 @@ void TestWheels::theTriangleShowsItsCutAsItRolls() {
             }
         }
     });
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
     QVERIFY(firstCut > 0);
     QVERIFY(noteWithTheCut);
     QVERIFY(cutUnderTheWheel);
@@ -310,10 +315,10 @@ void TestWheels::traceACorner() {
     QFETCH(bool, trace);
     auto form = makeForm();
     showPage3(*form);
-    form->SidesEdt->setValue(sides);
-    form->TraceChk->setChecked(trace);
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
-    const QImage& bitmap = form->Image3->bitmap();
+    form->TabSheet3->SidesEdt->setValue(sides);
+    form->TabSheet3->TraceChk->setChecked(trace);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
     QCOMPARE(count(bitmap, green) > 0, trace);
     if (!trace) {
         return;
@@ -361,24 +366,24 @@ void TestWheels::actionsDuringARoll() {
         // Clicked from the event queue, as a user's click arrives between two frames.
         QTimer::singleShot(0, form.get(), [&] {
             if (action == "draw") {
-                form->WheelRoadbtn->click();
+                form->TabSheet3->WheelRoadbtn->click();
             } else if (action == "sides") {
-                form->SidesEdt->setValue(8);
+                form->TabSheet3->SidesEdt->setValue(8);
             } else if (action == "roll") {
-                form->WheelRollbtn->click();
+                form->TabSheet3->WheelRollbtn->click();
             } else if (action == "roll on page one") {
                 form->Rollbtn->click();
             } else {
-                form->Solvebtn->click();
+                form->TabSheet3->Solvebtn->click();
             }
         });
     });
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
     QCOMPARE(depth, deepest);
     QCOMPARE(form->rollDepth(), 0);
-    QCOMPARE(form->SidesEdt->value(), sidesAfter);
+    QCOMPARE(form->TabSheet3->SidesEdt->value(), sidesAfter);
     // The roll went on to the right edge over whatever road was drawn last, and left no wheel.
-    const QImage& bitmap = form->Image3->bitmap();
+    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
     QCOMPARE(count(bitmap, violet), 0);
     const PolygonRoad road(sidesAfter, {51, axleRow});
     for (int x = 0; x < 585; ++x) {
@@ -389,22 +394,23 @@ void TestWheels::actionsDuringARoll() {
     }
 }
 
-void TestWheels::closeDuringARollWaitsForItsEnd() {
+void TestWheels::closeDuringARollStopsIt() {
     auto form = makeForm();
     showPage3(*form);
-    bool visibleAfterClose = false;
+    int framesAfterClose = -1;
     FrameWatcher watcher([&](int frame) {
         if (frame == 10) {
             form->close();
         }
-        if (frame == 300) {
-            visibleAfterClose = form->isVisible();
+        if (frame > 10) {
+            framesAfterClose = frame - 10;
         }
     });
-    QTest::mouseClick(form->WheelRollbtn, Qt::LeftButton);
-    QVERIFY(visibleAfterClose);
-    QCOMPARE(wheelsAt(*form, 584, axleRow), black);
-    QVERIFY(form->isVisible());
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    // The roll ended at its next frame, without reaching the right edge.
+    QVERIFY(framesAfterClose <= 1);
+    QCOMPARE(form->rollDepth(), 0);
+    QVERIFY(wheelsAt(*form, 584, axleRow) != black);
     QTRY_VERIFY(!form->isVisible());
 }
 
@@ -414,17 +420,17 @@ void TestWheels::speedSlider() {
     showPage3(form);
     // The pause grows to the left, toward slow motion; the arrow keys move the handle the way
     // they point.
-    QCOMPARE(form.SpeedBar->minimum(), 0);
-    QCOMPARE(form.SpeedBar->maximum(), 50);
-    QVERIFY(form.SpeedBar->invertedAppearance());
-    QTest::keyClick(form.SpeedBar, Qt::Key_Right);
-    QCOMPARE(form.SpeedBar->value(), 8);
-    QTest::keyClick(form.SpeedBar, Qt::Key_Left);
-    QTest::keyClick(form.SpeedBar, Qt::Key_Left);
-    QCOMPARE(form.SpeedBar->value(), 10);
-    QCOMPARE(form.SpeedLbl->text(), QString("Pause per frame: 10 ms"));
-    QTest::keyClick(form.SpeedBar, Qt::Key_End);
-    QCOMPARE(form.SpeedLbl->text(), QString("Pause per frame: 50 ms"));
+    QCOMPARE(form.TabSheet3->SpeedBar->minimum(), 0);
+    QCOMPARE(form.TabSheet3->SpeedBar->maximum(), 50);
+    QVERIFY(form.TabSheet3->SpeedBar->invertedAppearance());
+    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_Right);
+    QCOMPARE(form.TabSheet3->SpeedBar->value(), 8);
+    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_Left);
+    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_Left);
+    QCOMPARE(form.TabSheet3->SpeedBar->value(), 10);
+    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Pause per frame: 10 ms"));
+    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_End);
+    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Pause per frame: 50 ms"));
 }
 
 void TestWheels::numbersTable_data() {
@@ -447,10 +453,12 @@ void TestWheels::numbersTable() {
     QCOMPARE(tableRow(*form, 0).first(), QString("3"));
     QCOMPARE(tableRow(*form, 9).first(), QString("12"));
     // The current wheel's row stands out; it follows the Sides box.
-    const auto bold = [&](int row) { return form->NumbersGrid->item(row, 3)->font().bold(); };
+    const auto bold = [&](int row) {
+        return form->TabSheet3->NumbersGrid->item(row, 3)->font().bold();
+    };
     QVERIFY(bold(5 - 3));
     QVERIFY(!bold(6 - 3));
-    form->SidesEdt->setValue(6);
+    form->TabSheet3->SidesEdt->setValue(6);
     QVERIFY(!bold(5 - 3));
     QVERIFY(bold(6 - 3));
 }
@@ -477,8 +485,8 @@ void TestWheels::solveOnPageTwo() {
     QLocale::setDefault(locale);
     auto form = makeForm();
     showPage3(*form);
-    form->SidesEdt->setValue(sides);
-    QTest::mouseClick(form->Solvebtn, Qt::LeftButton);
+    form->TabSheet3->SidesEdt->setValue(sides);
+    QTest::mouseClick(form->TabSheet3->Solvebtn, Qt::LeftButton);
     QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
     QCOMPARE((QStringList{form->HEdt->text(), form->ArcEdt->text(), form->RangeEdt->text(),
                           form->CEdt->text()}),
@@ -504,8 +512,8 @@ void TestWheels::pageTwoFindsTheWheelsBump() {
     QLocale::setDefault(locale);
     auto form = makeForm();
     showPage3(*form);
-    form->SidesEdt->setValue(6);
-    QTest::mouseClick(form->Solvebtn, Qt::LeftButton);
+    form->TabSheet3->SidesEdt->setValue(6);
+    QTest::mouseClick(form->TabSheet3->Solvebtn, Qt::LeftButton);
     BoxCatcher catcher;
     // The closed form finds the hexagon's A and C = r within 0.005.
     QTest::mouseClick(form->ZembriksBtn, Qt::LeftButton);
@@ -520,17 +528,17 @@ void TestWheels::savePicture() {
     QTemporaryDir dir;
     auto form = makeForm();
     showPage3(*form);
-    form->SidesEdt->setValue(6);
+    form->TabSheet3->SidesEdt->setValue(6);
     const QString path = dir.filePath("hexagon.png");
     QList<ChooserLog> asked;
     QString answer;
-    form->setFileChooser(
+    form->TabSheet3->setFileChooser(
         [&](const QString& caption, const QString& suggested, const QString& filter) {
             asked << ChooserLog{caption, suggested, filter};
             return answer;
         });
     // Cancelled, nothing is written.
-    QTest::mouseClick(form->SavePicbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].caption, QString("Save picture"));
     QCOMPARE(QFileInfo(asked[0].suggested).absolutePath(),
@@ -542,12 +550,12 @@ void TestWheels::savePicture() {
 
     answer = path;
     BoxCatcher catcher;
-    QTest::mouseClick(form->SavePicbtn, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"hexagon.png"});
     QImage saved(path, "png");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             form->Image3->bitmap().convertToFormat(QImage::Format_RGB32));
+             form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32));
     QVERIFY(count(saved.convertToFormat(QImage::Format_RGB32), violet) > 0);
 }
 
@@ -573,7 +581,8 @@ void TestWheels::savesThatFail() {
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     auto form = makeForm();
     const QString path = dir.filePath(name);
-    form->setFileChooser([&](const QString&, const QString&, const QString&) { return path; });
+    form->TabSheet3->setFileChooser(
+        [&](const QString&, const QString&, const QString&) { return path; });
     BoxCatcher catcher;
     QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), std::size_t(1));
@@ -585,6 +594,150 @@ void TestWheels::savesThatFail() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"folder"});
     QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+}
+
+void TestWheels::aSaveCutShortLeavesTheOldFile_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replacing");
+    // The disk fills after this share of the file, less `less` bytes.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<qint64>("less");
+    for (const auto& [button, file] :
+         {std::pair{"SavePicbtn", "wheel.png"}, std::pair{"SaveGifbtn", "roll.gif"}}) {
+        for (const bool replacing : {false, true}) {
+            const char* const what = replacing ? "replacing" : "new";
+            QTest::addRow("%s, %s, at the first byte", button, what)
+                << button << file << replacing << 0.0 << qint64(0);
+            QTest::addRow("%s, %s, half way", button, what)
+                << button << file << replacing << 0.5 << qint64(0);
+            QTest::addRow("%s, %s, at the last byte", button, what)
+                << button << file << replacing << 1.0 << qint64(1);
+        }
+    }
+}
+
+void TestWheels::aSaveCutShortLeavesTheOldFile() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(bool, replacing);
+    QFETCH(double, share);
+    QFETCH(qint64, less);
+    QTemporaryDir dir;
+    QTemporaryDir whole;
+    auto form = makeForm();
+    showPage3(*form);
+    QString path;
+    form->TabSheet3->setFileChooser(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    const auto saveAs = [&](const QString& to) {
+        path = to;
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+    // The old file is the triangle's.
+    QByteArray old;
+    if (replacing) {
+        form->TabSheet3->SidesEdt->setValue(3);
+        saveAs(dir.filePath(name));
+        old = fileBytes(dir.filePath(name));
+        QVERIFY(!old.isEmpty());
+    }
+    form->TabSheet3->SidesEdt->setValue(6);
+    saveAs(whole.filePath(name));
+    const QByteArray hexagon = fileBytes(whole.filePath(name));
+    QVERIFY(!hexagon.isEmpty() && hexagon != old);
+
+    {
+        const SavedBytesLimit limit(qint64(double(hexagon.size()) * share) - less);
+        BoxCatcher catcher;
+        saveAs(dir.filePath(name));
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(catcher.boxes[0].text,
+                 QString("Cannot save %1: the disk is full.").arg(QDir::toNativeSeparators(path)));
+    }
+    // The old file as it was, to the byte, and no temporary file beside it.
+    QCOMPARE(folderEntries(dir.path()), replacing ? QStringList{name} : QStringList{});
+    QCOMPARE(fileBytes(dir.filePath(name)), old);
+    QCOMPARE(form->rollDepth(), 0);
+
+    // With room on the disk again, the same save goes through.
+    BoxCatcher catcher;
+    saveAs(dir.filePath(name));
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(folderEntries(dir.path()), QStringList{name});
+    QCOMPARE(fileBytes(dir.filePath(name)), hexagon);
+}
+
+void TestWheels::theDialogAddsTheExtension_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    // A file of the saved name is there already.
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("picture") << "SavePicbtn"
+                             << "hexagon"
+                             << "hexagon.png" << false;
+    QTest::newRow("picture over one of that name") << "SavePicbtn"
+                                                   << "hexagon"
+                                                   << "hexagon.png" << true;
+    QTest::newRow("picture, extension typed") << "SavePicbtn"
+                                              << "hexagon.png"
+                                              << "hexagon.png" << false;
+    QTest::newRow("roll") << "SaveGifbtn"
+                          << "roll"
+                          << "roll.gif" << false;
+    QTest::newRow("roll over one of that name") << "SaveGifbtn"
+                                                << "roll"
+                                                << "roll.gif" << true;
+    QTest::newRow("roll, another extension typed") << "SaveGifbtn"
+                                                   << "roll.anim"
+                                                   << "roll.anim" << false;
+}
+
+void TestWheels::theDialogAddsTheExtension() {
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, replacing);
+    QTemporaryDir dir;
+    if (replacing) {
+        QFile old(dir.filePath(saved));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    auto form = makeForm();
+    showPage3(*form);
+    // The real dialog: the name typed into it and accepted, any question answered yes. The box
+    // opens while the name is being accepted, so another timer answers it.
+    QStringList questions;
+    QTimer typist;
+    QTimer answerer;
+    for (QTimer* timer : {&typist, &answerer}) {
+        timer->setInterval(1);
+        timer->start();
+    }
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(dir.filePath(typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    });
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions << box->text();
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+    typist.stop();
+    QCOMPARE(folderEntries(dir.path()), QStringList{saved});
+    QVERIFY(fileBytes(dir.filePath(saved)).size() > 100);
+    // Asked about the name the file takes, not the name typed.
+    QCOMPARE(questions.size(), replacing ? 1 : 0);
+    if (replacing) {
+        QVERIFY(questions[0].contains(saved));
+    }
 }
 
 QTEST_MAIN(TestWheels)

@@ -1,0 +1,43 @@
+#include "gui/messages.h"
+
+#include "core/faults.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
+
+#include <exception>
+
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    const QString title = QString::fromLatin1(applicationTitle);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    // A window manager cuts a title that is wider than the box: a spacer under the buttons holds
+    // the box open far enough for the title in a title bar's font, its buttons and margins.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        const int titleRoom = metrics.horizontalAdvance(title) * 2 +
+                              4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
+}
+
+void runGuarded(QWidget* parent, const std::function<void()>& action) {
+    QString message;
+    try {
+        action();
+        return;
+    } catch (const BumpwalkError& error) {
+        message = QString::fromStdString(error.message());
+    } catch (const std::exception& error) {
+        message = QString::fromStdString(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unexpected error");
+    }
+    resetFloatingPointState();
+    showMessage(parent, QMessageBox::Critical, message + '.');
+}

@@ -1,0 +1,82 @@
+// The third page, "Other wheels": every regular polygon from the triangle to the dodecagon on its
+// own road, rolled exactly, its numbers handed to the second page, and the picture and the roll
+// saved as files. The page owns its controls, its scene and its test seams.
+#pragma once
+
+#include "core/real.h"
+#include "gui/wheelscene.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ImageView;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
+class Rolls;
+
+class WheelsPage : public QWidget {
+public:
+    // What "Solve these on page two" hands over: the bump's height H and half arc length S.
+    using Solver = std::function<void(Real H, Real S)>;
+
+    WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo6;
+    QTableWidget* NumbersGrid;
+    QLabel* SidesLbl;
+    QSpinBox* SidesEdt;
+    QPushButton* WheelRoadbtn;
+    QPushButton* WheelRollbtn;
+    QCheckBox* TraceChk;
+    QLabel* SpeedLbl;
+    QSlider* SpeedBar;
+    QPushButton* SavePicbtn;
+    QPushButton* SaveGifbtn;
+    QPushButton* Solvebtn;
+    QWidget* Panel3;
+    ImageView* Image3;
+    QLabel* NoteLbl;
+
+    void SidesEdtChange();
+    void SpeedBarChange();
+    void WheelRoadbtnClick();
+    void WheelRollbtnClick();
+    void SolvebtnClick();
+    void SavePicbtnClick();
+    void SaveGifbtnClick();
+
+    // The controls that take the focus, in their order.
+    std::vector<QWidget*> focusOrder() const;
+
+    // The page's picture.
+    const WheelScene& wheelScene() const { return *wheelScene_; }
+
+    // Test seam: what asks for the name of a file to save, given the dialog's caption, the
+    // suggested path and the filter; an empty name cancels. By default the file dialog asks.
+    using FileChooser = std::function<QString(const QString& caption, const QString& suggested,
+                                              const QString& filter)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+private:
+    void buildLayout();
+    void connectHandlers();
+    void showWheelNumbers();
+    int sides() const;
+    QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
+
+    Rolls& rolls_;
+    QColor wheelColour_;
+    Solver solve_;
+    std::optional<WheelScene> wheelScene_;
+    FileChooser chooseFile_;
+};
