@@ -69,15 +69,17 @@ checks_done() {
     [ "${failed}" -eq 0 ]
 }
 
-# The machine's APT sources of Debian 12's binary packages (the suites bookworm and
-# bookworm-*), as deb822 stanzas one a paragraph, comments left out; the one-line form of
-# sources.list becomes the same. Other vendors' sources are left out.
+# The machine's APT sources of Debian 12's binary packages (the suites bookworm and bookworm-*
+# with the component main), as deb822 stanzas one a paragraph, comments left out; the one-line
+# form of sources.list becomes the same. Other vendors' sources (their own suite names, or
+# components such as stable) are left out.
 debian_sources() {
     local f
     for f in /etc/apt/sources.list.d/*.sources; do
         [ -f "${f}" ] || continue
         awk 'BEGIN { RS = ""; ORS = "\n\n" }
-            /(^|\n)Types:[^\n]*[ \t]deb([ \t\n]|$)/ && /(^|\n)Suites:[^\n]*[ \t]bookworm(-[a-z]+)?([ \t\n]|$)/ {
+            /(^|\n)Types:[^\n]*[ \t]deb([ \t\n]|$)/ && /(^|\n)Suites:[^\n]*[ \t]bookworm(-[a-z]+)?([ \t\n]|$)/ &&
+            /(^|\n)Components:[^\n]*[ \t]main([ \t\n]|$)/ {
                 n = split($0, lines, "\n"); out = ""
                 for (i = 1; i <= n; i++)
                     if (lines[i] !~ /^#/) out = out lines[i] "\n"
@@ -86,7 +88,7 @@ debian_sources() {
     done
     if [ -f /etc/apt/sources.list ]; then
         # deb [options] URI SUITE COMPONENTS...
-        sed -n 's/^deb[ \t]\+\(\[[^]]*\][ \t]\+\)\?\([^ \t]\+\)[ \t]\+\(bookworm\(-[a-z]\+\)\?\)[ \t]\+\(.*\)$/Types: deb\nURIs: \2\nSuites: \3\nComponents: \5\n/p' \
+        sed -n 's/^deb[ \t]\+\(\[[^]]*\][ \t]\+\)\?\([^ \t]\+\)[ \t]\+\(bookworm\(-[a-z]\+\)\?\)[ \t]\+\(\(.*[ \t]\)\?main\([ \t].*\)\?\)$/Types: deb\nURIs: \2\nSuites: \3\nComponents: \5\n/p' \
             /etc/apt/sources.list
     fi
 }
