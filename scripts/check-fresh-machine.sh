@@ -16,7 +16,8 @@ root="${work}/root"
 trap 'remove_root "${root}"; rm -rf "${work}"' EXIT
 clone=/root/bumpwalk
 
-# Runs a step in the clone inside the root, its output in $work/$1.log; prints how long it took.
+# step NAME COMMAND: runs the shell command as root inside the fresh root, its output into
+# $work/NAME.log and its exit status into $status, and says how long it took.
 step() {
     local name="$1" start=${SECONDS}
     shift
