@@ -1,6 +1,9 @@
 #include "gui/widgets.h"
 
+#include "gui/accessible.h"
+
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +11,7 @@
 #include <cmath>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImageWriter()) {
+    installAccessibleInterfaces();
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (writer_) {
         // A window of its own, left out of the window's backing store. Its ancestors get native
@@ -18,9 +22,14 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImage
         setAttribute(Qt::WA_NoSystemBackground);
     }
     canvas_.fontColor = palette().color(QPalette::WindowText);
-    canvas_.setChangeHandler([this](const QRect& changed) { pending_ |= changed; });
+    canvas_.setChangeHandler([this](const QRect& changed) {
+        pending_ |= changed;
+        undescribed_ = true;
+    });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &ImageView::Update);
+    describeLater_.setSingleShot(true);
+    connect(&describeLater_, &QTimer::timeout, this, &ImageView::describe);
 }
 
 ImageView::~ImageView() = default;
@@ -69,7 +78,31 @@ QRect ImageView::toPixels(const QRect& logical) const {
         .intersected(bitmap_.rect());
 }
 
+void ImageView::setDescriber(std::function<QString()> describer) {
+    describer_ = std::move(describer);
+    undescribed_ = false;
+    describeLater_.stop();
+    describe();
+}
+
+void ImageView::describe() {
+    const QString description = describer_ ? describer_() : QString();
+    sinceDescribed_.start();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
+}
+
 void ImageView::Update() {
+    if (undescribed_) {
+        undescribed_ = false;
+        if (!sinceDescribed_.isValid() || sinceDescribed_.elapsed() >= describeInterval) {
+            describeLater_.stop();
+            describe();
+        } else if (!describeLater_.isActive()) {
+            describeLater_.start(int(describeInterval - sinceDescribed_.elapsed()));
+        }
+    }
     if (pending_.isEmpty() || !isVisible()) {
         return;
     }
@@ -132,12 +165,33 @@ void ImageView::paintEvent(QPaintEvent* event) {
     }
 }
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent) {}
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {
+    installAccessibleInterfaces();
+}
 
-void StaticText::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick) {
+void StaticText::click() {
+    if (onClick) {
         onClick();
     }
+}
+
+void StaticText::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        click();
+    }
     QLabel::mouseReleaseEvent(event);
+}
+
+NumbersTable::NumbersTable(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {
+    installAccessibleInterfaces();
+}
+
+void NumbersTable::setMarkedRow(int row) {
+    if (row == markedRow_) {
+        return;
+    }
+    const int before = markedRow_;
+    markedRow_ = row;
+    announceMarkedRow(this, before, row);
 }

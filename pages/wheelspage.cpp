@@ -27,6 +27,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr int startSides = 5;
@@ -73,6 +75,9 @@ const char* const cannotRollNote =
 
 const QStringList numberColumns{"n", "side", "R", "H", "S", "A", "C"};
 const QColor currentWheelRow(255, 255, 221);
+// The current row's background is fixed, and so is its text: a dark desktop's light text would
+// vanish on it.
+const QColor currentWheelText(0, 0, 0);
 
 } // namespace
 
@@ -100,7 +105,7 @@ void WheelsPage::buildLayout() {
     Memo6->setFont(windowFont(13));
 
     NumbersGrid =
-        place(new QTableWidget(mostSides - fewestSides + 1, int(numberColumns.size()), this),
+        place(new NumbersTable(mostSides - fewestSides + 1, int(numberColumns.size()), this),
               "NumbersGrid", 448, 16, 313, 185);
     NumbersGrid->setHorizontalHeaderLabels(numberColumns);
     NumbersGrid->verticalHeader()->hide();
@@ -152,6 +157,7 @@ void WheelsPage::buildLayout() {
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }
+    nameControls();
 }
 
 std::vector<QWidget*> WheelsPage::focusOrder() const {
@@ -192,8 +198,10 @@ void WheelsPage::showWheelNumbers() {
             font.setBold(current);
             item->setFont(font);
             item->setBackground(current ? QBrush(currentWheelRow) : QBrush());
+            item->setForeground(current ? QBrush(currentWheelText) : QBrush());
         }
     }
+    NumbersGrid->setMarkedRow(sides() - fewestSides);
 }
 
 void WheelsPage::SidesEdtChange() {
@@ -312,4 +320,73 @@ void WheelsPage::SaveGifbtnClick() {
     if (!file.commit()) {
         throw SaveError(path, writeFailure(file));
     }
+}
+
+// What assistive technology reads: the controls' names, the table's rows by their wheels, and the
+// picture in words. The spin box is named by its label, the buttons and the check box by their
+// texts.
+namespace {
+
+const QStringList wheelNames{"triangle", "square",  "pentagon", "hexagon",    "heptagon",
+                             "octagon",  "nonagon", "decagon",  "hendecagon", "dodecagon"};
+
+} // namespace
+
+void WheelsPage::nameControls() {
+    Memo6->setAccessibleName("About the other wheels");
+    NumbersGrid->setAccessibleName("Numbers of the wheels");
+    NumbersGrid->setAccessibleDescription(
+        "For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump's H, S, A "
+        "and C. The current wheel's row is selected.");
+    QStringList rows;
+    for (int n = fewestSides; n <= mostSides; ++n) {
+        rows << QString("n = %1").arg(n);
+    }
+    NumbersGrid->setVerticalHeaderLabels(rows);
+    SidesLbl->setBuddy(SidesEdt);
+    SpeedBar->setAccessibleName("Pause per frame, in milliseconds");
+    Image3->setAccessibleName("Polygon wheel on its road");
+    Image3->setDescriber([this] { return pictureDescription(); });
+}
+
+QString WheelsPage::pictureDescription() const {
+    if (!wheelScene_ || !wheelScene_->road()) {
+        return "Empty: choosing the number of sides or \"Draw road\" draws a wheel on its road.";
+    }
+    const PolygonRoad& road = *wheelScene_->road();
+    const PolygonNumbers& numbers = road.numbers();
+    const QString wheel = wheelNames.value(numbers.sides - fewestSides);
+    QString text = QString("The road of the %1 (%2 sides): black ground under a white sky. ")
+                       .arg(wheel)
+                       .arg(numbers.sides);
+    const std::vector<Point>& corners = wheelScene_->wheelCorners();
+    double centre = road.rest().x;
+    if (!corners.empty()) {
+        double sum = 0;
+        for (const Point& p : corners) {
+            sum += p.x;
+        }
+        centre = sum / double(corners.size());
+    }
+    const double distance = centre - road.rest().x;
+    if (std::abs(distance) < 1) {
+        text += QString("The violet %1 rests on the first bump.").arg(wheel);
+    } else if (centre >= wheelScene_->lastColumn() - 1) {
+        text += QString("The %1 has rolled to the right edge; the track of its centre runs "
+                        "straight along the road.")
+                    .arg(wheel);
+    } else {
+        const int bump = int(std::lround(distance / (2 * double(numbers.A)))) + 1;
+        text += QString("The violet %1 rolls to the right, now over bump %2, its centre at one "
+                        "height.")
+                    .arg(wheel)
+                    .arg(bump);
+    }
+    if (TraceChk->isChecked() && std::abs(distance) >= 1) {
+        text += " A green line traces the path of one corner.";
+    }
+    if (wheelScene_->cutShown()) {
+        text += " Its corners cut into the neighbouring bumps: the cut is shown in red.";
+    }
+    return text;
 }

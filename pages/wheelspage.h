@@ -15,13 +15,13 @@
 #include <vector>
 
 class ImageView;
+class NumbersTable;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-class QTableWidget;
 class Rolls;
 
 class WheelsPage : public QWidget {
@@ -32,7 +32,7 @@ public:
     WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo6;
-    QTableWidget* NumbersGrid;
+    NumbersTable* NumbersGrid;
     QLabel* SidesLbl;
     QSpinBox* SidesEdt;
     QPushButton* WheelRoadbtn;
@@ -73,6 +73,10 @@ private:
     void showWheelNumbers();
     int sides() const;
     QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
+    // For assistive technology: the names of the controls and the table's rows, and what the
+    // picture shows, in words.
+    void nameControls();
+    QString pictureDescription() const;
 
     Rolls& rolls_;
     QColor wheelColour_;
