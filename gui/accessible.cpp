@@ -16,7 +16,8 @@ namespace {
 // A picture: a graphic, named and described by its widget.
 class PictureInterface : public QAccessibleWidget {
 public:
-    explicit PictureInterface(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    explicit PictureInterface(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
 };
 
 // The credit line: a link named by its text, pressed as if clicked.
@@ -94,8 +95,8 @@ public:
         if (!isValid()) {
             return {};
         }
-        const QHeaderView* header = orientation_ == Qt::Horizontal ? table_->horizontalHeader()
-                                                                   : table_->verticalHeader();
+        const QHeaderView* header =
+            orientation_ == Qt::Horizontal ? table_->horizontalHeader() : table_->verticalHeader();
         if (header->isHidden()) {
             return {};
         }

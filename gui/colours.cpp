@@ -10,12 +10,10 @@ double linear(int channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double worstContrast(const QColor& colour, std::initializer_list<QColor> backgrounds) {
-    double worst = 21;
-    for (const QColor& background : backgrounds) {
-        worst = std::min(worst, contrastRatio(colour, background));
-    }
-    return worst;
+bool meets(const QColor& colour, const std::vector<Contrast>& needs) {
+    return std::all_of(needs.begin(), needs.end(), [&](const Contrast& need) {
+        return contrastRatio(colour, need.background) >= need.ratio;
+    });
 }
 
 QColor mixed(const QColor& from, const QColor& to, double t) {
@@ -37,26 +35,35 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor legibleColour(const QColor& wanted, std::initializer_list<QColor> backgrounds,
-                     double ratio) {
+std::optional<QColor> nearestLegible(const QColor& wanted, const std::vector<Contrast>& needs) {
     const QColor start = wanted.toRgb();
-    if (worstContrast(start, backgrounds) >= ratio) {
+    if (meets(start, needs)) {
         return start;
     }
-    // In steps of 1/64 of the way: fine enough that no step jumps a channel by more than four.
+    // In steps of 1/64 of the way: fine enough that no step moves a channel by more than four.
     constexpr int steps = 64;
     for (int k = 1; k <= steps; ++k) {
         const double t = double(k) / steps;
         for (const QColor& end : {QColor(Qt::black), QColor(Qt::white)}) {
             const QColor candidate = mixed(start, end, t);
-            if (worstContrast(candidate, backgrounds) >= ratio) {
+            if (meets(candidate, needs)) {
                 return candidate;
             }
         }
     }
-    // Backgrounds both light and dark admit no colour at that contrast: the better of black and
-    // white.
-    return worstContrast(Qt::black, backgrounds) >= worstContrast(Qt::white, backgrounds)
-               ? QColor(Qt::black)
-               : QColor(Qt::white);
+    return std::nullopt;
+}
+
+QColor legibleColour(const QColor& wanted, std::initializer_list<QColor> backgrounds,
+                     double ratio) {
+    std::vector<Contrast> needs;
+    double black = 21;
+    double white = 21;
+    for (const QColor& background : backgrounds) {
+        needs.push_back({background, ratio});
+        black = std::min(black, contrastRatio(Qt::black, background));
+        white = std::min(white, contrastRatio(Qt::white, background));
+    }
+    return nearestLegible(wanted, needs)
+        .value_or(black >= white ? QColor(Qt::black) : QColor(Qt::white));
 }

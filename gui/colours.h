@@ -6,6 +6,8 @@
 #include <QColor>
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 // Text needs this contrast against its background, large text and graphics this one.
 inline constexpr double textContrast = 4.5;
@@ -17,6 +19,16 @@ double relativeLuminance(const QColor& colour);
 // (L1 + 0.05) / (L2 + 0.05), the lighter colour's luminance over the darker one's: 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 
-// `wanted` where it reaches `ratio` against every one of `backgrounds`; otherwise the first colour
-// on the way from it to black or to white (whichever gets there sooner) that does.
+// A background and the contrast a colour needs against it.
+struct Contrast {
+    QColor background;
+    double ratio;
+};
+
+// `wanted` where it has every contrast it needs; otherwise the first colour on the way from it to
+// black or to white (whichever gets there sooner) that has them; nothing where none has.
+std::optional<QColor> nearestLegible(const QColor& wanted, const std::vector<Contrast>& needs);
+
+// The nearest colour to `wanted` that reaches `ratio` against every one of `backgrounds`; where
+// none does, the better of black and white.
 QColor legibleColour(const QColor& wanted, std::initializer_list<QColor> backgrounds, double ratio);

@@ -55,13 +55,24 @@ void drawFocusFrame(QPainter* painter, const QRect& rect, const QPalette& palett
 FocusStyle::FocusStyle() = default;
 
 QColor FocusStyle::focusColour(const QPalette& palette) {
-    // The frame lies on the control's outline, on its face and on the window beside it. The
-    // outline is the window colour darkened, as the desktop's styles draw it.
+    // The frame lies on the control's outline (the window colour darkened, as the desktop's
+    // styles draw it), on its face and on the window beside it. Best with room to spare for the
+    // shades of a face's gradient, and standing out from a slider's highlighted groove too; at
+    // least 3:1 against all but the groove where a control's own background is fixed apart
+    // from the window's (the cream log on a dark desktop).
     const QColor window = palette.color(QPalette::Window);
-    return legibleColour(palette.color(QPalette::Highlight),
-                         {window, palette.color(QPalette::Base), palette.color(QPalette::Button),
-                          window.darker(140)},
-                         graphicContrast);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor button = palette.color(QPalette::Button);
+    const QColor outline = window.darker(140);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    if (const auto best = nearestLegible(highlight, {{window, textContrast},
+                                                     {base, textContrast},
+                                                     {button, textContrast},
+                                                     {outline, textContrast},
+                                                     {highlight, graphicContrast}})) {
+        return *best;
+    }
+    return legibleColour(highlight, {window, base, button, outline}, graphicContrast);
 }
 
 void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -83,8 +94,8 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     }
 }
 
-void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
-                             QPainter* painter, const QWidget* widget) const {
+void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
     const auto base = [&](const QStyleOption* o) {
         QProxyStyle::drawControl(element, o, painter, widget);
     };

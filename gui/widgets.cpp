@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImageWriter()) {
@@ -22,9 +23,15 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImage
         setAttribute(Qt::WA_NoSystemBackground);
     }
     canvas_.fontColor = palette().color(QPalette::WindowText);
+    // A change is described from the event loop, a quarter second after the last description
+    // at the soonest.
     canvas_.setChangeHandler([this](const QRect& changed) {
         pending_ |= changed;
-        undescribed_ = true;
+        if (describer_ && !describeLater_.isActive()) {
+            const qint64 since =
+                sinceDescribed_.isValid() ? sinceDescribed_.elapsed() : describeInterval;
+            describeLater_.start(int(std::max<qint64>(0, describeInterval - since)));
+        }
     });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &ImageView::Update);
@@ -80,7 +87,6 @@ QRect ImageView::toPixels(const QRect& logical) const {
 
 void ImageView::setDescriber(std::function<QString()> describer) {
     describer_ = std::move(describer);
-    undescribed_ = false;
     describeLater_.stop();
     describe();
 }
@@ -94,15 +100,6 @@ void ImageView::describe() {
 }
 
 void ImageView::Update() {
-    if (undescribed_) {
-        undescribed_ = false;
-        if (!sinceDescribed_.isValid() || sinceDescribed_.elapsed() >= describeInterval) {
-            describeLater_.stop();
-            describe();
-        } else if (!describeLater_.isActive()) {
-            describeLater_.start(int(describeInterval - sinceDescribed_.elapsed()));
-        }
-    }
     if (pending_.isEmpty() || !isVisible()) {
         return;
     }

@@ -40,10 +40,10 @@ public:
     // Painted through its own native window, the image has no paint engine for the toolkit.
     QPaintEngine* paintEngine() const override;
 
-    // What the picture shows, in words, for screen readers. It is asked again once the picture
-    // has changed and goes on the screen, at most every `describeInterval` while it keeps
-    // changing (a roll), and always once it has stopped; an answer that differs from the last
-    // becomes the widget's accessible description, which tells assistive technology.
+    // What the picture shows, in words, for screen readers. It is asked again from the event
+    // loop once the picture has changed, at most every `describeInterval` while it keeps changing
+    // (a roll) and always once it has stopped; an answer that differs from the last becomes the
+    // widget's accessible description, which tells assistive technology.
     void setDescriber(std::function<QString()> describer);
     static constexpr int describeInterval = 250;
 
@@ -63,7 +63,6 @@ private:
     // Where the platform has one, the image sends its pixels to its own native window itself.
     std::unique_ptr<WindowImageWriter> writer_;
     std::function<QString()> describer_;
-    bool undescribed_ = false;
     QElapsedTimer sinceDescribed_;
     QTimer describeLater_;
 };

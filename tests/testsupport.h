@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/U_Bumpwalk.h"
+#include "gui/focusstyle.h"
 #include "gui/messages.h"
 #include "pages/wheelspage.h"
 #include "platform/desktop.h"
@@ -88,7 +89,9 @@ private:
     int frame_ = 0;
 };
 
+// The window as the program opens it, in the program's style.
 inline std::unique_ptr<TForm1> makeForm() {
+    useFocusStyle();
     auto form = std::make_unique<TForm1>();
     form->setFramePause(std::chrono::milliseconds(0));
     // The third page's rolls as fast as its slider goes: no pause.
