@@ -3,7 +3,8 @@
 # there already.
 #
 #   scripts/setup.sh          building and running on Linux
-#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, package
+#   scripts/setup.sh test     and the Linux tests: Xvfb, AT-SPI, sanitizers, valgrind, fuzzer,
+#                             package
 #   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
 
@@ -13,6 +14,7 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
 )

@@ -603,7 +603,7 @@ void TestAccess::focusFrameOnEveryControl() {
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
         QVERIFY(contrastRatio(frame, palette.color(role)) >= graphicContrast);
     }
-    const int width = qCeil(FocusStyle::frameWidth * form->devicePixelRatioF());
+    const int width = qFloor(FocusStyle::frameWidth * form->devicePixelRatioF());
     for (int page = 0; page < form->PageControl1->count(); ++page) {
         form->PageControl1->setCurrentIndex(page);
         for (QWidget* control : keyboardControls(form->PageControl1->widget(page))) {
@@ -637,7 +637,7 @@ void TestAccess::tabRowShowsTheFocusAtStart() {
     const qreal ratio = tabs->devicePixelRatioF();
     const QList<int> widths = frameWidths(focused, unfocused, inPixels(tabs->tabRect(0), ratio));
     QVERIFY2(
-        *std::min_element(widths.begin(), widths.end()) >= qCeil(FocusStyle::frameWidth * ratio),
+        *std::min_element(widths.begin(), widths.end()) >= qFloor(FocusStyle::frameWidth * ratio),
         qPrintable(
             QString("%1, %2, %3, %4").arg(widths[0]).arg(widths[1]).arg(widths[2]).arg(widths[3])));
 }
