@@ -51,13 +51,16 @@ public:
     }
 };
 
+// The toolkit keeps the bridges it was given until the process ends, and deletes none.
+RecordingBridge recordingBridge;
+
 } // namespace
 
 class RecordingBridgePlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "access-recorder.json")
 public:
-    QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+    QAccessibleBridge* create(const QString&) override { return &recordingBridge; }
 };
 
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
