@@ -355,8 +355,12 @@ void WheelsPage::WheelRollbtnClick() {
              },
              [&scene] { scene.eraseWheel(); }},
             [&scope] { return scope.stopping(); });
-    // A stopped roll leaves the wheel where it stopped; at rest a ticked box shows the whole path.
-    if (TraceChk->isChecked()) {
+    if (scope.stopping() && frame < scene.frames()) {
+        // A stopped roll leaves its wheel where it stopped.
+        scene.drawFrame(frame - 1, TraceChk->isChecked());
+    } else if (TraceChk->isChecked()) {
+        // At rest, a ticked box shows the corner's whole path, also where an action during the
+        // last frame drew the road anew.
         scene.traceCorner(scene.frames() - 1);
     }
 }
@@ -425,24 +429,25 @@ void WheelsPage::SaveGifbtnClick() {
     GifWriter gif(file, path, picture.size(), palette);
 
     // The animation plays at the slider's speed. It shows every step-th frame of the roll, the
-    // step the fewest frames that last the shortest delay; each delay runs to the time of the
-    // next frame shown, rounded to hundredths of a second as a running total, so that the
-    // animation lasts as long as the roll in the window.
+    // step the fewest frames that last the shortest delay, and the last frame; each delay runs to
+    // the time of the next frame shown in the window's roll, rounded to hundredths of a second
+    // from the start, so that the animation lasts as long as the roll.
     const microseconds frameTime = speedFrameTime();
     const auto shortest = gifShortestDelay * gifDelayUnit;
     const int step = std::max(1, int((shortest + frameTime - microseconds(1)) / frameTime));
+    const int last = scene.frames() - 1;
     std::vector<int> shown;
-    for (int f = 0; f < scene.frames() - 1; f += step) {
+    for (int f = 0; f + step <= last; f += step) {
         shown.push_back(f);
     }
-    shown.push_back(scene.frames() - 1);
+    shown.push_back(last);
     std::vector<int> delays;
-    long long before = 0;
+    long long played = 0;
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        const int next = k + 1 < shown.size() ? shown[k + 1] : scene.frames();
+        const int next = k + 1 < shown.size() ? shown[k + 1] : last + 1;
         const long long ends = (next * frameTime + gifDelayUnit / 2) / gifDelayUnit;
-        delays.push_back(std::max(gifShortestDelay, int(ends - before)));
-        before = ends;
+        delays.push_back(std::max(gifShortestDelay, int(ends - played)));
+        played += delays.back();
     }
 
     // Window-modal once it shows; until then the window's clicks and keys wait, so that nothing
