@@ -40,9 +40,6 @@ public:
 
     // A roll's frames: one for every logical column from the rest column to the right edge.
     int frames() const;
-    // The column of the wheel's centre in a frame: the rest column in the first, the right edge
-    // in the last.
-    std::int32_t frameColumn(int frame) const;
 
     // One frame of a roll: the wheel in that frame, then over it what the roll leaves behind from
     // the frame drawn before (or from the start, over a road drawn anew meanwhile): the centre's
@@ -57,7 +54,6 @@ public:
     // Paints over the wheel as last drawn with what lies under it.
     void eraseWheel();
 
-    Real scale() const { return scale_; }
     // The road drawn last, or nothing before the first.
     const std::optional<PolygonRoad>& road() const { return road_; }
     const std::vector<Point>& wheelCorners() const { return corners_; }
@@ -67,10 +63,11 @@ public:
     bool cutShown() const { return cutShown_; }
     // The last frame of a roll drawn since the road was, or nothing.
     std::optional<int> lastFrameDrawn() const { return drawnTo_; }
-    // The last frame of corner 0's path on the picture, or nothing while none is.
-    std::optional<int> cornerPathEnd() const { return pathEnd_; }
 
 private:
+    // The column of the wheel's centre in a frame: the rest column in the first, the right edge
+    // in the last.
+    std::int32_t frameColumn(int frame) const;
     // What a frame leaves on a canvas over its wheel.
     void drawTrack(Canvas& canvas, int frame) const;
     bool drawCut(Canvas& canvas, const QImage& under, int frame) const;
@@ -95,6 +92,7 @@ private:
     std::optional<int> wheelFrame_;
     // The last frame whose track and cut are drawn, none since the road was drawn.
     std::optional<int> drawnTo_;
+    // The last frame of corner 0's path on the picture, none while there is none.
     std::optional<int> pathEnd_;
     std::uint64_t drawings_ = 0;
     bool cutShown_ = false;
