@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -188,6 +189,7 @@ private slots:
     void solveEveryWheelAfterAnother();
     void savePicture();
     void saveFolderIsRemembered();
+    void theExportBlocksTheWindow();
     void savesThatFail_data();
     void savesThatFail();
 };
@@ -1056,6 +1058,28 @@ void TestWheels::saveFolderIsRemembered() {
     form->TabSheet3->setFileChooser(chooser);
     QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
     QCOMPARE(folderOf(suggested.last()), picturesFolder());
+}
+
+void TestWheels::theExportBlocksTheWindow() {
+    QTemporaryDir dir;
+    auto form = makeForm();
+    showPage3(*form);
+    form->TabSheet3->setFileChooser(
+        [&](const QString&, const QString&, const QString&) { return dir.filePath("roll.gif"); });
+    // Its progress dialog is modal to the window, so that nothing there starts a roll meanwhile.
+    QList<Qt::WindowModality> modality;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (const auto* progress = form->TabSheet3->findChild<QProgressDialog*>()) {
+            modality << progress->windowModality();
+        }
+    });
+    watch.start();
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QVERIFY(!modality.isEmpty());
+    QCOMPARE(modality.count(Qt::WindowModal), modality.size());
+    QCOMPARE(form->rollDepth(), 0);
 }
 
 void TestWheels::savesThatFail_data() {
