@@ -231,11 +231,9 @@ void TForm1::FormCreate() {
     QFont arial(QStringLiteral("arial"));
     arial.setPointSize(48);
     canvas().font = arial;
-    const QString separator = QString::fromStdString(decimalSeparator());
-    HEdt->setText("10" + separator + "355");
-    ArcEdt->setText("25" + separator + "0");
-    RangeEdt->setText("20" + separator + "0");
-    CEdt->setText("20" + separator + "0");
+    writeFieldDigits(HEdt, "10", "355");
+    writeFieldDigits(ArcEdt, "25", "0");
+    writeStartGuesses();
     random_.seed(unsigned(QTime::currentTime().msecsSinceStartOfDay()));
     Exclamations.clear();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -257,10 +255,13 @@ void TForm1::runGuarded(void (TForm1::*handler)()) {
 void TForm1::setTargets(Real H, Real S) {
     writeField(HEdt, H, 3);
     writeField(ArcEdt, S, 3);
-    const QString separator = QString::fromStdString(decimalSeparator());
-    RangeEdt->setText("20" + separator + "0");
-    CEdt->setText("20" + separator + "0");
+    writeStartGuesses();
     PageControl1->setCurrentWidget(TabSheet2);
+}
+
+void TForm1::writeStartGuesses() {
+    writeFieldDigits(RangeEdt, "20", "0");
+    writeFieldDigits(CEdt, "20", "0");
 }
 
 void TForm1::addLine(QPlainTextEdit* memo, const QString& line) {

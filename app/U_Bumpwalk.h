@@ -118,6 +118,7 @@ private:
     void buildLayout();
     void nameControls();
     void connectHandlers();
+    void writeStartGuesses();
     // The window at most its full size, and no larger than the screen's free area, frame and
     // all; placed in the middle of that area, its title bar never above it.
     void fitToScreen();

@@ -1,10 +1,6 @@
 # What the Windows build adds: where the MinGW runtime and Qt's DLLs are, and how the tests run
 # under Wine. Included after Qt is found.
 
-# The libraries cross-built into the cache (giflib) lie outside MinGW's root, where the toolchain
-# file confines library searches.
-list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
-
 # The C++ runtime DLLs that every MinGW-w64 program needs beside it.
 set(BUMPWALK_MINGW_RUNTIME)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

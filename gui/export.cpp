@@ -1,9 +1,7 @@
 #include "gui/export.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -35,42 +33,19 @@ QRect changedRect(const QImage& before, const QImage& after) {
 
 } // namespace
 
-SaveError::SaveError(const QString& file, const QString& reason)
-    : BumpwalkError(
-          QString("Cannot save %1: %2").arg(QDir::toNativeSeparators(file), reason).toStdString()) {
-}
-
-QString openFailure(const QString& path) {
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists()) {
-        return QStringLiteral("the folder does not exist");
-    }
-    if (target.isDir()) {
-        return QStringLiteral("a folder has that name");
-    }
-    return QStringLiteral("there is no permission to write there");
-}
-
-QString writeFailure(const QIODevice& device) {
-    if (qobject_cast<const QFileDevice*>(&device) == nullptr) {
-        return device.errorString();
-    }
-    return QStringLiteral("the disk is full or cannot be written");
-}
-
 void savePng(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw SaveError(path, openFailure(path));
-    }
-    QImageWriter writer(&file, "png");
+    SaveFile file(path);
+    // Made in memory, then written: Qt's PNG writer loses memory when the device fails under it,
+    // and a picture is small.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) {
-        throw SaveError(path, writer.error() == QImageWriter::DeviceError ? writeFailure(file)
-                                                                          : writer.errorString());
+        throw SaveError(path, writer.errorString());
     }
-    if (!file.commit()) {
-        throw SaveError(path, writeFailure(file));
-    }
+    file.write(png);
+    file.commit();
 }
 
 GifWriter::GifWriter(QIODevice& device, const QString& name, QSize size,
@@ -129,7 +104,7 @@ void GifWriter::check(int status) {
 }
 
 void GifWriter::fail(int error) const {
-    throw SaveError(name_, writeFailed_ ? writeFailure(device_)
+    throw SaveError(name_, writeFailed_ ? device_.errorString()
                                         : QString::fromLatin1(GifErrorString(error)));
 }
 

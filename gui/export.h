@@ -1,7 +1,7 @@
 // Saving the third page's picture: as a PNG file, and as an animated GIF written through giflib.
 #pragma once
 
-#include "core/faults.h"
+#include "gui/savefile.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -15,27 +15,16 @@
 
 struct GifFileType;
 
-// A file that could not be written; the message names the file and the reason.
-class SaveError : public BumpwalkError {
-public:
-    SaveError(const QString& file, const QString& reason);
-};
-
-// Why a file at `path` could not be opened for writing, or why writing into `device` failed, in
-// the program's own words: the system's texts differ between the systems and so would the boxes.
-QString openFailure(const QString& path);
-QString writeFailure(const QIODevice& device);
-
-// Writes `picture` as a PNG file at `path`, through a temporary file beside it that takes the
-// name only once it is complete.
+// Writes `picture` as a PNG file at `path` through a SaveFile: complete, or not at all.
 void savePng(const QImage& picture, const QString& path);
 
 // An animated GIF that repeats for ever. Every frame after the first stores only the rectangle
 // in which it differs from the frame before; each pixel takes the palette's nearest colour.
 class GifWriter {
 public:
-    // Starts the animation on `device`: the screen of `size` with the colour table `palette` (at
-    // most 256 colours) and the loop. `name` is the file's name for the error messages.
+    // Starts the animation on `device` (a SaveFile, for a file): the screen of `size` with the
+    // colour table `palette` (at most 256 colours) and the loop. `name` is the file's name for the
+    // error messages, whose reason is the device's errorString() when a write failed.
     GifWriter(QIODevice& device, const QString& name, QSize size, std::span<const QRgb> palette);
     // giflib holds on to the writer's address.
     GifWriter(const GifWriter&) = delete;

@@ -57,9 +57,9 @@ FocusStyle::FocusStyle() = default;
 QColor FocusStyle::focusColour(const QPalette& palette) {
     // The frame lies on the control's outline (the window colour darkened, as the desktop's
     // styles draw it), on its face and on the window beside it. Best with room to spare for the
-    // shades of a face's gradient, and standing out from a slider's highlighted groove too; at
-    // least 3:1 against all but the groove where a control's own background is fixed apart
-    // from the window's (the cream log on a dark desktop).
+    // shades of a face's gradient, and standing out from a slider's highlighted groove and its
+    // darker edge too; at least 3:1 against all but the groove where a control's own background
+    // is fixed apart from the window's (the cream log on a dark desktop).
     const QColor window = palette.color(QPalette::Window);
     const QColor base = palette.color(QPalette::Base);
     const QColor button = palette.color(QPalette::Button);
@@ -69,7 +69,8 @@ QColor FocusStyle::focusColour(const QPalette& palette) {
                                                      {base, textContrast},
                                                      {button, textContrast},
                                                      {outline, textContrast},
-                                                     {highlight, graphicContrast}})) {
+                                                     {highlight, graphicContrast},
+                                                     {highlight.darker(140), graphicContrast}})) {
         return *best;
     }
     return legibleColour(highlight, {window, base, button, outline}, graphicContrast);

@@ -12,6 +12,11 @@ QString numberText(Real value, int decimals, int width) {
     return QString::fromStdString(formatFixed(value, decimals, width, decimalSeparator()));
 }
 
+void writeFieldDigits(QLineEdit* field, const char* whole, const char* fraction) {
+    field->setText(QString::fromLatin1(whole) + QString::fromStdString(decimalSeparator()) +
+                   QString::fromLatin1(fraction));
+}
+
 void writeField(QLineEdit* field, Real value, int decimals, int width) {
     field->setText(numberText(value, decimals, width));
 }

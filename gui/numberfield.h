@@ -17,6 +17,9 @@ Real readField(const QLineEdit* field);
 // "%W.Df" of the value (see formatFixed).
 QString numberText(Real value, int decimals, int width = 0);
 
+// Writes a number made of a whole part, the separator and a fraction part into the field.
+void writeFieldDigits(QLineEdit* field, const char* whole, const char* fraction);
+
 // Writes "%W.Df" of the value into the field.
 void writeField(QLineEdit* field, Real value, int decimals, int width = 0);
 

@@ -4,18 +4,19 @@
 #
 #   scripts/setup.sh          building and running on Linux
 #   scripts/setup.sh test     and the Linux tests: Xvfb, AT-SPI, sanitizers, valgrind, fuzzer,
-#                             package
+#                             MPFR, package
 #   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
+    libmuparser-dev libboost-math-dev
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    clang libclang-rt-14-dev valgrind
+    clang libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
     desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
 )
 windows_packages=(

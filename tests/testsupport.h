@@ -1,24 +1,38 @@
 // What the window tests share: a form ready to use, a catcher that answers the modal boxes a
-// handler shows, recording what they said, and a watcher of the frames of a roll.
+// handler shows, recording what they said, a watcher of the frames of a roll, settings of their
+// own, and a disk that fills after a given number of bytes.
 #pragma once
 
 #include "app/U_Bumpwalk.h"
 #include "gui/focusstyle.h"
 #include "gui/messages.h"
+#include "gui/savefile.h"
 #include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+
+// The program's settings go to a folder that lives as long as the test program, never to the
+// user's own; the names are the program's, as main() sets them.
+inline void keepSettingsApart() {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QCoreApplication::setOrganizationName(QString::fromLatin1(applicationTitle));
+}
+Q_COREAPP_STARTUP_FUNCTION(keepSettingsApart)
 
 struct ShownBox {
     QString title;
@@ -89,13 +103,34 @@ private:
     int frame_ = 0;
 };
 
+// While alive, every save fails as on a full disk once `bytes` bytes of it went to the file.
+class SavedBytesLimit {
+public:
+    explicit SavedBytesLimit(qint64 bytes) { limitSavedBytes(bytes); }
+    ~SavedBytesLimit() { limitSavedBytes(std::nullopt); }
+    SavedBytesLimit(const SavedBytesLimit&) = delete;
+    SavedBytesLimit& operator=(const SavedBytesLimit&) = delete;
+};
+
+// The bytes of the file at `path`; none when there is no such file.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything in `folder`, hidden and temporary files too.
+inline QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 // The window as the program opens it, in the program's style.
 inline std::unique_ptr<TForm1> makeForm() {
     useFocusStyle();
     auto form = std::make_unique<TForm1>();
     form->setFramePause(std::chrono::milliseconds(0));
-    // The third page's rolls as fast as its slider goes: no pause.
-    form->TabSheet3->SpeedBar->setValue(form->TabSheet3->SpeedBar->minimum());
+    // The third page's rolls without a pause.
+    form->TabSheet3->setFrameTime(std::chrono::microseconds(0));
     form->show();
     return form;
 }

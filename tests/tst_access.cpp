@@ -381,7 +381,7 @@ void TestAccess::pageThreePictureSaysWhatItShows() {
     QVERIFY(sentFor(QAccessible::DescriptionChanged, page.Image3) >= 1);
 
     // Slow enough for a description or two on the way.
-    page.SpeedBar->setValue(2);
+    page.setFrameTime(std::chrono::microseconds(2000));
     QStringList during;
     FrameWatcher watcher([&](int) {
         const QString now = described(page.Image3);
@@ -393,7 +393,7 @@ void TestAccess::pageThreePictureSaysWhatItShows() {
     QTRY_VERIFY(described(page.Image3).contains("rolled to the right edge"));
     QVERIFY(described(page.Image3).contains("cut is shown in red"));
     QVERIFY2(std::any_of(during.begin(), during.end(),
-                         [](const QString& d) { return d.contains("now over bump"); }),
+                         [](const QString& d) { return d.contains("has rolled to bump"); }),
              qPrintable(during.join('\n')));
 
     page.SidesEdt->setValue(6);

@@ -1,6 +1,6 @@
 // The program's own elementary functions: correctly rounded values at chosen points, the edges of
-// the range and the special arguments. The expected values are the exact results rounded to the
-// nearest extended real, written bit for bit.
+// the range and the special arguments, the same on every system. The expected values are the exact
+// results rounded to the nearest extended real, written bit for bit.
 #include "core/realmath.h"
 
 #include "realbits.h"
@@ -32,6 +32,12 @@ Real apply(const QByteArray& function, Real x) {
     }
     if (function == "cos") {
         return cosReal(x);
+    }
+    if (function == "tan") {
+        return tanReal(x);
+    }
+    if (function == "asinh") {
+        return asinhReal(x);
     }
     return atanReal(x);
 }
@@ -122,6 +128,11 @@ void TestRealMath::correctlyRounded_data() {
     QTest::newRow("cos 2^100") << QByteArray("cos") << 0x1p100L << 0xfa759ffb371b6697p-65L;
     QTest::newRow("sin 1e22") << QByteArray("sin") << 1e22L << -0xda29d5bb5f9cb87dp-64L;
     QTest::newRow("cos 1e22") << QByteArray("cos") << 1e22L << 0x85f167780e479c9ap-64L;
+    // x * 2/pi just below a whole number, where the leading ones of the fraction cancel.
+    QTest::newRow("cos just short of a multiple of pi/2")
+        << QByteArray("cos") << 0xfc3bd5dedecdacf4p14963L << 0xd6ea996e1e2e1801p-130L;
+    QTest::newRow("sin just short of a multiple of pi/2")
+        << QByteArray("sin") << 0xf28ab66522546ee1p10536L << -0xb05944258a463fafp-134L;
     QTest::newRow("sin of the largest") << QByteArray("sin") << largest << 0xfdfd9d4b6d0e5f7cp-64L;
     QTest::newRow("cos of the largest") << QByteArray("cos") << largest << -0x800bbd0061d4f543p-66L;
     QTest::newRow("sin 0") << QByteArray("sin") << 0.0L << 0.0L;
@@ -131,6 +142,20 @@ void TestRealMath::correctlyRounded_data() {
     QTest::newRow("sin inf") << QByteArray("sin") << infinity << notANumber;
     QTest::newRow("cos -inf") << QByteArray("cos") << -infinity << notANumber;
     QTest::newRow("cos nan") << QByteArray("cos") << notANumber << notANumber;
+
+    QTest::newRow("tan 1") << QByteArray("tan") << 1.0L << 0xc75922e5f71d2dc5p-63L;
+    QTest::newRow("tan pi/4") << QByteArray("tan") << halfPi / 2 << 1.0L;
+    QTest::newRow("tan pi/2") << QByteArray("tan") << halfPi << -0x8a51e04daabda35fp2L;
+    QTest::newRow("tan pi") << QByteArray("tan") << pi << 0xece675d1fc8f8cbbp-128L;
+    QTest::newRow("tan -3") << QByteArray("tan") << -3.0L << 0x91f7b892a5c37866p-66L;
+    QTest::newRow("tan 1e22") << QByteArray("tan") << 1e22L << -0xd07bce0db592bba5p-63L;
+    QTest::newRow("tan just short of a multiple of pi/2")
+        << QByteArray("tan") << 0xfc3bd5dedecdacf4p14963L << 0x9877f532f477e315p3L;
+    QTest::newRow("tan of the largest") << QByteArray("tan") << largest << -0xfde654994ce86fdbp-61L;
+    QTest::newRow("tan tiny") << QByteArray("tan") << 1e-30L << 1e-30L;
+    QTest::newRow("tan -0") << QByteArray("tan") << -0.0L << -0.0L;
+    QTest::newRow("tan inf") << QByteArray("tan") << infinity << notANumber;
+    QTest::newRow("tan nan") << QByteArray("tan") << notANumber << notANumber;
 
     QTest::newRow("atan 1") << QByteArray("atan") << 1.0L << 0xc90fdaa22168c235p-64L;
     QTest::newRow("atan 1/2") << QByteArray("atan") << 0.5L << 0xed63382b0dda7b45p-65L;
@@ -144,6 +169,22 @@ void TestRealMath::correctlyRounded_data() {
     QTest::newRow("atan -0") << QByteArray("atan") << -0.0L << -0.0L;
     QTest::newRow("atan tiny") << QByteArray("atan") << 1e-30L << 1e-30L;
     QTest::newRow("atan nan") << QByteArray("atan") << notANumber << notANumber;
+
+    QTest::newRow("asinh 1") << QByteArray("asinh") << 1.0L << 0xe1a1b30bcea13661p-64L;
+    QTest::newRow("asinh -1/2") << QByteArray("asinh") << -0.5L << -0xf661657628b04ca6p-65L;
+    QTest::newRow("asinh 2^-20") << QByteArray("asinh") << 0x1p-20L << 0xffffffffffd55555p-84L;
+    QTest::newRow("asinh 1e10") << QByteArray("asinh") << 1e10L << 0xbdc08214d3e152eap-59L;
+    QTest::newRow("asinh -2^40") << QByteArray("asinh") << -0x1p40L << -0xe35a2eb584d1d3e4p-59L;
+    QTest::newRow("asinh of the largest")
+        << QByteArray("asinh") << largest << 0xb174ddc031aec0eap-50L;
+    // The dodecagon's tan(pi/12), where ln(t + sqrt(t^2 + 1)) is an ulp below.
+    QTest::newRow("asinh of the dodecagon's tangent")
+        << QByteArray("asinh") << 0x8930a2f4f66ab18ap-65L << 0x87996731773450e2p-65L;
+    QTest::newRow("asinh tiny") << QByteArray("asinh") << 1e-30L << 1e-30L;
+    QTest::newRow("asinh -0") << QByteArray("asinh") << -0.0L << -0.0L;
+    QTest::newRow("asinh inf") << QByteArray("asinh") << infinity << infinity;
+    QTest::newRow("asinh -inf") << QByteArray("asinh") << -infinity << -infinity;
+    QTest::newRow("asinh nan") << QByteArray("asinh") << notANumber << notANumber;
 }
 
 void TestRealMath::correctlyRounded() {
@@ -153,7 +194,7 @@ void TestRealMath::correctlyRounded() {
     QCOMPARE(bits(apply(function, x)), bits(expected));
 }
 
-// sin and atan are odd, cos even, bit for bit, however the argument is reduced.
+// sin, tan, atan and asinh are odd, cos even, bit for bit, however the argument is reduced.
 void TestRealMath::symmetric_data() {
     QTest::addColumn<Real>("x");
     QTest::newRow("small") << 0x1p-20L;
@@ -168,7 +209,9 @@ void TestRealMath::symmetric() {
     QFETCH(Real, x);
     QCOMPARE(bits(sinReal(-x)), bits(-sinReal(x)));
     QCOMPARE(bits(cosReal(-x)), bits(cosReal(x)));
+    QCOMPARE(bits(tanReal(-x)), bits(-tanReal(x)));
     QCOMPARE(bits(atanReal(-x)), bits(-atanReal(x)));
+    QCOMPARE(bits(asinhReal(-x)), bits(-asinhReal(x)));
 }
 
 QTEST_APPLESS_MAIN(TestRealMath)
