@@ -233,7 +233,10 @@ void TestGif::cancelLeavesNoFile() {
     QTimer canceller;
     canceller.setInterval(0);
     QObject::connect(&canceller, &QTimer::timeout, [&] {
-        if (auto* progress = form->findChild<QProgressDialog*>()) {
+        // A shown progress dialog handles events in its own setValue too: the timer may fire
+        // twice a frame, and once more after the cancel.
+        if (auto* progress = form->findChild<QProgressDialog*>();
+            progress && !progress->wasCanceled()) {
             if (++framesSeen == 50) {
                 progress->cancel();
             }
