@@ -9,6 +9,7 @@
 #                                      starts, the silent uninstall leaves nothing behind
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 root="$PWD"
 build=build/windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -28,14 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() {
-    if "${@:2}"; then
-        echo "PASS: $1"
-    else
-        echo "FAIL: $1"
-        failures=$((failures + 1))
-    fi
+quietly() {
+    "$@" >/dev/null 2>&1
 }
 
 # A new Wine prefix of this check's own, and nothing on Wine's search path: the program must
@@ -65,18 +60,18 @@ window() {
     (cd "$work/unpacked" && cmake -E tar xf "$zip")
     local exe="$work/unpacked/Bumpwalk-$version/Bumpwalk.exe"
     check "the zip holds Bumpwalk.exe" test -f "$exe"
-    "$driver" check "$(launcher "$exe")" --exit-within 10000 --save-image "$work/windows.ppm" ||
-        failures=$((failures + 1))
-    "$driver" check "$root/build/release/app/Bumpwalk" --save-image "$work/linux.ppm" >/dev/null 2>&1 ||
-        failures=$((failures + 1))
+    check "the zip's Bumpwalk.exe passes the real-window checks" \
+        "$driver" check "$(launcher "$exe")" --exit-within 10000 --save-image "$work/windows.ppm"
+    check "the Linux program draws its roadbed for comparison" \
+        quietly "$driver" check "$root/build/release/app/Bumpwalk" --save-image "$work/linux.ppm"
     check "the roadbed is the same to the byte as the Linux program's" \
         cmp -s "$work/windows.ppm" "$work/linux.ppm"
     # A roll ending in the centred exclamation, and markup in a field, as the Linux program's
     # window test checks them, unscaled and at 120 dpi.
     local factor
     for factor in 1 1.25; do
-        "$driver" scaled "$(launcher "$exe")" "$factor" --exit-within 10000 ||
-            failures=$((failures + 1))
+        check "a roll and an error box at scale factor $factor" \
+            "$driver" scaled "$(launcher "$exe")" "$factor" --exit-within 10000
     done
 
     # At 144 dpi, the 150 % of many Windows laptops, set as the desktop's own in a prefix of its
@@ -109,8 +104,8 @@ install() {
     check "the install adds the uninstaller" test -f "$dir/Uninstall.exe"
     check "the installed-programs list names Bumpwalk" \
         bash -c "scripts/wine.sh reg query '$key' /v DisplayName | grep -q Bumpwalk"
-    "$driver" check "$(launcher "$dir/Bumpwalk.exe")" --exit-within 10000 ||
-        failures=$((failures + 1))
+    check "the installed Bumpwalk.exe passes the real-window checks" \
+        "$driver" check "$(launcher "$dir/Bumpwalk.exe")" --exit-within 10000
 
     # The uninstaller copies itself elsewhere and returns at once; the folder goes when it ends.
     scripts/wine.sh "$dir/Uninstall.exe" /S
@@ -137,7 +132,4 @@ window | install) "$1" ;;
     exit 2
     ;;
 esac
-[ "$failures" -eq 0 ] || {
-    echo "check-windows $1: $failures failed" >&2
-    exit 1
-}
+checks_done "windows-$1"

@@ -9,8 +9,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
     echo "usage: $0 [seconds]" >&2
     exit 2
 fi
-cmake --preset fuzz
-cmake --build --preset fuzz
+scripts/build.sh fuzz
 work=build/fuzz/corpus-work
 mkdir -p "$work"
 cp fuzz/corpus/* "$work"/

@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
-# Builds the release preset and makes the Debian package in build/package, then shows what is in it.
+# Builds the release preset (scripts/build.sh) and makes the Debian package in build/package, then
+# shows what is in it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/lib.sh
 
-die() {
-    echo "package.sh: $*" >&2
-    exit 1
-}
-
-# Each tool this script runs, with the Debian package that provides it.
-for tool in cmake:cmake cpack:cmake ninja:ninja-build dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
-    command -v "${tool%%:*}" >/dev/null || die "${tool%%:*} is missing; install the Debian package ${tool#*:}"
-done
-
-cmake --preset release || die "configuring the release preset failed"
-cmake --build --preset release || die "building the release preset failed"
+need_tools cmake:cmake cpack:cmake ninja:ninja-build dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev
+scripts/build.sh release || die "building the release preset failed"
 
 mkdir -p build/package
 rm -f build/package/*.deb

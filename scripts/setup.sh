@@ -7,6 +7,7 @@
 #                             MPFR, package
 #   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 run_packages=(
     cmake ninja-build g++ pkg-config
@@ -50,16 +51,8 @@ if ! command -v apt-get >/dev/null 2>&1; then
     exit 1
 fi
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-        echo "Installing ${missing[*]} needs root, and sudo is not available." >&2
-        exit 1
-    fi
-    sudo=(sudo)
-fi
-
+need_root "installing ${missing[*]}"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -3,24 +3,57 @@
 # Windows under Wine. Exits non-zero on any failure.
 #
 #   scripts/test.sh                   everything below, in this order
-#   scripts/test.sh linux             the Linux parts only (unit asan window memcheck fuzz install)
+#   scripts/test.sh linux             the Linux parts only (build unit asan window memcheck fuzz
+#                                     install fresh)
 #   scripts/test.sh windows           the Windows parts only (windows-unit windows-window
 #                                     windows-install)
 #   scripts/test.sh PART...           the named parts:
+#     build            the Linux builds the other parts use (release, asan, fuzz), and a check
+#                      that every program they run was built
 #     unit             the Qt Test programs, optimised build (-O2)
 #     asan             the same programs built with AddressSanitizer and UBSan
 #     window           the real window under Xvfb with Qt's X11 platform
 #     memcheck         one session of the program under valgrind's memcheck
 #     fuzz             the number text fuzzer for 30 seconds
-#     install          the install tree and the Debian package
+#     install          the install tree, and the Debian package installed into a fresh root
+#     fresh            the README's two commands on a fresh Debian 12 root with git only:
+#                      scripts/run.sh, then scripts/test.sh build
 #     windows-unit     the Qt Test programs cross-built for Windows, under Wine (offscreen), and
 #                      page two's transcript compared with the Linux build's
 #     windows-window   the portable zip's Bumpwalk.exe in a real window under Wine on Xvfb
 #     windows-install  the installer: silent install into a new Wine prefix, start, uninstall
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 jobs=$(nproc)
+
+# The programs that ctest runs for a preset, one a line.
+test_programs() {
+    ctest --preset "$1" -N -V | sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | sort -u |
+        xargs -r realpath --relative-to=.
+}
+
+build() {
+    scripts/build.sh release
+    scripts/build.sh asan
+    scripts/build.sh fuzz
+    # Each Qt Test program, each program that a part or scripts/bench.sh starts itself, and those
+    # built only where their libraries are found, which the test packages install: the
+    # real-window driver (X11, XTest) and the reference test (MPFR).
+    local programs program
+    mapfile -t programs < <(test_programs release; test_programs asan)
+    programs+=(build/release/app/Bumpwalk build/release/tests/realwindow/realwindow_driver
+        build/release/tests/memcheck/memcheck_session build/release/tests/transcript/page2_transcript
+        build/release/bench/bench_roll build/release/bench/bench_roadwheel build/fuzz/fuzz/fuzz_numbertext
+        build/release/tests/core/tst_realmath_reference build/asan/tests/core/tst_realmath_reference)
+    mapfile -t programs < <(printf '%s\n' "${programs[@]}" | awk '!seen[$0]++')
+    passed=0 failed=0
+    for program in "${programs[@]}"; do
+        check "built ${program}" test -x "${program}"
+    done
+    checks_done build
+}
 
 unit() {
     scripts/build.sh release
@@ -49,7 +82,14 @@ fuzz() {
 }
 
 install() {
-    scripts/check-install.sh
+    local status=0
+    scripts/check-install-tree.sh || status=1
+    scripts/check-package.sh || status=1
+    return "$status"
+}
+
+fresh() {
+    scripts/check-fresh-machine.sh
 }
 
 windows_unit() {
@@ -84,11 +124,16 @@ windows_install() {
     scripts/check-windows.sh install
 }
 
+# Runs a part, or each part of a group, with a heading and the seconds it took.
 run() {
     case "$1" in
-    unit | asan | window | memcheck | fuzz | install) "$1" ;;
-    windows-unit | windows-window | windows-install) "${1//-/_}" ;;
-    linux) for part in unit asan window memcheck fuzz install; do run "$part"; done ;;
+    build | unit | asan | window | memcheck | fuzz | install | fresh | windows-unit | windows-window | windows-install)
+        echo "== scripts/test.sh $1"
+        local start=$SECONDS
+        "${1//-/_}"
+        echo "== scripts/test.sh $1: done in $((SECONDS - start)) s"
+        ;;
+    linux) for part in build unit asan window memcheck fuzz install fresh; do run "$part"; done ;;
     windows) for part in windows-unit windows-window windows-install; do run "$part"; done ;;
     *)
         echo "usage: scripts/test.sh [linux|windows|PART...]; the parts are listed in this script" >&2
@@ -108,6 +153,5 @@ for part in "$@"; do
     esac
 done
 for part in "$@"; do
-    echo "== scripts/test.sh $part"
     run "$part"
 done

@@ -9,15 +9,13 @@
 #   scripts/windows-deps.sh        cache: $BUMPWALK_WINDOWS_CACHE, default ~/.cache/bumpwalk
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 root="$PWD"
 cache="${BUMPWALK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bumpwalk}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs=$(nproc)
 
 say() { echo "windows-deps: $*" >&2; }
-
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
 # apt-get source needs a deb-src entry. One is added beside the machine's own sources, for the
 # same addresses and suites, when none exists yet.
@@ -26,28 +24,15 @@ ensure_deb_src() {
         return
     fi
     local list=/etc/apt/sources.list.d/bumpwalk-deb-src.sources
-    say "adding deb-src entries for the configured Debian sources in /etc/apt/sources.list.d"
+    say "adding deb-src entries for the configured Debian sources in $list"
     local tmp
     tmp=$(mktemp)
-    local f
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ "$f" = "$list" ] && continue
-        # deb822 stanzas of type deb become deb-src stanzas.
-        awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb([ \n]|$)/ && /debian/ {
-                 sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$tmp"
-    done
-    if [ -f /etc/apt/sources.list ]; then
-        sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list >"$tmp.list"
-        if [ -s "$tmp.list" ]; then
-            "${sudo[@]}" install -m 644 "$tmp.list" /etc/apt/sources.list.d/bumpwalk-deb-src.list
-        fi
-        rm -f "$tmp.list"
-    fi
-    if [ -s "$tmp" ]; then
-        "${sudo[@]}" install -m 644 "$tmp" "$list"
-    fi
+    debian_sources | sed 's/^Types:.*/Types: deb-src/' >"$tmp"
+    [ -s "$tmp" ] || die "no Debian sources in the APT sources to add deb-src entries for"
+    need_root "adding deb-src entries"
+    "${as_root[@]}" install -m 644 "$tmp" "$list"
     rm -f "$tmp"
-    "${sudo[@]}" apt-get update -q >&2
+    "${as_root[@]}" apt-get update -q >&2
 }
 
 # Fetches and unpacks a Debian source package at a given version into $2; prints the folder.

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the Debian package (scripts/package.sh) and checks its name, contents and dependencies;
+# then installs it, as a user would, into a fresh minimal Debian 12 root and starts the program
+# there on a private X server, checked with the real-window driver.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/lib.sh
+source scripts/xvfb.sh
+
+app_id=org.example.Bumpwalk
+driver="build/release/tests/realwindow/realwindow_driver"
+
+need_tools dpkg:dpkg dpkg-deb:dpkg Xvfb:xvfb
+work="$(mktemp -d)"
+root="${work}/root"
+trap 'stop_xvfb; remove_root "${root}"; rm -rf "${work}"' EXIT
+
+echo "== Debian package"
+scripts/package.sh >"${work}/package.log" 2>&1 || {
+    cat "${work}/package.log" >&2
+    die "scripts/package.sh failed"
+}
+deb="$(sed -n 's/^== Package: //p' "${work}/package.log")"
+if [[ -z "${deb}" || ! -f "${deb}" ]]; then
+    cat "${work}/package.log" >&2
+    die "scripts/package.sh did not report a .deb"
+fi
+pass "built ${deb}"
+
+case "$(basename "${deb}")" in
+bumpwalk_*_"$(dpkg --print-architecture)".deb) pass "the file name is bumpwalk_<version>_<arch>.deb" ;;
+*) fail "the file name $(basename "${deb}") is not bumpwalk_<version>_<arch>.deb" ;;
+esac
+
+contents="$(dpkg-deb -c "${deb}")"
+for f in bin/Bumpwalk "share/applications/${app_id}.desktop" "share/icons/hicolor/scalable/apps/${app_id}.svg" \
+    "share/metainfo/${app_id}.metainfo.xml" share/doc/bumpwalk/copyright share/doc/bumpwalk/changelog.gz; do
+    check "the package contains ./usr/${f}" \
+        awk -v p="./usr/${f}" '$6 == p { found = 1 } END { exit !found }' <<<"${contents}"
+done
+check "./usr/bin/Bumpwalk is root-owned and executable (root/root, -rwxr-xr-x)" \
+    awk '$6 == "./usr/bin/Bumpwalk" && $1 ~ /^-rwxr-xr-x$/ && $2 == "root/root" { found = 1 } END { exit !found }' \
+    <<<"${contents}"
+
+depends="$(dpkg-deb -f "${deb}" Depends)"
+echo "      Depends: ${depends}"
+depends_names="$(tr ',|' '\n' <<<"${depends}" | awk '{ print $1 }')"
+for name in fonts-liberation2 qt6-qpa-plugins libqt6widgets6; do
+    check "Depends names ${name}" grep -qxF "${name}" <<<"${depends_names}"
+done
+
+echo
+echo "== The package on a fresh minimal Debian system"
+# The fresh root installs the package without recommended packages; with lists older than the
+# package's dependencies the install is tried again after an update.
+[[ -x "${driver}" ]] || die "${driver} is missing; it is built where libx11-dev and libxtst-dev are installed"
+fresh_root "${root}"
+pass "a fresh minbase bookworm root"
+"${as_root[@]}" cp "${deb}" "${root}/tmp/"
+install_in_root() {
+    in_root "${root}" DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "/tmp/$(basename "${deb}")" >"${work}/install.log" 2>&1
+}
+if install_in_root || { in_root "${root}" apt-get update -q >"${work}/update.log" 2>&1 && install_in_root; }; then
+    pass "apt-get install --no-install-recommends installs the package there"
+    keep_root_debs "${root}"
+else
+    cat "${work}/install.log" >&2
+    die "apt-get install --no-install-recommends of the package failed in the fresh root"
+fi
+
+# The program in the fresh root draws on a private X server on the host; its abstract socket is
+# shared with the root.
+start_xvfb || die "Xvfb did not start"
+cat >"${work}/bumpwalk-in-root" <<EOS
+#!/bin/sh
+exec ${as_root[*]} chroot "${root}" /usr/bin/env DISPLAY="\${DISPLAY}" QT_QPA_PLATFORM=xcb /usr/bin/Bumpwalk
+EOS
+chmod +x "${work}/bumpwalk-in-root"
+if "${driver}" check "${work}/bumpwalk-in-root" >"${work}/driver.log" 2>&1; then
+    pass "the installed program opens its window and draws the roadbed there"
+else
+    cat "${work}/driver.log" >&2
+    fail "the installed program does not work in the fresh root"
+fi
+
+echo
+checks_done
