@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     prepareDesktop();
     QApplication app(argc, argv);
+    // The settings (the folder a file was last saved in) live under these names.
+    QApplication::setOrganizationName(QString::fromLatin1(applicationTitle));
     QApplication::setApplicationName(QString::fromLatin1(applicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bumpwalk"));
     TForm1 Form1;

@@ -1,5 +1,6 @@
 #include "app/U_Bumpwalk.h"
 
+#include "gui/colours.h"
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/numberfield.h"
@@ -13,9 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,6 +65,12 @@ const char* const directHintText = "A contributor, Zembrik, found an analytical 
                                    "    a = c\u00b7ln((s+h)/(s\u2212h))\n"
                                    "    c = (s\u00b2\u2212h\u00b2)/(2h)";
 
+const char* const noResultYet =
+    "No result yet: the three buttons on the right write their results here.";
+
+// The blue of the credit line and of the pictures' frame.
+const QColor fixedBlue(0, 0, 255);
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -71,10 +83,21 @@ void TForm1::buildLayout() {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(applicationTitle));
     setFont(windowFont(11));
-    setFixedSize(clientWidth, clientHeight);
     const QFont large = windowFont(13);
 
-    PageControl1 = place(new QTabWidget(this), "PageControl1", 0, 0, 792, 542);
+    // The window is never larger than its client area; on a smaller screen it is smaller, and
+    // the scroll box shows what does not fit.
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    setMaximumSize(clientWidth, clientHeight);
+    resize(clientWidth, clientHeight);
+    ClientArea = new QWidget;
+    ClientArea->setObjectName("ClientArea");
+    ClientArea->setFixedSize(clientWidth, clientHeight);
+
+    PageControl1 = place(new QTabWidget(ClientArea), "PageControl1", 0, 0, 792, 542);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     TabSheet2 = new QWidget;
@@ -94,6 +117,8 @@ void TForm1::buildLayout() {
     Memo1->setFont(large);
     QPalette cream = Memo1->palette();
     cream.setColor(QPalette::Base, QColor(255, 255, 221));
+    // The cream is fixed, and so is the text on it: a dark desktop's light text would vanish.
+    cream.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(cream);
 
     GroupBox1 = place(new QGroupBox("Target valuess", TabSheet2), "GroupBox1", 512, 8, 241, 81);
@@ -122,18 +147,18 @@ void TForm1::buildLayout() {
     TabSheet3 = new WheelsPage(rolls_, wheelViolet, [this](Real H, Real S) { setTargets(H, S); });
     PageControl1->addTab(TabSheet3, "Other wheels");
 
-    StaticText1 = place(new StaticText(this), "StaticText1", 0, 542, 792, 20);
+    StaticText1 = place(new StaticText(ClientArea), "StaticText1", 0, 542, 792, 20);
     StaticText1->setText(QStringLiteral("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 ") +
                          homePage());
     StaticText1->setAlignment(Qt::AlignCenter);
     QFont credit = large;
     credit.setUnderline(true);
     StaticText1->setFont(credit);
-    QPalette link = StaticText1->palette();
-    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    StaticText1->setPalette(link);
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setWidget(ClientArea);
+    keepColoursLegible();
+    nameControls();
 
     std::vector<QWidget*> order = {PageControl1, Roadbtn,  Rollbtn, Memo2, Memo1,
                                    Calcbtn,      Button1,  Memo3,   Memo4, ArcEdt,
@@ -144,6 +169,47 @@ void TForm1::buildLayout() {
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }
+}
+
+// Every control that takes the focus is named for assistive technology: by its text, by the label
+// tied to it, or here; the memos by what they hold.
+void TForm1::nameControls() {
+    PageControl1->setAccessibleName("Pages");
+    PageControl1->tabBar()->setAccessibleName("Page tabs");
+    Memo2->setAccessibleName("Introduction: wheels need not be round");
+    Image1->setAccessibleName("Square wheel on its road");
+    Image1->setDescriber([this] { return pictureDescription(); });
+    Memo1->setAccessibleName("Explanation and results");
+    Memo1->setAccessibleDescription(noResultYet);
+    Label3->setBuddy(HEdt);
+    Label4->setBuddy(ArcEdt);
+    Label1->setBuddy(RangeEdt);
+    Label2->setBuddy(CEdt);
+    Memo3->setAccessibleName("Hint: A and C by trial");
+    Memo4->setAccessibleName("Hint: A and C by Newton's method");
+    Memo5->setAccessibleName("Closed-form solution for A and C");
+    StaticText1->setAccessibleDescription("Opens the project's home page in your browser.");
+}
+
+void TForm1::keepColoursLegible() {
+    const QColor window = palette().color(QPalette::Window);
+    QPalette link = StaticText1->palette();
+    link.setColor(QPalette::WindowText, legibleColour(fixedBlue, {window}, textContrast));
+    StaticText1->setPalette(link);
+    // The frame stands out against the window round it and against the white sky inside.
+    const QColor frame = legibleColour(fixedBlue, {window, Qt::white}, graphicContrast);
+    for (QWidget* panel : {Panel1, TabSheet3->Panel3}) {
+        QPalette blue = panel->palette();
+        blue.setColor(QPalette::Window, frame);
+        panel->setPalette(blue);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        keepColoursLegible();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm1::connectHandlers() {
@@ -202,6 +268,12 @@ void TForm1::addLine(QPlainTextEdit* memo, const QString& line) {
     memo->appendPlainText(line);
 }
 
+void TForm1::showResult(const QString& result) {
+    if (Memo1->accessibleDescription() != result) {
+        Memo1->setAccessibleDescription(result);
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     // A roll on the first page runs to its end, exclamation included, before the window goes;
     // the later pages' rolls stop at their next frame. The close is carried out once control is
@@ -213,15 +285,47 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+QMargins TForm1::frameMargins() const {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void TForm1::fitToScreen() {
+    const QScreen* s = screen();
+    if (s == nullptr) {
+        return;
+    }
+    const QRect available = s->availableGeometry();
+    fittedFrame_ = frameMargins();
+    const QSize frame(fittedFrame_.left() + fittedFrame_.right(),
+                      fittedFrame_.top() + fittedFrame_.bottom());
+    resize(QSize(clientWidth, clientHeight).boundedTo(available.size() - frame));
+    QRect outer(QPoint(0, 0), size() + frame);
+    outer.moveCenter(available.center());
+    move(std::max(outer.left(), available.left()), std::max(outer.top(), available.top()));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    ScrollBox1->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        fitToScreen();
         PageControl1->setFocus();
     }
     QWidget::showEvent(event);
+}
+
+// Where the window manager puts its frame round the window only after the window is shown, the
+// window fits itself to the screen again once the frame is known.
+void TForm1::moveEvent(QMoveEvent* event) {
+    if (centred_ && isVisible() && frameMargins() != fittedFrame_) {
+        fitToScreen();
+    }
+    QWidget::moveEvent(event);
 }

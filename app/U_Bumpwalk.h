@@ -1,6 +1,7 @@
 // The main window: the first two pages with every control, their state and one handler per
 // control event, each run through the error guard; the later pages are classes of their own that
-// the window adds to its tab row.
+// the window adds to its tab row. The pages and the credit line lie in a scroll box that scrolls
+// only where the screen is too small for them.
 #pragma once
 
 #include "core/roadgeometry.h"
@@ -8,6 +9,7 @@
 #include "gui/widgets.h"
 
 #include <QColor>
+#include <QMargins>
 #include <QStringList>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class WheelsPage;
 
@@ -32,6 +35,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Controls, owned by the window through Qt's parent chain.
+    QScrollArea* ScrollBox1;
+    QWidget* ClientArea;
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QPlainTextEdit* Memo2;
@@ -100,14 +105,35 @@ public:
     QString homePage() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What page one's picture shows, for its description.
+    enum class Picture { Empty, Road, Rolling, Exclamation };
+
     void buildLayout();
+    void nameControls();
     void connectHandlers();
     void writeStartGuesses();
+    // The window at most its full size, and no larger than the screen's free area, frame and
+    // all; placed in the middle of that area, its title bar never above it.
+    void fitToScreen();
+    QMargins frameMargins() const;
+    // The colours fixed by the window (the credit line's blue, the picture's blue frame) kept
+    // legible on the palette's window colour.
+    void keepColoursLegible();
     void addLine(QPlainTextEdit* memo, const QString& line);
+    // Page two's result, which assistive technology reads as the log's description.
+    void showResult(const QString& result);
+    QString pictureDescription() const;
+    // The bumps whose centres lie in the picture, and the one of them nearest to column x,
+    // counted from 1.
+    int bumpCount() const;
+    int bumpUnder(std::int32_t x) const;
     Canvas& canvas() { return Image1->canvas(); }
     std::int32_t imageWidth() const { return Image1->bitmap().width(); }
     std::int32_t imageHeight() const { return Image1->bitmap().height(); }
@@ -117,4 +143,8 @@ private:
     std::function<void()> pauseObserver_;
     Rolls rolls_{*this};
     bool centred_ = false;
+    QMargins fittedFrame_;
+    Picture picture_ = Picture::Empty;
+    std::int32_t wheelColumn_ = 0;
+    QString exclamation_;
 };

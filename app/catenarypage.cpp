@@ -26,15 +26,24 @@ void TForm1::CalcbtnClick() {
     const Real A = readField(RangeEdt);
     if (ClearMemoFirst) {
         Memo1->clear();
+        showResult({});
     }
-    addLine(Memo1, lineText("When C=%6.2f and A=%6.2f then", {C, A}));
-    addLine(Memo1, lineText("        Height = C*(cosh(A/C)-1) =%6.2f", {CatenaryHeight(A, C)}));
-    addLine(Memo1, lineText("        Arc Len = C*sinh(A/C) =%6.2f", {CatenaryArcLength(A, C)}));
+    // Each line goes into the log as soon as it is computed: a fault in the next leaves it there.
+    QStringList lines;
+    const auto log = [&](const QString& line) {
+        addLine(Memo1, line);
+        lines << line;
+    };
+    log(lineText("When C=%6.2f and A=%6.2f then", {C, A}));
+    log(lineText("        Height = C*(cosh(A/C)-1) =%6.2f", {CatenaryHeight(A, C)}));
+    log(lineText("        Arc Len = C*sinh(A/C) =%6.2f", {CatenaryArcLength(A, C)}));
     ClearMemoFirst = false;
+    showResult(lines.join(' ').simplified());
 }
 
 void TForm1::NewtonsBtnClick() {
     Memo1->clear();
+    showResult({});
     ClearMemoFirst = true;
     const Real H = readField(HEdt);
     const Real S = readField(ArcEdt);
@@ -68,14 +77,19 @@ void TForm1::NewtonsBtnClick() {
         }
     });
     if (!result.solved) {
-        showMessage(this, QMessageBox::NoIcon, QStringLiteral("No solution found"));
+        const QString noSolution = QStringLiteral("No solution found");
+        showResult(noSolution);
+        showMessage(this, QMessageBox::NoIcon, noSolution);
         return;
     }
     addLine(Memo1, rule);
-    addLine(Memo1, lineText("Solved in %d iterations: A=%6.3f, C=%6.3f",
-                            {result.iterations, result.A, result.C}));
-    addLine(Memo1,
-            lineText("Final: Height error=f%6.2f  Arc Len Error=%6.2f", {result.f1, result.f2}));
+    const QString solved = lineText("Solved in %d iterations: A=%6.3f, C=%6.3f",
+                                    {result.iterations, result.A, result.C});
+    const QString final =
+        lineText("Final: Height error=f%6.2f  Arc Len Error=%6.2f", {result.f1, result.f2});
+    addLine(Memo1, solved);
+    addLine(Memo1, final);
+    showResult(solved + ". " + final.simplified());
     writeField(CEdt, result.C, 2, 6);
     writeField(RangeEdt, result.A, 2, 6);
 }
@@ -86,10 +100,12 @@ void TForm1::ZembriksBtnClick() {
     const ClosedFormResult result = solveClosedForm(H, S);
     Memo1->clear();
     ClearMemoFirst = true;
-    addLine(Memo1,
-            lineText("For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f", {H, S, result.C, result.A}));
+    const QString found =
+        lineText("For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f", {H, S, result.C, result.A});
+    addLine(Memo1, found);
     addLine(Memo1, "");
     for (const char* line : DerivationLines) {
         addLine(Memo1, line);
     }
+    showResult(found.simplified());
 }

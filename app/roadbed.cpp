@@ -1,6 +1,9 @@
 // The still scene of the first page: white sky, black ground under the catenary bumps, and the
-// square wheel at rest on the second bump.
+// square wheel at rest on the second bump; and what the picture shows, in words.
 #include "app/U_Bumpwalk.h"
+
+#include <algorithm>
+#include <cmath>
 
 void TForm1::InitRoadGeometry() {
     static_cast<RoadGeometry&>(*this) = roadGeometryFor(imageHeight());
@@ -13,6 +16,7 @@ void TForm1::RoadbtnClick() {
     InitRoadGeometry();
     DrawRoad(RoadStart);
     DrawWheel(WheelStart, SideLen, 0);
+    picture_ = Picture::Road;
 }
 
 void TForm1::DrawRoad(std::int32_t x) {
@@ -48,4 +52,37 @@ void TForm1::DrawWheel(Point centre, std::int32_t side, Real angle) {
     const Rect square{centre.x - h, centre.y - h, centre.x + h, centre.y + h};
     WheelCorners = RotateCorners(square, centre, angle);
     canvas().polygon(WheelCorners);
+}
+
+int TForm1::bumpCount() const {
+    const std::int32_t step = truncToInt(BumpWidth);
+    return step > 0 ? int((imageWidth() - 1 - RoadStart) / step) + 1 : 0;
+}
+
+int TForm1::bumpUnder(std::int32_t x) const {
+    const Real step = truncToInt(BumpWidth);
+    const int nearest = int(std::lround((x - RoadStart) / step)) + 1;
+    return std::clamp(nearest, 1, bumpCount());
+}
+
+QString TForm1::pictureDescription() const {
+    switch (picture_) {
+    case Picture::Empty:
+        break;
+    case Picture::Road:
+        return QString("The road of %1 catenary bumps: black ground under a white sky. The violet "
+                       "square wheel rests on the second bump.")
+            .arg(bumpCount());
+    case Picture::Rolling:
+        return QString("The violet square wheel rolls to the right over bump %1 of %2, its centre "
+                       "at one height, drawing a straight black track behind it.")
+            .arg(bumpUnder(wheelColumn_))
+            .arg(bumpCount());
+    case Picture::Exclamation:
+        return QString("The roll has ended at the right edge: the track of the wheel's centre runs "
+                       "straight along the road, and the exclamation \"%1\" is shown in the "
+                       "middle of the picture.")
+            .arg(exclamation_);
+    }
+    return "Empty: \"Draw roadbed\" draws the road and the wheel, \"Roll the wheel\" rolls it.";
 }

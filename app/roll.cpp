@@ -19,6 +19,8 @@ void TForm1::RollbtnClick() {
                      return false;
                  }
                  DrawWheel(pos, SideLen, angle);
+                 picture_ = Picture::Rolling;
+                 wheelColumn_ = pos.x;
                  pos.x += 1;
                  canvas().penWidth = 2;
                  canvas().moveTo({std::max(WheelStart.x, pos.x - SideLen), pos.y});
@@ -58,4 +60,6 @@ void TForm1::ShowExclamation() {
         {(imageWidth() - canvas().textWidth(s)) / 2, (imageHeight() - canvas().textHeight(s)) / 2},
         s);
     Exclamations.removeAt(i);
+    picture_ = Picture::Exclamation;
+    exclamation_ = s;
 }

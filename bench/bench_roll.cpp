@@ -1,10 +1,15 @@
 // How close a whole roll comes to its floor of 534 pauses of 9 ms, and where one frame's time
-// goes. Runs on the platform QT_QPA_PLATFORM names: scripts/bench.sh runs it in a real X window
-// (xcb) and offscreen. Figures go in the README.
+// goes; how long the third page's roll lasts at 1 x, and how soon the window goes when it is
+// closed during that page's slowest roll. Runs on the platform QT_QPA_PLATFORM names:
+// scripts/bench.sh runs it in a real X window (xcb) and offscreen. Figures go in the README.
 #include "app/U_Bumpwalk.h"
+#include "pages/wheelspage.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 #ifdef BUMPWALK_BENCH_XCB
@@ -98,6 +103,32 @@ Split frameSplit(TForm1& form) {
     return {median(drawing), median(presenting), median(dispatch)};
 }
 
+// The third page's roll at its start speed, 1 x: 534 frames of 9 ms each, however long their
+// drawing takes at the screen's scale.
+double wheelsRoll(TForm1& form) {
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    const Clock::time_point start = Clock::now();
+    form.TabSheet3->WheelRollbtn->click();
+    waitForDisplay();
+    return seconds(Clock::now() - start);
+}
+
+// From a close request a second into the third page's slowest roll to the window's going.
+double closeDuringTheSlowestRoll(TForm1& form) {
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.TabSheet3->SpeedBar->setValue(form.TabSheet3->SpeedBar->minimum());
+    Clock::time_point requested;
+    QTimer::singleShot(1000, &form, [&] {
+        requested = Clock::now();
+        form.close();
+    });
+    form.TabSheet3->WheelRollbtn->click();
+    while (form.isVisible()) {
+        QApplication::processEvents();
+    }
+    return seconds(Clock::now() - requested);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -129,6 +160,13 @@ int main(int argc, char* argv[]) {
         ratios.push_back(rolls.back() / floors.back());
     }
 
+    std::vector<double> wheels;
+    for (int round = 0; round < rounds; ++round) {
+        wheels.push_back(wheelsRoll(form));
+    }
+    // Last: the window goes.
+    const double closing = closeDuringTheSlowestRoll(form);
+
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
@@ -144,6 +182,10 @@ int main(int argc, char* argv[]) {
         std::printf(" %.4f", r);
     }
     std::printf(" (target < 1.02)\n");
+    std::printf("page three's roll at 1 x:   %.3f s median (534 frames of 9 ms: 4.806 s)\n",
+                median(wheels));
+    std::printf("close in the slowest roll:  %.3f s to the window's going (target < 0.5 s)\n",
+                closing);
     std::printf("peak resident memory:       %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);
     return 0;
 }

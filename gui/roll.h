@@ -22,6 +22,8 @@ public:
         Scope& operator=(const Scope&) = delete;
 
         bool stopping() const { return stopping_; }
+        // Asks this roll alone to stop at its next frame, when it can be stopped.
+        void stop() { stopping_ = stoppable_; }
 
     private:
         friend class Rolls;

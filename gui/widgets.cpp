@@ -1,13 +1,18 @@
 #include "gui/widgets.h"
 
+#include "gui/accessible.h"
+
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImageWriter()) {
+    installAccessibleInterfaces();
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (writer_) {
         // A window of its own, left out of the window's backing store. Its ancestors get native
@@ -18,9 +23,20 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImage
         setAttribute(Qt::WA_NoSystemBackground);
     }
     canvas_.fontColor = palette().color(QPalette::WindowText);
-    canvas_.setChangeHandler([this](const QRect& changed) { pending_ |= changed; });
+    // A change is described from the event loop, a quarter second after the last description
+    // at the soonest.
+    canvas_.setChangeHandler([this](const QRect& changed) {
+        pending_ |= changed;
+        if (describer_ && !describeLater_.isActive()) {
+            const qint64 since =
+                sinceDescribed_.isValid() ? sinceDescribed_.elapsed() : describeInterval;
+            describeLater_.start(int(std::max<qint64>(0, describeInterval - since)));
+        }
+    });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &ImageView::Update);
+    describeLater_.setSingleShot(true);
+    connect(&describeLater_, &QTimer::timeout, this, &ImageView::describe);
 }
 
 ImageView::~ImageView() = default;
@@ -67,6 +83,20 @@ QRect ImageView::toPixels(const QRect& logical) const {
                  QPoint(int(std::ceil((logical.right() + 1) * ratio)) - 1,
                         int(std::ceil((logical.bottom() + 1) * ratio)) - 1))
         .intersected(bitmap_.rect());
+}
+
+void ImageView::setDescriber(std::function<QString()> describer) {
+    describer_ = std::move(describer);
+    describeLater_.stop();
+    describe();
+}
+
+void ImageView::describe() {
+    const QString description = describer_ ? describer_() : QString();
+    sinceDescribed_.start();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 void ImageView::Update() {
@@ -132,12 +162,33 @@ void ImageView::paintEvent(QPaintEvent* event) {
     }
 }
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent) {}
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {
+    installAccessibleInterfaces();
+}
 
-void StaticText::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick) {
+void StaticText::click() {
+    if (onClick) {
         onClick();
     }
+}
+
+void StaticText::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        click();
+    }
     QLabel::mouseReleaseEvent(event);
+}
+
+NumbersTable::NumbersTable(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {
+    installAccessibleInterfaces();
+}
+
+void NumbersTable::setMarkedRow(int row) {
+    if (row == markedRow_) {
+        return;
+    }
+    const int before = markedRow_;
+    markedRow_ = row;
+    announceMarkedRow(this, before, row);
 }

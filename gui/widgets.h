@@ -1,19 +1,25 @@
-// Two small widgets that the toolkit does not have as such: an image that holds a bitmap with a
-// drawing surface and repaints on demand, and a static text that reports clicks.
+// Three small widgets that the toolkit does not have as such: an image that holds a bitmap with
+// a drawing surface, repaints on demand and says in words what it shows; a static text that
+// reports clicks; and a read-only table with one marked row. Each has its own accessible
+// interface (gui/accessible.h).
 #pragma once
 
 #include "gui/canvas.h"
 #include "platform/windowimage.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QRect>
+#include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class ImageView : public QWidget {
+    Q_OBJECT
 public:
     explicit ImageView(QWidget* parent = nullptr);
     ~ImageView() override;
@@ -34,6 +40,13 @@ public:
     // Painted through its own native window, the image has no paint engine for the toolkit.
     QPaintEngine* paintEngine() const override;
 
+    // What the picture shows, in words, for screen readers. It is asked again from the event
+    // loop once the picture has changed, at most every `describeInterval` while it keeps changing
+    // (a roll) and always once it has stopped; an answer that differs from the last becomes the
+    // widget's accessible description, which tells assistive technology.
+    void setDescriber(std::function<QString()> describer);
+    static constexpr int describeInterval = 250;
+
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +54,7 @@ protected:
 private:
     QRect toLogical(const QRect& pixels) const;
     QRect toPixels(const QRect& logical) const;
+    void describe();
 
     QImage bitmap_;
     Canvas canvas_{&bitmap_};
@@ -48,13 +62,34 @@ private:
     QRect pending_;
     // Where the platform has one, the image sends its pixels to its own native window itself.
     std::unique_ptr<WindowImageWriter> writer_;
+    std::function<QString()> describer_;
+    QElapsedTimer sinceDescribed_;
+    QTimer describeLater_;
 };
 
 class StaticText : public QLabel {
+    Q_OBJECT
 public:
     explicit StaticText(QWidget* parent = nullptr);
     std::function<void()> onClick;
+    // What a click does: by the mouse, or pressed through its accessible action.
+    void click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A table of numbers to read, never to edit or select, with one row marked as the current one:
+// assistive technology reads that row as selected, each row by the name in its vertical header
+// (shown or not), and finds nothing to do on any cell.
+class NumbersTable : public QTableWidget {
+    Q_OBJECT
+public:
+    NumbersTable(int rows, int columns, QWidget* parent = nullptr);
+    // The current row, or -1 for none.
+    int markedRow() const { return markedRow_; }
+    void setMarkedRow(int row);
+
+private:
+    int markedRow_ = -1;
 };

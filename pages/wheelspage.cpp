@@ -17,62 +17,143 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 
+#include <array>
+#include <cmath>
+#include <memory>
+
 namespace {
 
 constexpr int startSides = 5;
-// The slider's pause between two frames, from fast at the right to slow motion at the left.
-constexpr int shortestPauseMs = 0;
-constexpr int longestPauseMs = 50;
-// The first page's pause between frames, until the slider says otherwise.
-constexpr int startPauseMs = 9;
 
-// The animation shows every second frame of the window's roll for 3 hundredths of a second each:
-// 33 frames a second. Its last picture, the finished roll, stays for a second.
-constexpr std::int32_t gifStep = 2;
-constexpr int gifFrameDelay = 3;
+using std::chrono::microseconds;
+
+// The slider's speeds, slow motion at the left, as many times the first page's pace of a frame
+// every 9 ms: a roll lasts from 19 s down to 1.2 s, never too fast to be seen.
+constexpr std::array<Real, 8> speeds{0.25L, 0.5L, 0.75L, 1, 1.5L, 2, 3, 4};
+constexpr int startSpeed = 3;
+constexpr microseconds firstPageFrameTime{9000};
+
+// Viewers keep a GIF frame's delay from 2 hundredths of a second on; many show a shorter one as
+// a tenth.
+constexpr int gifShortestDelay = 2;
+constexpr microseconds gifDelayUnit{10000};
+// The animation's last picture, the finished roll, stays for a second.
 constexpr int gifLastDelay = 100;
 // A shorter export ends before its progress dialog would show.
 constexpr int gifProgressShownAfterMs = 500;
 
-const char* const wheelsText =
-    "A wheel that is a regular polygon of n sides rolls smoothly, its centre at one height, on a "
-    "road made of pieces of an upside-down catenary, y = r\u00b7cosh(x/r) below the axle line, "
-    "where r is the distance from the wheel's centre to the middle of a side. Each piece lies "
-    "under a place where a side of the wheel lies flat.\n\n"
-    "Here r = 25 pixels, half the square's side, so every road is the same catenary, C = 25, and "
-    "only the width of the bumps changes with n:\n"
-    "    half width A = r\u00b7asinh(tan(\u03c0/n))\n"
-    "    height H = r\u00b7(1/cos(\u03c0/n) \u2212 1)\n"
-    "    half arc length S = r\u00b7tan(\u03c0/n), half a side\n"
-    "    corner radius R = r/cos(\u03c0/n)\n\n"
-    "The wheel rolls exactly: while its centre is x away from the middle of a piece, it is "
-    "turned by atan(sinh(x/r)) from lying flat. So it turns 2\u03c0/n over every bump and "
-    "touches the road at one point only. (The square on the first page turns by a fixed \u03c0/88 "
-    "per pixel instead, and so sinks into the road by up to 2\u00bd pixels.)\n\n"
-    "The more sides, the narrower and shallower the bumps: n = 4 gives A = 22.034, H = 10.355, "
-    "S = 25, the first page's bump; n = 6 gives A = 13.733, H = 3.868, S = 14.434; n = 8 gives "
-    "A = 10.080, H = 2.060, S = 10.355; n = 12 gives A = 6.621, H = 0.882, S = 6.699.\n\n"
-    "The triangle (A = 32.924, H = 25, S = 43.301) cannot roll on its road: while it rolls, its "
-    "corners cut up to about 2.4 pixels into the neighbouring bumps, and the picture shows the "
-    "cut in red.\n\n"
-    "\"Solve these on page two\" copies this wheel's H and S into the second page, where "
-    "Newton's method or the closed form finds its A and C.";
+const char* const rollCaption = "Roll the wheel";
+const char* const stopCaption = "Stop";
+
+// Where the file dialogs start: the folder a file was last saved in, kept from one run to the
+// next.
+const char* const lastFolderKey = "files/lastFolder";
+
+std::unique_ptr<QSettings> userSettings() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QCoreApplication::organizationName(),
+                                       QCoreApplication::applicationName());
+}
+
+QString lastFolder() {
+    const QString folder = userSettings()->value(lastFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void rememberFolder(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        userSettings()->setValue(lastFolderKey, folder);
+    }
+}
+
+// "0,25", "1" or "1,5": as many decimals as the speed has, with the locale's separator.
+QString speedText(Real speed) {
+    const long hundredths = std::lround(speed * 100);
+    const int decimals = hundredths % 100 == 0 ? 0 : hundredths % 10 == 0 ? 1 : 2;
+    return numberText(speed, decimals);
+}
+
+QString wheelFigures(int sides) {
+    const PolygonNumbers w = polygonNumbers(sides);
+    return QString("A = %1, H = %2, S = %3")
+        .arg(numberText(w.A, 3), numberText(w.H, 3), numberText(w.S, 3));
+}
+
+// The explanation, its numbers written with the locale's separator.
+QString wheelsText() {
+    return QString(
+               "A wheel that is a regular polygon of n sides rolls smoothly, its centre at one "
+               "height, on a road made of pieces of an upside-down catenary, y = r\u00b7cosh(x/r) "
+               "below the axle line, where r is the distance from the wheel's centre to the middle "
+               "of a side. Each piece lies under a place where a side of the wheel lies flat.\n\n"
+               "Here r = 25 pixels, half the square's side, so every road is the same catenary, "
+               "C = 25, and only the width of the bumps changes with n:\n"
+               "    half width A = r\u00b7asinh(tan(\u03c0/n))\n"
+               "    height H = r\u00b7(1/cos(\u03c0/n) \u2212 1)\n"
+               "    half arc length S = r\u00b7tan(\u03c0/n), half a side\n"
+               "    corner radius R = r/cos(\u03c0/n)\n\n"
+               "The wheel rolls exactly: while its centre is x away from the middle of a piece, it "
+               "is turned by atan(sinh(x/r)) from lying flat. So it turns 2\u03c0/n over every "
+               "bump and touches the road at one point only. (The square on the first page turns "
+               "by a fixed \u03c0/88 per pixel instead, and so sinks into the road by up to %1 "
+               "pixels.)\n\n"
+               "The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first "
+               "page's bump; n = 6 gives %3; n = 8 gives %4; n = 12 gives %5.\n\n"
+               "The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to "
+               "about %7 pixels into the neighbouring bumps, and the picture shows the cut in "
+               "red.\n\n"
+               "\"Solve these on page two\" copies this wheel's H and S into the second page, "
+               "where Newton's method or the closed form finds its A and C.")
+        .arg(numberText(2.5L, 1), wheelFigures(4), wheelFigures(6), wheelFigures(8),
+             wheelFigures(12), wheelFigures(3), numberText(2.4L, 1));
+}
+
+// Paces a roll: each frame ends one frame time after the one before, however long its drawing
+// took, so that a roll lasts as long at every scale. After a nested action held the roll up, the
+// pace starts afresh rather than catching up.
+class FramePacer {
+public:
+    void wait(microseconds frameTime) {
+        const Clock::time_point now = Clock::now();
+        if (!due_ || now > *due_ + frameTime) {
+            due_ = now;
+        }
+        *due_ += frameTime;
+        const auto left = std::chrono::round<std::chrono::milliseconds>(*due_ - now);
+        if (left.count() > 0) {
+            pauseThread(left);
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> due_;
+};
 
 const char* const cannotRollNote =
     "A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).";
 
 const QStringList numberColumns{"n", "side", "R", "H", "S", "A", "C"};
 const QColor currentWheelRow(255, 255, 221);
+// The current row's background is fixed, and so is its text: a dark desktop's light text would
+// vanish on it.
+const QColor currentWheelText(0, 0, 0);
 
 } // namespace
 
@@ -83,24 +164,25 @@ WheelsPage::WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* 
     connectHandlers();
     const QSize scaled = Image3->deviceSize();
     Image3->setBitmapSize(scaled.width(), scaled.height());
-    wheelScene_.emplace(Image3->bitmap(), Image3->canvas(), wheelColour_);
+    wheelScene_.emplace(Image3->bitmap(), Image3->canvas(), wheelColour_,
+                        Real(Image3->bitmap().devicePixelRatio()));
     {
-        // Start values draw nothing: the picture stays white until the road is drawn.
+        // Start values draw nothing: the road is drawn when the page is first shown.
         const QSignalBlocker quietSides(SidesEdt);
         const QSignalBlocker quietSpeed(SpeedBar);
         SidesEdt->setValue(startSides);
-        SpeedBar->setValue(startPauseMs);
+        SpeedBar->setValue(startSpeed);
     }
     SpeedBarChange();
     showWheelNumbers();
 }
 
 void WheelsPage::buildLayout() {
-    Memo6 = memo(this, "Memo6", 24, 16, 409, 185, wheelsText, true);
+    Memo6 = memo(this, "Memo6", 24, 16, 409, 185, wheelsText(), true);
     Memo6->setFont(windowFont(13));
 
     NumbersGrid =
-        place(new QTableWidget(mostSides - fewestSides + 1, int(numberColumns.size()), this),
+        place(new NumbersTable(mostSides - fewestSides + 1, int(numberColumns.size()), this),
               "NumbersGrid", 448, 16, 313, 185);
     NumbersGrid->setHorizontalHeaderLabels(numberColumns);
     NumbersGrid->verticalHeader()->hide();
@@ -125,16 +207,15 @@ void WheelsPage::buildLayout() {
     SidesEdt = place(new QSpinBox(this), "SidesEdt", 64, 232, 49, 21);
     SidesEdt->setRange(fewestSides, mostSides);
     WheelRoadbtn = place(new QPushButton("Draw road", this), "WheelRoadbtn", 16, 264, 137, 25);
-    WheelRollbtn = place(new QPushButton("Roll the wheel", this), "WheelRollbtn", 16, 296, 137, 25);
+    WheelRollbtn = place(new QPushButton(rollCaption, this), "WheelRollbtn", 16, 296, 137, 25);
     TraceChk = place(new QCheckBox("Trace a corner", this), "TraceChk", 16, 328, 137, 17);
     TraceChk->setFocusPolicy(Qt::StrongFocus);
     SpeedLbl = place(new QLabel(this), "SpeedLbl", 16, 352, 137, 16);
     SpeedBar = place(new QSlider(Qt::Horizontal, this), "SpeedBar", 16, 368, 137, 21);
-    SpeedBar->setRange(shortestPauseMs, longestPauseMs);
-    // The value is the pause: the longest lies at the left, slow motion, and the arrow keys move
-    // the handle the way they point.
-    SpeedBar->setInvertedAppearance(true);
-    SpeedBar->setInvertedControls(true);
+    // The value is the speed's place in the list: slow motion at the left and Home, the fastest
+    // at the right and End.
+    SpeedBar->setRange(0, int(speeds.size()) - 1);
+    SpeedBar->setPageStep(2);
     SpeedBar->setFocusPolicy(Qt::StrongFocus);
     SavePicbtn = place(new QPushButton("Save picture\u2026", this), "SavePicbtn", 16, 400, 137, 25);
     SaveGifbtn =
@@ -152,6 +233,7 @@ void WheelsPage::buildLayout() {
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }
+    nameControls();
 }
 
 std::vector<QWidget*> WheelsPage::focusOrder() const {
@@ -173,6 +255,8 @@ void WheelsPage::connectHandlers() {
             [this] { runGuarded(this, [this] { SidesEdtChange(); }); });
     connect(SpeedBar, &QSlider::valueChanged, this,
             [this] { runGuarded(this, [this] { SpeedBarChange(); }); });
+    connect(TraceChk, &QCheckBox::toggled, this,
+            [this] { runGuarded(this, [this] { TraceChkClick(); }); });
 }
 
 int WheelsPage::sides() const {
@@ -192,47 +276,115 @@ void WheelsPage::showWheelNumbers() {
             font.setBold(current);
             item->setFont(font);
             item->setBackground(current ? QBrush(currentWheelRow) : QBrush());
+            item->setForeground(current ? QBrush(currentWheelText) : QBrush());
         }
     }
+    NumbersGrid->setMarkedRow(sides() - fewestSides);
 }
 
 void WheelsPage::SidesEdtChange() {
     WheelRoadbtnClick();
 }
 
+Real WheelsPage::speed() const {
+    return speeds.at(std::size_t(SpeedBar->value()));
+}
+
+microseconds WheelsPage::speedFrameTime() const {
+    return microseconds(std::llround(Real(firstPageFrameTime.count()) / speed()));
+}
+
 void WheelsPage::SpeedBarChange() {
-    SpeedLbl->setText(QString("Pause per frame: %1 ms").arg(SpeedBar->value()));
+    SpeedLbl->setText(QString("Speed: %1 x").arg(speedText(speed())));
+    // The slider's own value is a step; a screen reader reads the speed from the description.
+    SpeedBar->setAccessibleDescription(SpeedLbl->text());
+}
+
+void WheelsPage::TraceChkClick() {
+    WheelScene& scene = *wheelScene_;
+    if (!TraceChk->isChecked()) {
+        scene.removeCornerPath();
+    } else if (!rolling()) {
+        scene.traceCorner(scene.frames() - 1);
+    } else if (const std::optional<int> frame = scene.lastFrameDrawn()) {
+        scene.traceCorner(*frame);
+    }
 }
 
 void WheelsPage::WheelRoadbtnClick() {
     showWheelNumbers();
-    wheelScene_->drawRoad(sides());
+    WheelScene& scene = *wheelScene_;
+    scene.drawRoad(sides());
     NoteLbl->clear();
+    // At rest, the corner's whole path; a roll traces it as the wheel goes.
+    if (TraceChk->isChecked() && !rolling()) {
+        scene.traceCorner(scene.frames() - 1);
+    }
+}
+
+void WheelsPage::stopRoll() {
+    if (roll_ != nullptr) {
+        roll_->stop();
+    }
 }
 
 void WheelsPage::WheelRollbtnClick() {
-    const Rolls::Scope scope(rolls_, true);
+    if (rolling()) {
+        stopRoll();
+        return;
+    }
+    Rolls::Scope scope(rolls_, true);
+    roll_ = &scope;
+    WheelRollbtn->setText(stopCaption);
+    const auto ended = qScopeGuard([this] {
+        roll_ = nullptr;
+        WheelRollbtn->setText(rollCaption);
+    });
     WheelRoadbtnClick();
     WheelScene& scene = *wheelScene_;
-    WheelRoll roll(scene);
-    std::int32_t x = restColumn;
+    FramePacer pacer;
+    int frame = 0;
     runRoll({[&] {
-                 if (x > scene.lastColumn()) {
+                 if (frame == scene.frames()) {
                      return false;
                  }
-                 roll.frame(x++, TraceChk->isChecked());
+                 scene.drawFrame(frame++, TraceChk->isChecked());
                  if (scene.cutShown()) {
                      NoteLbl->setText(cannotRollNote);
                  }
                  return true;
              },
              [this] { Image3->Update(); },
-             [this] {
-                 pauseThread(std::chrono::milliseconds(SpeedBar->value()));
+             [&] {
+                 pacer.wait(frameTime_.value_or(speedFrameTime()));
                  QApplication::processEvents();
              },
              [&scene] { scene.eraseWheel(); }},
             [&scope] { return scope.stopping(); });
+    if (scope.stopping() && frame < scene.frames()) {
+        // A stopped roll leaves its wheel where it stopped.
+        scene.drawFrame(frame - 1, TraceChk->isChecked());
+    } else if (TraceChk->isChecked()) {
+        // At rest, a ticked box shows the corner's whole path, also where an action during the
+        // last frame drew the road anew.
+        scene.traceCorner(scene.frames() - 1);
+    }
+}
+
+void WheelsPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && rolling()) {
+        stopRoll();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WheelsPage::showEvent(QShowEvent* event) {
+    if (wheelScene_->drawings() == 0) {
+        runGuarded(this, [this] { WheelRoadbtnClick(); });
+    }
+    QWidget::showEvent(event);
 }
 
 void WheelsPage::SolvebtnClick() {
@@ -242,17 +394,24 @@ void WheelsPage::SolvebtnClick() {
 
 QString WheelsPage::chooseSaveFile(const QString& caption, const QString& name,
                                    const QString& filter) {
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name);
+    const QString suggested = QDir(lastFolder()).filePath(name);
+    QString path;
     if (chooseFile_) {
-        return chooseFile_(caption, suggested, filter);
+        path = chooseFile_(caption, suggested, filter);
+    } else {
+        // The dialog adds the extension to a name typed without one before it asks whether to
+        // replace a file of that name.
+        QFileDialog dialog(this, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QFileInfo(name).suffix());
+        if (dialog.exec() == QDialog::Accepted) {
+            path = dialog.selectedFiles().value(0);
+        }
     }
-    // The dialog adds the extension to a name typed without one before it asks whether to
-    // replace a file of that name.
-    QFileDialog dialog(this, caption, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QFileInfo(name).suffix());
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (!path.isEmpty()) {
+        rememberFolder(path);
+    }
+    return path;
 }
 
 void WheelsPage::SavePicbtnClick() {
@@ -270,39 +429,61 @@ void WheelsPage::SaveGifbtnClick() {
     if (path.isEmpty()) {
         return;
     }
-    // The roll is rendered offscreen, with its own scene; the window goes on meanwhile.
+    // The roll is rendered offscreen, with its own scene.
     const Rolls::Scope scope(rolls_, false);
     SaveFile file(path);
+    // The animation keeps the window's geometry at a scale of 1, whatever the screen's.
     QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
     Canvas canvas(&picture);
     WheelScene scene(picture, canvas, wheelColour_);
     scene.drawRoad(n);
-    const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), wheelColour_.rgb(), cutColour.rgb(),
-                            traceColour.rgb()};
+    const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0),       wheelColour_.rgb(),
+                            cutColour.rgb(),     cutHaloColour.rgb(), traceColour.rgb()};
     GifWriter gif(file, path, picture.size(), palette);
-    std::vector<std::int32_t> columns;
-    for (std::int32_t x = restColumn; x < scene.lastColumn(); x += gifStep) {
-        columns.push_back(x);
-    }
-    columns.push_back(scene.lastColumn());
 
-    QProgressDialog progress("Rendering the roll\u2026", "Cancel", 0, int(columns.size()), this);
+    // The animation plays at the slider's speed. It shows every step-th frame of the roll, the
+    // step the fewest frames that last the shortest delay, and the last frame; each delay runs to
+    // the time of the next frame shown in the window's roll, rounded to hundredths of a second
+    // from the start, so that the animation lasts as long as the roll.
+    const microseconds frameTime = speedFrameTime();
+    const auto shortest = gifShortestDelay * gifDelayUnit;
+    const int step = std::max(1, int((shortest + frameTime - microseconds(1)) / frameTime));
+    const int last = scene.frames() - 1;
+    std::vector<int> shown;
+    for (int f = 0; f + step <= last; f += step) {
+        shown.push_back(f);
+    }
+    shown.push_back(last);
+    std::vector<int> delays;
+    long long played = 0;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const int next = k + 1 < shown.size() ? shown[k + 1] : last + 1;
+        const long long ends = (next * frameTime + gifDelayUnit / 2) / gifDelayUnit;
+        delays.push_back(std::max(gifShortestDelay, int(ends - played)));
+        played += delays.back();
+    }
+
+    // Window-modal once it shows; until then the window's clicks and keys wait, so that nothing
+    // starts a roll while the animation is rendered.
+    QProgressDialog progress("Rendering the roll…", "Cancel", 0, int(shown.size()), this);
     progress.setWindowTitle(QString::fromLatin1(applicationTitle));
+    progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(gifProgressShownAfterMs);
     const bool trace = TraceChk->isChecked();
-    WheelRoll roll(scene);
     std::size_t k = 0;
     runRoll({[&] {
-                 if (k == columns.size()) {
+                 if (k == shown.size()) {
                      return false;
                  }
-                 roll.frame(columns[k], trace);
+                 scene.drawFrame(shown[k], trace);
                  return true;
              },
-             [&] { gif.addFrame(picture, gifFrameDelay); },
+             [&] { gif.addFrame(picture, delays[k]); },
              [&] {
                  progress.setValue(int(k++));
-                 QApplication::processEvents();
+                 QApplication::processEvents(progress.isVisible()
+                                                 ? QEventLoop::AllEvents
+                                                 : QEventLoop::ExcludeUserInputEvents);
              },
              [&scene] { scene.eraseWheel(); }},
             [&progress] { return progress.wasCanceled(); });
@@ -312,4 +493,65 @@ void WheelsPage::SaveGifbtnClick() {
     gif.addFrame(picture, gifLastDelay);
     gif.finish();
     file.commit();
+}
+
+// What assistive technology reads: the controls' names, the table's rows by their wheels, and the
+// picture in words. The spin box is named by its label, the buttons and the check box by their
+// texts.
+namespace {
+
+const QStringList wheelNames{"triangle", "square",  "pentagon", "hexagon",    "heptagon",
+                             "octagon",  "nonagon", "decagon",  "hendecagon", "dodecagon"};
+
+} // namespace
+
+void WheelsPage::nameControls() {
+    Memo6->setAccessibleName("About the other wheels");
+    NumbersGrid->setAccessibleName("Numbers of the wheels");
+    NumbersGrid->setAccessibleDescription(
+        "For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump's H, S, A "
+        "and C. The current wheel's row is selected.");
+    QStringList rows;
+    for (int n = fewestSides; n <= mostSides; ++n) {
+        rows << QString("n = %1").arg(n);
+    }
+    NumbersGrid->setVerticalHeaderLabels(rows);
+    SidesLbl->setBuddy(SidesEdt);
+    SpeedBar->setAccessibleName("Speed of the roll, in times the first page's speed");
+    Image3->setAccessibleName("Polygon wheel on its road");
+    Image3->setDescriber([this] { return pictureDescription(); });
+}
+
+QString WheelsPage::pictureDescription() const {
+    if (!wheelScene_ || !wheelScene_->road()) {
+        return "Empty: choosing the number of sides or \"Draw road\" draws a wheel on its road.";
+    }
+    const PolygonNumbers& numbers = wheelScene_->road()->numbers();
+    const QString wheel = wheelNames.value(numbers.sides - fewestSides);
+    QString text = QString("The road of the %1 (%2 sides): black ground under a white sky. ")
+                       .arg(wheel)
+                       .arg(numbers.sides);
+    // A roll's frames go one logical column each from the rest column, where the wheel lies flat
+    // on the first bump; the bumps are 2A apart.
+    const std::optional<int> frame = wheelScene_->lastFrameDrawn();
+    if (!frame) {
+        text += QString("The violet %1 rests on the first bump.").arg(wheel);
+    } else if (*frame >= wheelScene_->frames() - 1) {
+        text += QString("The %1 has rolled to the right edge; the track of its centre runs "
+                        "straight along the road.")
+                    .arg(wheel);
+    } else {
+        const int bump = int(std::lround(*frame / (2 * double(numbers.A)))) + 1;
+        text += QString("The violet %1 has rolled to bump %2, its centre at one height all the "
+                        "way.")
+                    .arg(wheel)
+                    .arg(bump);
+    }
+    if (frame && TraceChk->isChecked()) {
+        text += " A green line traces the path of one corner.";
+    }
+    if (wheelScene_->cutShown()) {
+        text += " Its corners cut into the neighbouring bumps: the cut is shown in red.";
+    }
+    return text;
 }

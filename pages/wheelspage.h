@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "gui/roll.h"
 #include "gui/wheelscene.h"
 
 #include <QColor>
@@ -15,14 +16,13 @@
 #include <vector>
 
 class ImageView;
+class NumbersTable;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-class QTableWidget;
-class Rolls;
 
 class WheelsPage : public QWidget {
 public:
@@ -32,7 +32,7 @@ public:
     WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo6;
-    QTableWidget* NumbersGrid;
+    NumbersTable* NumbersGrid;
     QLabel* SidesLbl;
     QSpinBox* SidesEdt;
     QPushButton* WheelRoadbtn;
@@ -49,7 +49,9 @@ public:
 
     void SidesEdtChange();
     void SpeedBarChange();
+    void TraceChkClick();
     void WheelRoadbtnClick();
+    // Rolls the wheel; while the roll runs, the button is "Stop" and stops it.
     void WheelRollbtnClick();
     void SolvebtnClick();
     void SavePicbtnClick();
@@ -61,11 +63,29 @@ public:
     // The page's picture.
     const WheelScene& wheelScene() const { return *wheelScene_; }
 
+    // Whether the page's roll is running, nested actions included.
+    bool rolling() const { return roll_ != nullptr; }
+    // Asks the page's roll, if one runs, to stop at its next frame.
+    void stopRoll();
+
+    // The slider's speed: how many times the first page's pace, and the time one frame of a
+    // roll takes at it.
+    Real speed() const;
+    std::chrono::microseconds speedFrameTime() const;
+
+    // Test seam: while set, a frame of a roll in the window takes `time` instead of the speed's
+    // (a saved animation keeps the speed's).
+    void setFrameTime(std::optional<std::chrono::microseconds> time) { frameTime_ = time; }
+
     // Test seam: what asks for the name of a file to save, given the dialog's caption, the
     // suggested path and the filter; an empty name cancels. By default the file dialog asks.
     using FileChooser = std::function<QString(const QString& caption, const QString& suggested,
                                               const QString& filter)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
@@ -73,10 +93,17 @@ private:
     void showWheelNumbers();
     int sides() const;
     QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
+    // For assistive technology: the names of the controls and the table's rows, and what the
+    // picture shows, in words.
+    void nameControls();
+    QString pictureDescription() const;
 
     Rolls& rolls_;
     QColor wheelColour_;
     Solver solve_;
     std::optional<WheelScene> wheelScene_;
     FileChooser chooseFile_;
+    std::optional<std::chrono::microseconds> frameTime_;
+    // The page's roll while it runs.
+    Rolls::Scope* roll_ = nullptr;
 };

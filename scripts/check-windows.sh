@@ -3,8 +3,8 @@
 # Xvfb, each in a new Wine prefix:
 #   scripts/check-windows.sh window    the zip, unpacked into a new folder: the real-window
 #                                      checks of the Linux program, on Bumpwalk.exe (a roll, the
-#                                      error box), and its roadbed the same to the byte as the
-#                                      Linux program's
+#                                      error box), its roadbed the same to the byte as the Linux
+#                                      program's, and its roadbed at 144 dpi
 #   scripts/check-windows.sh install   the installer: silent install, the installed program
 #                                      starts, the silent uninstall leaves nothing behind
 set -euo pipefail
@@ -73,6 +73,19 @@ window() {
         check "a roll and an error box at scale factor $factor" \
             "$driver" scaled "$(launcher "$exe")" "$factor" --exit-within 10000
     done
+
+    # At 144 dpi, the 150 % of many Windows laptops, set as the desktop's own in a prefix of its
+    # own: the system scales the window, not a variable of Qt's. The screen holds the whole
+    # window at 150 %.
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    stop_xvfb
+    start_xvfb 1920x1200
+    export WINEPREFIX="$work/prefix-144dpi"
+    scripts/wine.sh --prepare
+    scripts/wine.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+    /usr/lib/wine/wineserver -w
+    "$driver" roadbed "$(launcher "$exe")" 1.5 --system-scale --exit-within 10000 ||
+        failures=$((failures + 1))
 }
 
 install() {

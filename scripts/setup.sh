@@ -3,8 +3,8 @@
 # there already.
 #
 #   scripts/setup.sh          building and running on Linux
-#   scripts/setup.sh test     and the Linux tests: Xvfb, sanitizers, valgrind, fuzzer, MPFR,
-#                             package, the accessibility bus
+#   scripts/setup.sh test     and the Linux tests: Xvfb, AT-SPI, sanitizers, valgrind, fuzzer,
+#                             MPFR, package
 #   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -16,9 +16,9 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
     desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
-    at-spi2-core dbus
 )
 windows_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64

@@ -50,10 +50,15 @@ if [ "${1:-}" = --qtest ]; then
     log=$(mktemp --suffix=.txt)
     set -- "$@" -o "Z:$log,txt"
 fi
-# Qt's offscreen platform on Windows reads fonts from a folder, not from the system.
-if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
-    export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2
-fi
+# Qt's offscreen platform on Windows reads fonts from a folder, not from the system; so it does
+# with options after its name (a screen of a given size).
+case "${QT_QPA_PLATFORM:-}" in
+offscreen | offscreen:*)
+    if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+        export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2
+    fi
+    ;;
+esac
 # Wine does not hand variables named QT_... over to a Windows program: a batch file sets them
 # on the Windows side and then starts the program.
 if env | grep -q '^QT_'; then

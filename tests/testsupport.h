@@ -1,9 +1,10 @@
 // What the window tests share: a form ready to use, a catcher that answers the modal boxes a
-// handler shows, recording what they said, a watcher of the frames of a roll, and a disk that
-// fills after a given number of bytes.
+// handler shows, recording what they said, a watcher of the frames of a roll, settings of their
+// own, and a disk that fills after a given number of bytes.
 #pragma once
 
 #include "app/U_Bumpwalk.h"
+#include "gui/focusstyle.h"
 #include "gui/messages.h"
 #include "gui/savefile.h"
 #include "pages/wheelspage.h"
@@ -15,12 +16,23 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+
+// The program's settings go to a folder that lives as long as the test program, never to the
+// user's own; the names are the program's, as main() sets them.
+inline void keepSettingsApart() {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QCoreApplication::setOrganizationName(QString::fromLatin1(applicationTitle));
+}
+Q_COREAPP_STARTUP_FUNCTION(keepSettingsApart)
 
 struct ShownBox {
     QString title;
@@ -112,11 +124,13 @@ inline QStringList folderEntries(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
+// The window as the program opens it, in the program's style.
 inline std::unique_ptr<TForm1> makeForm() {
+    useFocusStyle();
     auto form = std::make_unique<TForm1>();
     form->setFramePause(std::chrono::milliseconds(0));
-    // The third page's rolls as fast as its slider goes: no pause.
-    form->TabSheet3->SpeedBar->setValue(form->TabSheet3->SpeedBar->minimum());
+    // The third page's rolls without a pause.
+    form->TabSheet3->setFrameTime(std::chrono::microseconds(0));
     form->show();
     return form;
 }

@@ -114,9 +114,10 @@ private:
     qint64 room_;
 };
 
-// The frames the roll saved: the wheel every second column from 51, at the last column, and the
-// finished picture.
-constexpr int savedFrames = 267 + 1 + 1;
+// The frames the roll saved at the start speed, 1 x, a frame of the roll every 9 ms: the wheel in
+// every third frame of the 534 from column 51 as long as three are left before the last, in the
+// last, and the finished picture.
+constexpr int savedFrames = 177 + 1 + 1;
 
 } // namespace
 
@@ -135,18 +136,35 @@ private slots:
 void TestGif::savedRoll_data() {
     QTest::addColumn<int>("sides");
     QTest::addColumn<bool>("trace");
-    QTest::newRow("hexagon") << 6 << false;
-    QTest::newRow("triangle, traced") << 3 << true;
+    // The slider's key, none for the start speed.
+    QTest::addColumn<int>("speedKey");
+    QTest::addColumn<int>("frames");
+    // How long the roll lasts in the window at that speed, in hundredths of a second.
+    QTest::addColumn<double>("rollTime");
+    QTest::newRow("hexagon") << 6 << false << 0 << savedFrames << 534 * 0.9;
+    QTest::newRow("triangle, traced") << 3 << true << 0 << savedFrames << 534 * 0.9;
+    // Slowest, 0.25 x: every frame, 3.6 hundredths each.
+    QTest::newRow("square, slowest") << 4 << false << int(Qt::Key_Home) << 534 + 1 << 534 * 3.6;
+    // Fastest, 4 x: every ninth frame, for just over 2 hundredths.
+    QTest::newRow("triangle, traced, fastest")
+        << 3 << true << int(Qt::Key_End) << 59 + 1 + 1 << 534 * 0.225;
 }
 
 void TestGif::savedRoll() {
     QFETCH(int, sides);
     QFETCH(bool, trace);
+    QFETCH(int, speedKey);
+    QFETCH(int, frames);
+    QFETCH(double, rollTime);
     QTemporaryDir dir;
     auto form = makeForm();
     form->PageControl1->setCurrentWidget(form->TabSheet3);
     form->TabSheet3->SidesEdt->setValue(sides);
+    const QImage resting = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     form->TabSheet3->TraceChk->setChecked(trace);
+    if (speedKey != 0) {
+        QTest::keyClick(form->TabSheet3->SpeedBar, Qt::Key(speedKey));
+    }
     QString suggested;
     const QString path = dir.filePath("roll.gif");
     form->TabSheet3->setFileChooser(
@@ -167,10 +185,17 @@ void TestGif::savedRoll() {
 
     const ReadGif gif = readGif(path);
     QCOMPARE(gif.size, QSize(585, 193));
-    QCOMPARE(gif.frames, savedFrames);
+    QCOMPARE(gif.frames, frames);
     QVERIFY(gif.loopsForEver);
-    // 33 frames a second; the finished roll stays a second.
-    QCOMPARE(gif.delays.count(3), savedFrames - 1);
+    // The animation plays at the slider's speed: it lasts as long as the roll in the window, with
+    // no delay so short that viewers would stretch it; the finished roll stays a second.
+    int played = 0;
+    for (int k = 0; k + 1 < gif.frames; ++k) {
+        QVERIFY(gif.delays[k] >= 2);
+        played += gif.delays[k];
+    }
+    QVERIFY2(std::fabs(played - rollTime) <= 0.02 * rollTime,
+             qPrintable(QString("played %1, rolled %2").arg(played).arg(rollTime)));
     QCOMPARE(gif.delays.last(), 100);
     // The first frame is the whole picture, every other one the rectangle that changed.
     QCOMPARE(gif.rects.first(), QRect(0, 0, 585, 193));
@@ -179,28 +204,13 @@ void TestGif::savedRoll() {
     }
     // The frames show the roll the page shows: at rest first, and at the end the same picture as a
     // roll in the window leaves.
-    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
-    const QImage resting = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gif.shown.first().pixel(51, 145), violet);
     QCOMPARE(gif.shown.first().copy(110, 0, 475, 193), resting.copy(110, 0, 475, 193));
     QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
     const QImage rolled = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
-    // The animation has every second frame only: the corner's path and the cut differ where a frame
-    // the animation left out drew them, nothing else does.
-    const QImage& last = gif.shown.last();
-    const QList<QRgb> perFrame{traceColour.rgb(), cutRed};
-    int differing = 0;
-    for (int y = 0; y < 193; ++y) {
-        for (int x = 0; x < 585; ++x) {
-            if (last.pixel(x, y) != rolled.pixel(x, y)) {
-                ++differing;
-                QVERIFY(perFrame.contains(last.pixel(x, y)) ||
-                        perFrame.contains(rolled.pixel(x, y)));
-            }
-        }
-    }
-    QVERIFY(differing < 300);
-    QCOMPARE(differing == 0, sides != 3 && !trace);
+    // The animation shows only some of the frames, but the picture they leave has what every
+    // frame left behind: the centre's track, the cut and the corner's path.
+    QCOMPARE(gif.shown.last(), rolled);
 }
 
 void TestGif::cancelLeavesNoFile_data() {
@@ -223,7 +233,10 @@ void TestGif::cancelLeavesNoFile() {
     QTimer canceller;
     canceller.setInterval(0);
     QObject::connect(&canceller, &QTimer::timeout, [&] {
-        if (auto* progress = form->findChild<QProgressDialog*>()) {
+        // A shown progress dialog handles events in its own setValue too: the timer may fire
+        // twice a frame, and once more after the cancel.
+        if (auto* progress = form->findChild<QProgressDialog*>();
+            progress && !progress->wasCanceled()) {
             if (++framesSeen == 50) {
                 progress->cancel();
             }
@@ -289,7 +302,7 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
     });
     closer.start();
     QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
-    QVERIFY(framesSeen > 200);
+    QVERIFY(framesSeen > savedFrames / 2);
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);
     QTRY_VERIFY(!form->isVisible());

@@ -1,6 +1,6 @@
 // A random user: thousands of seeded clicks, page switches, typed and pasted texts and locale
-// changes, with clicks and close requests while the wheel rolls, on all three pages, and after
-// every action the rules that hold whatever the user did.
+// changes, with clicks, Stop, Escape and close requests while the wheel rolls, on all three
+// pages, and after every action the rules that hold whatever the user did.
 //
 // Replay a run with BUMPWALK_RANDOM_SEED=<seed> and BUMPWALK_RANDOM_ACTIONS=<count>.
 #include "testsupport.h"
@@ -53,6 +53,10 @@ constexpr qsizetype longestTyped = 200;
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
+
+const QString rollCaption = "Roll the wheel";
+const QString stopCaption = "Stop";
+const QRgb traceGreen = traceColour.rgb();
 
 const QStringList faultMessages{"Floating point division by zero.",
                                 "Invalid floating point operation.", "Floating point overflow."};
@@ -276,6 +280,8 @@ private:
         require(urls_.opened.size() == creditClicks_,
                 "a web page was opened without a click on the credit line");
         require(form_->isVisible(), "the window is not on the screen");
+        require(form_->TabSheet3->WheelRollbtn->text() == rollCaption,
+                "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
         checkWheels();
     }
 
@@ -297,10 +303,53 @@ private:
             save(false);
         } else if (dice <= 86) {
             save(true);
+        } else if (dice <= 90) {
+            pressEscape();
         } else {
             note("show page 3");
             form_->PageControl1->setCurrentWidget(form_->TabSheet3);
         }
+    }
+
+    bool wheelsRolling() const {
+        return std::any_of(running_.begin(), running_.end(),
+                           [](const RunningEntry& r) { return r.what == Running::WheelsRoll; });
+    }
+
+    // Stop, or Escape, while the third page's roll runs: the roll ends at its next frame.
+    void expectStop(const QString& how) {
+        note(how + ", which stops the roll on page three");
+        require(form_->TabSheet3->WheelRollbtn->text() == stopCaption,
+                "the roll button said " + form_->TabSheet3->WheelRollbtn->text() +
+                    " while the wheel rolled");
+        wheelsStopAsked_ = true;
+        wheelsFramesAfterStop_ = 0;
+    }
+
+    // Escape with the focus on one of the third page's controls: it stops the page's roll, and
+    // does nothing while none runs.
+    void pressEscape() {
+        const std::vector<QWidget*> controls = form_->TabSheet3->focusOrder();
+        QWidget* const control = controls.at(std::size_t(pick(0, int(controls.size()) - 1)));
+        const QString how = "show page 3 and press Escape in " + control->objectName();
+        form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+        const std::uint64_t drawn = form_->TabSheet3->wheelScene().drawings();
+        const bool rolling = wheelsRolling();
+        if (rolling) {
+            expectStop(how);
+        } else {
+            note(how);
+        }
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        require(rolling || form_->TabSheet3->wheelScene().drawings() == drawn,
+                "Escape at rest drew the road");
+    }
+
+    // Once the third page's roll has ended: whether Stop, Escape or a close request cut it short.
+    void wheelsRollEnded() {
+        lastWheelsRollStopped_ = wheelsStopAsked_;
+        wheelsStopAsked_ = false;
     }
 
     void clickDrawRoad() {
@@ -409,11 +458,22 @@ private:
         const WheelScene& scene = form_->TabSheet3->wheelScene();
         const QImage& image = form_->TabSheet3->Image3->bitmap();
         bool cut = false;
-        for (int y = 0; y < image.height() && !cut; ++y) {
+        bool traced = false;
+        for (int y = 0; y < image.height() && !(cut && traced); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            cut = std::any_of(row, row + image.width(),
-                              [](QRgb p) { return (p | 0xff000000u) == cutRed; });
+            cut = cut || std::any_of(row, row + image.width(),
+                                     [](QRgb p) { return (p | 0xff000000u) == cutRed; });
+            traced = traced || std::any_of(row, row + image.width(),
+                                           [](QRgb p) { return (p | 0xff000000u) == traceGreen; });
         }
+        // A ticked box shows the corner's path, unticked none; a roll cut short may have left
+        // only the start of it.
+        const bool ticked = form_->TabSheet3->TraceChk->isChecked();
+        require(ticked || !traced, "the corner's path is shown with Trace a corner unticked");
+        require(!ticked || traced || !scene.road() || lastWheelsRollStopped_,
+                "Trace a corner is ticked and no path is shown");
+        require(form_->PageControl1->currentWidget() != form_->TabSheet3 || scene.road(),
+                "the third page is shown without its road");
         const int sides = form_->TabSheet3->SidesEdt->value();
         const std::optional<PolygonRoad>& road = scene.road();
         require(cut == scene.cutShown() && cut == !form_->TabSheet3->NoteLbl->text().isEmpty(),
@@ -667,15 +727,18 @@ private:
             QTest::mouseClick(pageOne ? form_->Rollbtn : form_->TabSheet3->WheelRollbtn,
                               Qt::LeftButton);
         }
+        if (!pageOne) {
+            wheelsRollEnded();
+        }
         observeExclamations();
         require(exclamationBoxes_.size() == rollsStarted_, QString("%1 rolls wrote %2 exclamations")
                                                                .arg(rollsStarted_)
                                                                .arg(exclamationBoxes_.size()));
         // A first page's roll wipes a resting wheel that an action during it drew; on the third
-        // page, the roll's own last frame does.
+        // page, the roll's own last frame does, unless the roll was stopped where its wheel stays.
         if (pageOne) {
             checkNoWheelLeft();
-        } else {
+        } else if (!lastWheelsRollStopped_) {
             checkNoPolygonWheelLeft();
         }
         if (closeRequested_) {
@@ -770,7 +833,14 @@ private:
             }
             if (inner.what == Running::WheelsRoll) {
                 checkWheelsFrame();
+                if (wheelsStopAsked_) {
+                    ++wheelsFramesAfterStop_;
+                    require(wheelsFramesAfterStop_ <= 1,
+                            "the roll on page three went on after it was stopped");
+                }
             }
+            require((form_->TabSheet3->WheelRollbtn->text() == stopCaption) == wheelsRolling(),
+                    "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
             require(!closeRequested_ || form_->isVisible(), "the window closed during the roll");
             observeExclamations();
             if (inner.stream == &random_) {
@@ -821,6 +891,7 @@ private:
         case 6:
             note("close the window");
             closeRequested_ = true;
+            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
             form_->close();
             require(form_->isVisible(), "a close request during a roll closed the window at once");
             break;
@@ -842,15 +913,27 @@ private:
         QPushButton* const button = pageOne ? form_->Rollbtn : form_->TabSheet3->WheelRollbtn;
         QTimer::singleShot(0, button, [this, &pending, stream, button, pageOne] {
             pending = false;
-            rollsStarted_ += pageOne ? 1 : 0;
             const StreamScope scope(*this, *stream);
-            const RunningScope running(*this, pageOne ? Running::PageOneRoll : Running::WheelsRoll);
-            button->click();
+            // While the third page's roll runs, its button is Stop.
+            if (!pageOne && wheelsRolling()) {
+                expectStop("click Stop");
+                button->click();
+                return;
+            }
+            rollsStarted_ += pageOne ? 1 : 0;
+            {
+                const RunningScope running(*this,
+                                           pageOne ? Running::PageOneRoll : Running::WheelsRoll);
+                button->click();
+            }
+            if (!pageOne) {
+                wheelsRollEnded();
+            }
         });
     }
 
     void interruptOnPageThree(int depth) {
-        switch (pick(0, 7)) {
+        switch (pick(0, 8)) {
         case 0:
             clickDrawRoad();
             break;
@@ -858,7 +941,8 @@ private:
             changeSides();
             break;
         case 2:
-            if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
+            if (wheelsRolling() ||
+                (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll)) {
                 note("click Roll the wheel on page three");
                 rollLater(false);
             }
@@ -876,8 +960,12 @@ private:
         case 6:
             note("close the window");
             closeRequested_ = true;
+            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
             form_->close();
             require(form_->isVisible(), "a close request during a roll closed the window at once");
+            break;
+        case 7:
+            pressEscape();
             break;
         default:
             note("show page 3");
@@ -910,6 +998,10 @@ private:
     bool rollPending_ = false;
     bool wheelsRollPending_ = false;
     bool closeRequested_ = false;
+    // The third page's roll running now was asked to stop, and how many of its frames came since.
+    bool wheelsStopAsked_ = false;
+    int wheelsFramesAfterStop_ = 0;
+    bool lastWheelsRollStopped_ = false;
     QTemporaryDir files_;
     QString chosenFile_;
     int saves_ = 0;

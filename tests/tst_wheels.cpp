@@ -1,22 +1,29 @@
 // The third page through its controls: the number of sides, the road and the roll with its
-// track, trace and cut, what other clicks and a close do during a roll, the speed, the numbers
-// table, the solution handed to page two, the saved picture, and what a save that fails leaves.
+// track, trace and cut, the picture at every scale factor, stopping a roll, what other clicks
+// and a close do during a roll, the speed, the numbers table and the explanation in both
+// locales, the solution handed to page two, the saved picture with the folder it goes to, and
+// what a save that fails leaves.
 #include "testsupport.h"
 
 #include "core/polygon.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -40,11 +47,11 @@ int roadTop(const QImage& image, int x) {
 
 // The middle of every run of columns whose road top is on the apex row, runs cut by the edges
 // left out.
-QList<double> apexes(const QImage& image) {
+QList<double> apexes(const QImage& image, int row = apexRow) {
     QList<double> middles;
     int first = -1;
     for (int x = 0; x <= image.width(); ++x) {
-        const bool apex = x < image.width() && roadTop(image, x) == apexRow;
+        const bool apex = x < image.width() && roadTop(image, x) == row;
         if (apex && first < 0) {
             first = x;
         } else if (!apex && first >= 0) {
@@ -55,6 +62,18 @@ QList<double> apexes(const QImage& image) {
         }
     }
     return middles;
+}
+
+std::set<std::pair<int, int>> pixelsOf(const QImage& image, QRgb colour) {
+    std::set<std::pair<int, int>> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000u) == colour) {
+                found.insert({x, y});
+            }
+        }
+    }
+    return found;
 }
 
 int count(const QImage& image, QRgb colour) {
@@ -93,31 +112,86 @@ struct ChooserLog {
     QString filter;
 };
 
+QString picturesFolder() {
+    return QFileInfo(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/x")
+        .absolutePath();
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+// The numbers of the line "Solved in N iterations: A=..., C=..." or of the closed form's "For
+// H=... and S=..., C=... and  A=...", in the point locale: A and C.
+std::optional<std::pair<double, double>> solvedAC(const QStringList& lines) {
+    static const QRegularExpression newton(
+        R"(^Solved in +\d+ iterations: A= *([-0-9.]+), C= *([-0-9.]+)$)");
+    static const QRegularExpression closedForm(R"(^For H=.*, C= *([-0-9.]+) and +A= *([-0-9.]+)$)");
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch m = newton.match(line); m.hasMatch()) {
+            return std::pair{m.captured(1).toDouble(), m.captured(2).toDouble()};
+        }
+        if (const QRegularExpressionMatch m = closedForm.match(line); m.hasMatch()) {
+            return std::pair{m.captured(2).toDouble(), m.captured(1).toDouble()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The width and height of the GIF file at `path`, from its logical screen descriptor.
+QSize gifSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray head = file.read(10);
+    if (head.size() < 10 || !head.startsWith("GIF89a")) {
+        return {};
+    }
+    const auto byte = [&](int k) { return int(static_cast<unsigned char>(head[k])); };
+    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+}
+
 } // namespace
 
 class TestWheels : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup();
     void startState();
+    void theFirstVisitDrawsTheRoad();
     void typedSides_data();
     void typedSides();
     void roadAndRoll_data();
     void roadAndRoll();
+    void scalesWithTheScreen();
     void theTriangleShowsItsCutAsItRolls();
     void traceACorner_data();
     void traceACorner();
+    void tickedTraceShowsTheWholePath_data();
+    void tickedTraceShowsTheWholePath();
+    void tickedDuringARollShowsThePathSoFar();
+    void stopARoll_data();
+    void stopARoll();
     void actionsDuringARoll_data();
     void actionsDuringARoll();
+    void pageThreesRollDuringPageOnes();
     void closeDuringARollStopsIt();
+    void speedSlider_data();
     void speedSlider();
     void numbersTable_data();
     void numbersTable();
+    void explanationInTheLocale_data();
+    void explanationInTheLocale();
     void solveOnPageTwo_data();
     void solveOnPageTwo();
     void pageTwoFindsTheWheelsBump_data();
     void pageTwoFindsTheWheelsBump();
+    void solveEveryWheelAfterAnother_data();
+    void solveEveryWheelAfterAnother();
     void savePicture();
+    void saveFolderIsRemembered();
+    void theExportBlocksTheWindow();
     void savesThatFail_data();
     void savesThatFail();
     void aSaveCutShortLeavesTheOldFile_data();
@@ -126,6 +200,14 @@ private slots:
     void theDialogAddsTheExtension();
 };
 
+void TestWheels::cleanup() {
+    QLocale::setDefault(QLocale::c());
+    // Each test starts without a folder remembered.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+              QCoreApplication::applicationName())
+        .clear();
+}
+
 void TestWheels::startState() {
     // Without the tests' fast slider: as the program starts.
     TForm1 form;
@@ -133,13 +215,17 @@ void TestWheels::startState() {
     QCOMPARE(form.TabSheet3->SidesEdt->value(), 5);
     QCOMPARE(form.TabSheet3->SidesEdt->minimum(), 3);
     QCOMPARE(form.TabSheet3->SidesEdt->maximum(), 12);
-    QCOMPARE(form.TabSheet3->SpeedBar->value(), 9);
-    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Pause per frame: 9 ms"));
+    // The first page's pace: a frame every 9 ms.
+    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Speed: 1 x"));
+    QCOMPARE(form.TabSheet3->speedFrameTime(), std::chrono::microseconds(9000));
+    QCOMPARE(form.TabSheet3->WheelRollbtn->text(), QString("Roll the wheel"));
     QVERIFY(!form.TabSheet3->TraceChk->isChecked());
     QVERIFY(form.TabSheet3->NoteLbl->text().isEmpty());
+    // Until the page is first shown, nothing is drawn.
     const QImage& bitmap = form.TabSheet3->Image3->bitmap();
     QCOMPARE(bitmap.size(), QSize(585, 193));
     QCOMPARE(count(bitmap, white), 585 * 193);
+    QCOMPARE(form.TabSheet3->wheelScene().drawings(), 0u);
     QCOMPARE(form.TabSheet3->Panel3->size(), form.Panel1->size());
     QCOMPARE(form.TabSheet3->Panel3->palette().color(QPalette::Window), QColor(0, 0, 255));
 
@@ -153,6 +239,27 @@ void TestWheels::startState() {
         QVERIFY(!(form.TabSheet3->NumbersGrid->item(0, column)->flags() & Qt::ItemIsEditable));
     }
     QCOMPARE(headers, (QStringList{"n", "side", "R", "H", "S", "A", "C"}));
+}
+
+void TestWheels::theFirstVisitDrawsTheRoad() {
+    auto form = makeForm();
+    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    QCOMPARE(count(bitmap, white), 585 * 193);
+    showPage3(*form);
+    // The start wheel, the pentagon, on its road.
+    QCOMPARE(form->TabSheet3->wheelScene().drawings(), 1u);
+    const PolygonRoad road(5, {51, axleRow});
+    for (int x = 120; x < 585; ++x) {
+        QCOMPARE(roadTop(bitmap, x), road.roadPixelRow(x));
+    }
+    QCOMPARE(wheelsAt(*form, 51, axleRow), violet);
+    // Later visits leave the picture as it was: here, a roll's track.
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    const QImage rolled = bitmap.copy();
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    showPage3(*form);
+    QCOMPARE(form->TabSheet3->wheelScene().drawings(), 2u);
+    QCOMPARE(bitmap, rolled);
 }
 
 void TestWheels::typedSides_data() {
@@ -177,12 +284,13 @@ void TestWheels::typedSides() {
     QFETCH(bool, redrawn);
     auto form = makeForm();
     showPage3(*form);
+    const std::uint64_t drawn = form->TabSheet3->wheelScene().drawings();
     typeSides(*form, typed);
     QCOMPARE(form->TabSheet3->SidesEdt->value(), sides);
     // A new number of sides draws its road at once, before the typing ends; a text that is no
     // number of sides leaves the picture as it was.
     const QImage& bitmap = form->TabSheet3->Image3->bitmap();
-    QCOMPARE(count(bitmap, white) < 585 * 193, redrawn);
+    QCOMPARE(form->TabSheet3->wheelScene().drawings() > drawn, redrawn);
     // Return ends the typing: the box shows its number, and the road is drawn.
     QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Return);
     QCOMPARE(form->TabSheet3->SidesEdt->value(), sides);
@@ -269,6 +377,71 @@ void TestWheels::roadAndRoll() {
     QVERIFY(form->TabSheet3->NoteLbl->text().isEmpty());
 }
 
+// Run at scale factors 1, 1.25, 1.5 and 2 (see CMakeLists.txt): the same picture in the window's
+// logical pixels, drawn in the screen's pixels, and a roll of as many frames.
+void TestWheels::scalesWithTheScreen() {
+    auto form = makeForm();
+    showPage3(*form);
+    form->TabSheet3->SidesEdt->setValue(4);
+    const ImageView* image = form->TabSheet3->Image3;
+    const QImage& bitmap = image->bitmap();
+    const double ratio = image->devicePixelRatioF();
+    QCOMPARE(bitmap.size(), image->deviceSize());
+    QCOMPARE(bitmap.devicePixelRatio(), ratio);
+
+    // The road's top lies 35 logical rows above the bottom, the wheel's centre 25 above that; the
+    // square's apexes lie 2A apart, 88 screen pixels at 2.
+    const int apexRowHere = bitmap.height() - qRound(35 * ratio);
+    const int axleRowHere = apexRowHere - int(25 * ratio);
+    const int restX = qRound(51 * ratio);
+    const double apart = 2 * double(polygonNumbers(4).A) * ratio;
+    const QList<double> middles = apexes(bitmap, apexRowHere);
+    QVERIFY(middles.size() >= 10);
+    for (qsizetype k = 1; k < middles.size(); ++k) {
+        QVERIFY2(std::fabs(middles[k] - middles[k - 1] - apart) <= 1,
+                 qPrintable(QString("apexes at %1 and %2, %3 apart")
+                                .arg(middles[k - 1])
+                                .arg(middles[k])
+                                .arg(apart)));
+    }
+    QCOMPARE(roadTop(bitmap, restX), apexRowHere);
+    QCOMPARE(wheelsAt(*form, restX, axleRowHere), violet);
+    QCOMPARE(wheelsAt(*form, restX, apexRowHere - 1), violet);
+
+    // The roll has as many frames as at 1, so it lasts as long: the wheel moves on in each.
+    int frames = 0;
+    std::vector<Point> seen;
+    FrameWatcher watcher([&](int) {
+        const std::vector<Point>& corners = form->TabSheet3->wheelScene().wheelCorners();
+        if (form->TabSheet3->rolling() && corners != seen) {
+            seen = corners;
+            ++frames;
+        }
+    });
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QCOMPARE(frames, 585 - 51);
+    // The centre's track runs straight along the axle's row to the right edge; no wheel is left.
+    for (int x = restX; x < bitmap.width(); ++x) {
+        QCOMPARE(wheelsAt(*form, x, axleRowHere), black);
+    }
+    QCOMPARE(count(bitmap, violet), 0);
+
+    // The triangle's cut shows in red at every scale.
+    form->TabSheet3->SidesEdt->setValue(3);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QVERIFY(count(bitmap, cutRed) > 0);
+
+    // A saved animation keeps the picture's size at 1.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("roll.gif");
+    form->TabSheet3->setFileChooser(
+        [&](const QString&, const QString&, const QString&) { return path; });
+    BoxCatcher catcher;
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(gifSize(path), QSize(585, 193));
+}
+
 void TestWheels::theTriangleShowsItsCutAsItRolls() {
     auto form = makeForm();
     showPage3(*form);
@@ -340,13 +513,160 @@ void TestWheels::traceACorner() {
     QVERIFY(std::abs(lowest - (axleRow + int(n.R))) <= 1);
 }
 
+void TestWheels::tickedTraceShowsTheWholePath_data() {
+    QTest::addColumn<int>("sides");
+    for (const int sides : {3, 4, 6}) {
+        QTest::addRow("%d sides", sides) << sides;
+    }
+}
+
+void TestWheels::tickedTraceShowsTheWholePath() {
+    QFETCH(int, sides);
+    auto form = makeForm();
+    showPage3(*form);
+    form->TabSheet3->SidesEdt->setValue(sides);
+    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    const QImage resting = bitmap.copy();
+
+    // Ticked, the box shows the corner's path over the whole roll at once.
+    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
+    QVERIFY(form->TabSheet3->TraceChk->isChecked());
+    const std::set<std::pair<int, int>> path = pixelsOf(bitmap, green);
+    const PolygonNumbers n = polygonNumbers(sides);
+    int highest = 193;
+    int lowest = 0;
+    int left = 585;
+    int right = 0;
+    for (const auto& [x, y] : path) {
+        highest = std::min(highest, y);
+        lowest = std::max(lowest, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    QVERIFY(std::abs(highest - (axleRow - int(n.R))) <= 1);
+    QVERIFY(std::abs(lowest - (axleRow + int(n.R))) <= 1);
+    QVERIFY(left <= 51 + int(n.R) && right >= 584 - int(n.R));
+
+    // Unticked, the picture is as it was.
+    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
+    QCOMPARE(bitmap, resting);
+
+    // A traced roll draws the same path: only where the track or the cut lies over it later is
+    // it covered.
+    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    const std::set<std::pair<int, int>> traced = pixelsOf(bitmap, green);
+    QVERIFY(traced.size() > path.size() * 9 / 10);
+    for (const auto& p : traced) {
+        QVERIFY(path.count(p) == 1);
+    }
+    for (const auto& [x, y] : path) {
+        const QRgb now = wheelsAt(*form, x, y);
+        QVERIFY(now == green || now == black || now == cutRed);
+    }
+
+    // Unticked after the roll, the picture is the one of a roll without the trace.
+    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
+    QCOMPARE(count(bitmap, green), 0);
+    const QImage untraced = bitmap.copy();
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QCOMPARE(bitmap, untraced);
+}
+
+void TestWheels::tickedDuringARollShowsThePathSoFar() {
+    auto form = makeForm();
+    showPage3(*form);
+    int greenAtOnce = -1;
+    int leftmost = 585;
+    FrameWatcher watcher([&](int frame) {
+        if (frame != 200 || !form->TabSheet3->rolling()) {
+            return;
+        }
+        form->TabSheet3->TraceChk->click();
+        const std::set<std::pair<int, int>> path =
+            pixelsOf(form->TabSheet3->Image3->bitmap(), green);
+        greenAtOnce = int(path.size());
+        for (const auto& p : path) {
+            leftmost = std::min(leftmost, p.first);
+        }
+    });
+    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    // The path from the roll's start to the wheel came with the tick.
+    QVERIFY(greenAtOnce > 100);
+    QVERIFY(leftmost <= 51 + 30);
+    QCOMPARE(form->rollDepth(), 0);
+}
+
+void TestWheels::stopARoll_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("Stop clicked") << "click"
+                                  << "";
+    QTest::newRow("Stop pressed with the space bar") << "space"
+                                                     << "WheelRollbtn";
+    // Escape stops the roll wherever the focus is on the page.
+    for (const char* name : {"SidesEdt", "WheelRoadbtn", "WheelRollbtn", "TraceChk", "SpeedBar",
+                             "SavePicbtn", "SaveGifbtn", "Solvebtn", "Memo6"}) {
+        QTest::addRow("Escape in %s", name) << "escape" << name;
+    }
+}
+
+void TestWheels::stopARoll() {
+    QFETCH(QString, how);
+    QFETCH(QString, focused);
+    auto form = makeForm();
+    showPage3(*form);
+    QPushButton* const button = form->TabSheet3->WheelRollbtn;
+    constexpr int stopFrame = 100;
+    QStringList captions;
+    int lastFrame = -1;
+    std::vector<Point> stoppedCorners;
+    FrameWatcher watcher([&](int frame) {
+        if (!form->TabSheet3->rolling()) {
+            return;
+        }
+        lastFrame = frame;
+        captions << button->text();
+        if (frame != stopFrame) {
+            return;
+        }
+        stoppedCorners = form->TabSheet3->wheelScene().wheelCorners();
+        if (how == "click") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        auto* widget = form->TabSheet3->findChild<QWidget*>(focused);
+        widget->setFocus();
+        QTest::keyClick(widget, how == "space" ? Qt::Key_Space : Qt::Key_Escape);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    // The button said Stop while the wheel rolled, and the roll ended at its next frame.
+    QVERIFY(captions.size() > stopFrame);
+    QCOMPARE(captions.count("Stop"), captions.size());
+    QVERIFY(lastFrame - stopFrame <= 1);
+    QVERIFY(!form->TabSheet3->rolling());
+    QCOMPARE(form->rollDepth(), 0);
+    QCOMPARE(button->text(), QString("Roll the wheel"));
+    // The wheel stays where it stopped, the track reaches it and goes no further.
+    const std::vector<Point>& corners = form->TabSheet3->wheelScene().wheelCorners();
+    QVERIFY(std::abs(corners.front().x - stoppedCorners.front().x) <= 1);
+    QVERIFY(count(form->TabSheet3->Image3->bitmap(), violet) > 0);
+    QCOMPARE(wheelsAt(*form, 584, axleRow), white);
+    // At rest Escape does nothing; Roll the wheel rolls again from the start to the right edge.
+    const std::uint64_t drawn = form->TabSheet3->wheelScene().drawings();
+    QTest::keyClick(button, Qt::Key_Escape);
+    QCOMPARE(form->TabSheet3->wheelScene().drawings(), drawn);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(wheelsAt(*form, 584, axleRow), black);
+    QCOMPARE(count(form->TabSheet3->Image3->bitmap(), violet), 0);
+}
+
 void TestWheels::actionsDuringARoll_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("deepest");
     QTest::addColumn<int>("sidesAfter");
     QTest::newRow("Draw road") << "draw" << 1 << 5;
     QTest::newRow("Sides") << "sides" << 1 << 8;
-    QTest::newRow("Roll the wheel") << "roll" << 2 << 5;
     QTest::newRow("page one's roll") << "roll on page one" << 2 << 5;
     QTest::newRow("Solve these on page two") << "solve" << 1 << 5;
 }
@@ -369,8 +689,6 @@ void TestWheels::actionsDuringARoll() {
                 form->TabSheet3->WheelRoadbtn->click();
             } else if (action == "sides") {
                 form->TabSheet3->SidesEdt->setValue(8);
-            } else if (action == "roll") {
-                form->TabSheet3->WheelRollbtn->click();
             } else if (action == "roll on page one") {
                 form->Rollbtn->click();
             } else {
@@ -394,9 +712,44 @@ void TestWheels::actionsDuringARoll() {
     }
 }
 
-void TestWheels::closeDuringARollStopsIt() {
+void TestWheels::pageThreesRollDuringPageOnes() {
     auto form = makeForm();
     showPage3(*form);
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    int depth = 0;
+    QStringList captions;
+    FrameWatcher watcher([&](int frame) {
+        depth = std::max(depth, form->rollDepth());
+        if (form->rollDepth() == 2) {
+            captions << form->TabSheet3->WheelRollbtn->text();
+        }
+        if (frame == 200) {
+            QTimer::singleShot(0, form.get(), [&] {
+                showPage3(*form);
+                form->TabSheet3->WheelRollbtn->click();
+            });
+        }
+    });
+    QTest::mouseClick(form->Rollbtn, Qt::LeftButton);
+    // Page three's roll ran inside page one's, its button saying Stop meanwhile, and both went on
+    // to their ends: page one's exclamation is written, page three's track reaches the edge.
+    QCOMPARE(depth, 2);
+    QVERIFY(!captions.isEmpty());
+    QCOMPARE(captions.count("Stop"), captions.size());
+    QCOMPARE(form->TabSheet3->WheelRollbtn->text(), QString("Roll the wheel"));
+    QCOMPARE(form->rollDepth(), 0);
+    QCOMPARE(form->Exclamations.size(), ExclamationTexts.size() - 1);
+    QCOMPARE(wheelsAt(*form, 584, axleRow), black);
+    QCOMPARE(count(form->TabSheet3->Image3->bitmap(), violet), 0);
+}
+
+void TestWheels::closeDuringARollStopsIt() {
+    // At the slowest speed, with the page's own pace: the window goes at the roll's next frame,
+    // a frame's time after the close at most, not at the roll's end.
+    auto form = makeForm();
+    form->TabSheet3->setFrameTime(std::nullopt);
+    showPage3(*form);
+    QTest::keyClick(form->TabSheet3->SpeedBar, Qt::Key_Home);
     int framesAfterClose = -1;
     FrameWatcher watcher([&](int frame) {
         if (frame == 10) {
@@ -414,23 +767,51 @@ void TestWheels::closeDuringARollStopsIt() {
     QTRY_VERIFY(!form->isVisible());
 }
 
+void TestWheels::speedSlider_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("speeds");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringList{"0.25", "0.5", "0.75", "1", "1.5", "2", "3", "4"};
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                           << QStringList{"0,25", "0,5", "0,75", "1", "1,5", "2", "3", "4"};
+}
+
 void TestWheels::speedSlider() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, speeds);
+    QLocale::setDefault(locale);
     TForm1 form;
     form.show();
     showPage3(form);
-    // The pause grows to the left, toward slow motion; the arrow keys move the handle the way
-    // they point.
-    QCOMPARE(form.TabSheet3->SpeedBar->minimum(), 0);
-    QCOMPARE(form.TabSheet3->SpeedBar->maximum(), 50);
-    QVERIFY(form.TabSheet3->SpeedBar->invertedAppearance());
-    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_Right);
-    QCOMPARE(form.TabSheet3->SpeedBar->value(), 8);
-    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_Left);
-    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_Left);
-    QCOMPARE(form.TabSheet3->SpeedBar->value(), 10);
-    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Pause per frame: 10 ms"));
-    QTest::keyClick(form.TabSheet3->SpeedBar, Qt::Key_End);
-    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Pause per frame: 50 ms"));
+    WheelsPage& page = *form.TabSheet3;
+    // Slow motion at the left and at Home, faster to the right, the fastest at End.
+    QVERIFY(!page.SpeedBar->invertedAppearance());
+    QVERIFY(!page.SpeedBar->invertedControls());
+    QTest::keyClick(page.SpeedBar, Qt::Key_Home);
+    QStringList labels{page.SpeedLbl->text()};
+    std::chrono::microseconds slower = page.speedFrameTime();
+    const std::chrono::microseconds slowest = slower;
+    for (qsizetype k = 1; k < speeds.size(); ++k) {
+        QTest::keyClick(page.SpeedBar, Qt::Key_Right);
+        labels << page.SpeedLbl->text();
+        QVERIFY(page.speedFrameTime() < slower);
+        slower = page.speedFrameTime();
+    }
+    QStringList expected;
+    for (const QString& speed : speeds) {
+        expected << "Speed: " + speed + " x";
+    }
+    QCOMPARE(labels, expected);
+    QTest::keyClick(page.SpeedBar, Qt::Key_Left);
+    QCOMPARE(page.SpeedLbl->text(), expected[speeds.size() - 2]);
+    QTest::keyClick(page.SpeedBar, Qt::Key_End);
+    QCOMPARE(page.SpeedLbl->text(), expected.last());
+    // 1 x is the first page's 9 ms a frame; the fastest roll still lasts more than a second,
+    // the slowest four times the first page's.
+    const int frames = page.wheelScene().frames();
+    QCOMPARE(frames, 585 - 51);
+    QVERIFY(frames * page.speedFrameTime() > std::chrono::seconds(1));
+    QCOMPARE(frames * slowest, 4 * frames * std::chrono::microseconds(9000));
 }
 
 void TestWheels::numbersTable_data() {
@@ -461,6 +842,39 @@ void TestWheels::numbersTable() {
     form->TabSheet3->SidesEdt->setValue(6);
     QVERIFY(!bold(5 - 3));
     QVERIFY(bold(6 - 3));
+}
+
+void TestWheels::explanationInTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<QString>("otherSeparator");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringList{"A = 22.034, H = 10.355, S = 25.000",
+                                          "A = 6.621, H = 0.882, S = 6.699",
+                                          "A = 32.924, H = 25.000, S = 43.301", "about 2.4 pixels",
+                                          "up to 2.5 pixels"}
+                           << ",";
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                           << QStringList{"A = 22,034, H = 10,355, S = 25,000",
+                                          "A = 6,621, H = 0,882, S = 6,699",
+                                          "A = 32,924, H = 25,000, S = 43,301", "about 2,4 pixels",
+                                          "up to 2,5 pixels"}
+                           << ".";
+}
+
+void TestWheels::explanationInTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, figures);
+    QFETCH(QString, otherSeparator);
+    QLocale::setDefault(locale);
+    auto form = makeForm();
+    const QString text = form->TabSheet3->Memo6->toPlainText();
+    for (const QString& figure : figures) {
+        QVERIFY2(text.contains(figure), qPrintable(figure));
+    }
+    // No number in the text has the other separator.
+    const QRegularExpression other("\\d" + QRegularExpression::escape(otherSeparator) + "\\d");
+    QVERIFY2(!text.contains(other), qPrintable(text));
 }
 
 void TestWheels::solveOnPageTwo_data() {
@@ -524,6 +938,51 @@ void TestWheels::pageTwoFindsTheWheelsBump() {
     QVERIFY(catcher.boxes.empty());
 }
 
+void TestWheels::solveEveryWheelAfterAnother_data() {
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("before");
+    for (int sides = fewestSides; sides <= mostSides; ++sides) {
+        const int before = sides == fewestSides ? mostSides : fewestSides;
+        QTest::addRow("%d sides after %d", sides, before) << sides << before;
+    }
+}
+
+void TestWheels::solveEveryWheelAfterAnother() {
+    QFETCH(int, sides);
+    QFETCH(int, before);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto form = makeForm();
+    BoxCatcher catcher;
+    // Solve these on page two, then Newton's method there.
+    const auto solve = [&](int n) {
+        showPage3(*form);
+        form->TabSheet3->SidesEdt->setValue(n);
+        QTest::mouseClick(form->TabSheet3->Solvebtn, Qt::LeftButton);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        return solvedAC(memoLines(form->Memo1));
+    };
+    QVERIFY(solve(before).has_value());
+    const std::optional<std::pair<double, double>> newton = solve(sides);
+    QVERIFY2(newton.has_value(), qPrintable(form->Memo1->toPlainText()));
+    QVERIFY(catcher.boxes.empty());
+    // The closed form agrees, and both find the wheel's bump, C = r = 25, within what the rounding
+    // of H and S to three decimals and Newton's stopping rule (errors under 0.01) leave.
+    QTest::mouseClick(form->ZembriksBtn, Qt::LeftButton);
+    const std::optional<std::pair<double, double>> closed = solvedAC(memoLines(form->Memo1));
+    QVERIFY(closed.has_value());
+    const PolygonNumbers wheel = polygonNumbers(sides);
+    const auto [newtonA, newtonC] = *newton;
+    const auto [closedA, closedC] = *closed;
+    QVERIFY2(std::fabs(closedA - double(wheel.A)) < 0.01 && std::fabs(closedC - 25) < 0.02,
+             qPrintable(QString("closed form A = %1, C = %2").arg(closedA).arg(closedC)));
+    QVERIFY2(std::fabs(newtonA - closedA) < 0.05 && std::fabs(newtonC - closedC) < 0.5,
+             qPrintable(QString("Newton A = %1, C = %2, closed form A = %3, C = %4")
+                            .arg(newtonA)
+                            .arg(newtonC)
+                            .arg(closedA)
+                            .arg(closedC)));
+}
+
 void TestWheels::savePicture() {
     QTemporaryDir dir;
     auto form = makeForm();
@@ -541,9 +1000,7 @@ void TestWheels::savePicture() {
     QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].caption, QString("Save picture"));
-    QCOMPARE(QFileInfo(asked[0].suggested).absolutePath(),
-             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/x")
-                 .absolutePath());
+    QCOMPARE(folderOf(asked[0].suggested), picturesFolder());
     QCOMPARE(QFileInfo(asked[0].suggested).fileName(), QString("wheel-6-sides.png"));
     QVERIFY(asked[0].filter.contains("*.png"));
     QVERIFY(QDir(dir.path()).isEmpty());
@@ -557,6 +1014,78 @@ void TestWheels::savePicture() {
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32));
     QVERIFY(count(saved.convertToFormat(QImage::Format_RGB32), violet) > 0);
+}
+
+void TestWheels::saveFolderIsRemembered() {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QStringList suggested;
+    QString answer;
+    const auto chooser = [&](const QString&, const QString& path, const QString&) {
+        suggested << path;
+        return answer;
+    };
+    BoxCatcher catcher;
+    {
+        auto form = makeForm();
+        form->TabSheet3->setFileChooser(chooser);
+        // At first the dialog starts in the pictures folder; a cancelled dialog changes nothing.
+        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        answer = QDir(first.path()).filePath("wheel.png");
+        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        // Then in the folder of the file saved last, for the animation too.
+        answer = QDir(second.path()).filePath("roll.gif");
+        QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+        answer.clear();
+        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+    }
+    // The next run of the program starts where this one saved last.
+    {
+        auto form = makeForm();
+        form->TabSheet3->setFileChooser(chooser);
+        QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+        // A name in a folder that is not there is no folder to start in.
+        answer = QDir(second.path()).filePath("missing/wheel.png");
+        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        answer.clear();
+        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+    }
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QStringList folders;
+    for (const QString& path : suggested) {
+        folders << folderOf(path);
+    }
+    const QString one = QFileInfo(first.path()).absoluteFilePath();
+    const QString two = QFileInfo(second.path()).absoluteFilePath();
+    QCOMPARE(folders, (QStringList{picturesFolder(), picturesFolder(), one, two, two, two, two}));
+    // Once that folder is gone, the dialog starts in the pictures folder again.
+    QVERIFY(second.remove());
+    auto form = makeForm();
+    form->TabSheet3->setFileChooser(chooser);
+    QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+    QCOMPARE(folderOf(suggested.last()), picturesFolder());
+}
+
+void TestWheels::theExportBlocksTheWindow() {
+    QTemporaryDir dir;
+    auto form = makeForm();
+    showPage3(*form);
+    form->TabSheet3->setFileChooser(
+        [&](const QString&, const QString&, const QString&) { return dir.filePath("roll.gif"); });
+    // Its progress dialog is modal to the window, so that nothing there starts a roll meanwhile.
+    QList<Qt::WindowModality> modality;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (const auto* progress = form->TabSheet3->findChild<QProgressDialog*>()) {
+            modality << progress->windowModality();
+        }
+    });
+    watch.start();
+    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QVERIFY(!modality.isEmpty());
+    QCOMPARE(modality.count(Qt::WindowModal), modality.size());
+    QCOMPARE(form->rollDepth(), 0);
 }
 
 void TestWheels::savesThatFail_data() {

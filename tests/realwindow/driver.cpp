@@ -1,13 +1,20 @@
 // Starts Bumpwalk on an X server, presses its buttons with real mouse events, reads the screen
 // back, and closes the window as a window manager would.
 //
-//   realwindow_driver check PROGRAM          the checks; exit status 0 when all hold
-//   realwindow_driver shots PROGRAM DIR      screenshots of the three pages as PPM files in DIR
-//   realwindow_driver scaled PROGRAM FACTOR  a roll and an error box at that scale factor
+//   realwindow_driver check PROGRAM           the checks; exit status 0 when all hold
+//   realwindow_driver shots PROGRAM DIR       screenshots of the three pages as PPM files in DIR
+//   realwindow_driver scaled PROGRAM FACTOR   a roll and an error box at that scale factor
+//   realwindow_driver roadbed PROGRAM FACTOR  the sky white and the ground black after "Draw
+//                                             roadbed" at that scale factor
+//   realwindow_driver fits PROGRAM FACTOR     at that scale factor on a screen too small for the
+//                                             window: the window on the screen, its page
+//                                             scrolled by the mouse wheel down to the credit line
 //
 // After these, `--exit-within MS` gives the program longer than a second to end once its window
 // is closed (a Windows program under Wine), and `--save-image FILE` saves the 585 x 193 picture
-// after "Draw roadbed" as a PPM file, to compare one build's pixels with another's.
+// after "Draw roadbed" as a PPM file, to compare one build's pixels with another's. After
+// `roadbed`, `--system-scale` leaves the scale factor to the system (a Wine prefix set to 144
+// dpi for 1.5) instead of asking the program for it.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -307,6 +314,29 @@ FirstPage waitForFrame(Display* display, Window window, ScreenCopy& screen, doub
     return page;
 }
 
+// The image inside the blue frame: left, top, width, height; the frame's blue runs a few pixels
+// in from each side.
+std::array<int, 4> imageInside(const ScreenCopy& screen, const std::array<int, 4>& frame) {
+    const auto [frameX, frameY, frameWidth, frameHeight] = frame;
+    const int middleY = frameY + frameHeight / 2;
+    const int middleX = frameX + frameWidth / 2;
+    int left = frameX, right = frameX + frameWidth - 1, top = frameY,
+        bottom = frameY + frameHeight - 1;
+    while (left < right && screen.at(left, middleY) == blue) {
+        ++left;
+    }
+    while (right > left && screen.at(right, middleY) == blue) {
+        --right;
+    }
+    while (top < bottom && screen.at(middleX, top) == blue) {
+        ++top;
+    }
+    while (bottom > top && screen.at(middleX, bottom) == blue) {
+        --bottom;
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 bool reddish(Rgb p) {
     return p.r > 160 && p.g < 100 && p.b < 100;
 }
@@ -375,22 +405,9 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         return stop();
     }
     // The image is what lies inside the blue frame.
-    const int middleY = frameY + frameHeight / 2;
-    const int middleX = frameX + frameWidth / 2;
-    int left = frameX, right = frameX + frameWidth - 1, top = frameY,
-        bottom = frameY + frameHeight - 1;
-    while (left < right && screen.at(left, middleY) == blue) {
-        ++left;
-    }
-    while (right > left && screen.at(right, middleY) == blue) {
-        --right;
-    }
-    while (top < bottom && screen.at(middleX, top) == blue) {
-        ++top;
-    }
-    while (bottom > top && screen.at(middleX, bottom) == blue) {
-        --bottom;
-    }
+    const auto [left, top, imageWidth, imageHeight] = imageInside(screen, *frame);
+    const int right = left + imageWidth - 1;
+    const int bottom = top + imageHeight - 1;
     const auto [boxX, boxY, boxWidth, boxHeight] = *box;
     const int marginLeft = boxX - left;
     const int marginRight = right - (boxX + boxWidth - 1);
@@ -483,9 +500,199 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
     return failures == 0 ? 0 : 1;
 }
 
+// The pixels of one colour in a box of the screen, and how many there are.
+std::pair<int, int> countIn(const ScreenCopy& screen, Rgb colour, int left, int top, int width,
+                            int height) {
+    int matching = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            matching += screen.at(x, y) == colour;
+        }
+    }
+    return {matching, width * height};
+}
+
+// At a scale factor: "Draw roadbed" paints the whole sky white and the whole ground under the road
+// black, out to the bitmap's right edge. The bitmap has the image's size in device pixels, its
+// road the same pixels at every scale factor: the ground's top is never higher than 35 rows above
+// the bitmap's bottom edge nor lower than 24, the wheel's top 85 rows above it.
+int roadbedChecks(const char* program, const char* factorText, bool systemScale,
+                  std::chrono::milliseconds exitLimit) {
+    const double factor = std::atof(factorText);
+    const auto scaled = [factor](double v) { return int(v * factor + 0.5); };
+    const std::string at = std::string(" at scale factor ") + factorText;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr || factor < 1) {
+        std::fprintf(stderr, "no X display, or a scale factor below 1\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreVanishedWindows);
+    const pid_t pid = startProgram(program, systemScale ? nullptr : factorText);
+    const auto stop = [&] {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::printf("%d passed, %d failed\n", passes, failures);
+        return 1;
+    };
+    const std::optional<Window> window = waitForWindow(display);
+    check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
+    if (!window) {
+        return stop();
+    }
+    ScreenCopy screen(display);
+    const FirstPage page = waitForFrame(display, *window, screen, factor);
+    check(page.frame && std::abs((*page.frame)[2] - scaled(601)) <= 1,
+          "the blue frame is scaled" + at);
+    if (!page.frame) {
+        return stop();
+    }
+    const auto [imageX, imageY, imageWidth, imageHeight] = imageInside(screen, *page.frame);
+    // At a fractional factor the image may cover a device column or row more than its bitmap.
+    const int bitmapWidth = scaled(585);
+    const int bitmapHeight = scaled(193);
+    check(std::abs(imageWidth - bitmapWidth) <= 1 && std::abs(imageHeight - bitmapHeight) <= 1,
+          "the image inside the frame is " + std::to_string(bitmapWidth) + " x " +
+              std::to_string(bitmapHeight) + " pixels" + at);
+    const int width = std::min(imageWidth, bitmapWidth);
+    const int height = std::min(imageHeight, bitmapHeight);
+    const int bottom = imageY + height;
+    const auto [whiteBefore, all] = countIn(screen, white, imageX, imageY, width, height);
+    check(whiteBefore == all, "the image is white before anything is drawn" + at);
+
+    const int pageX = (*page.frame)[0] - scaled(160);
+    const int pageY = (*page.frame)[1] - scaled(232);
+    click(display, pageX + scaled(48 + 44), pageY + scaled(232 + 12));
+    const bool drawn = waitFor(
+        [&] {
+            screen.grab();
+            return screen.at(imageX + width / 2, bottom - 1) == black;
+        },
+        5s);
+    // What is drawn may reach the screen in more than one piece.
+    std::this_thread::sleep_for(300ms);
+    screen.grab();
+    const auto [skyWhite, sky] =
+        countIn(screen, white, imageX, imageY, width, bottom - 90 - imageY);
+    const auto [groundBlack, ground] = countIn(screen, black, imageX, bottom - 23, width, 23);
+    std::printf("      sky %d of %d pixels white, ground %d of %d black\n", skyWhite, sky,
+                groundBlack, ground);
+    check(drawn && skyWhite == sky, "\"Draw roadbed\" leaves the sky white" + at);
+    check(drawn && groundBlack == ground,
+          "\"Draw roadbed\" fills the ground black out to the right edge" + at);
+
+    requestClose(display, *window);
+    const std::optional<int> status = waitForExit(pid, exitLimit);
+    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
+    if (!status) {
+        return stop();
+    }
+    XCloseDisplay(display);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
+
+// The mouse wheel, turned `notches` times towards the user over the point (x, y).
+void wheelDown(Display* display, int x, int y, int notches) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    for (int k = 0; k < notches; ++k) {
+        XTestFakeButtonEvent(display, 5, True, CurrentTime);
+        XTestFakeButtonEvent(display, 5, False, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(30ms);
+    }
+}
+
+// On a screen smaller than the scaled window: the window lies wholly on the screen, no larger
+// than it, and the page scrolls with the mouse wheel until the credit line at its foot is in
+// view.
+int fitChecks(const char* program, const char* factorText) {
+    const double factor = std::atof(factorText);
+    const auto scaled = [factor](double v) { return int(v * factor + 0.5); };
+    const std::string at = std::string(" at scale factor ") + factorText;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr || factor < 1) {
+        std::fprintf(stderr, "no X display, or a scale factor below 1\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreVanishedWindows);
+    const pid_t pid = startProgram(program, factorText);
+    const auto stop = [&] {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::printf("%d passed, %d failed\n", passes, failures);
+        return 1;
+    };
+    const std::optional<Window> window = waitForWindow(display);
+    check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
+    if (!window) {
+        return stop();
+    }
+    ScreenCopy screen(display);
+    std::this_thread::sleep_for(500ms);
+    screen.grab();
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, *window, &attributes);
+    int windowX = 0, windowY = 0;
+    Window child;
+    XTranslateCoordinates(display, *window, DefaultRootWindow(display), 0, 0, &windowX, &windowY,
+                          &child);
+    std::printf("      window %d x %d at (%d, %d) on a screen of %d x %d\n", attributes.width,
+                attributes.height, windowX, windowY, screen.width, screen.height);
+    check(windowX >= 0 && windowY >= 0 && windowX + attributes.width <= screen.width &&
+              windowY + attributes.height <= screen.height,
+          "the window lies wholly on the screen" + at);
+    check(attributes.width < scaled(792) || attributes.height < scaled(562),
+          "the window is smaller than its scaled client area" + at);
+    const FirstPage page = waitForFrame(display, *window, screen, factor);
+    // The frame's top edge is in view: the page is shown from its top.
+    check(page.frame.has_value() && (*page.frame)[2] >= scaled(400),
+          "the first page's picture frame is in view" + at);
+    if (!page.frame) {
+        return stop();
+    }
+    // The credit line is centred and blue; the picture above it is white inside its frame.
+    const int creditLeft = windowX + scaled(300);
+    const int creditWidth = scaled(200);
+    const int foot = windowY + attributes.height - scaled(30);
+    const auto creditInView = [&] {
+        screen.grab();
+        return countIn(screen, blue, creditLeft, foot, creditWidth, scaled(30)).first > 0;
+    };
+    check(!creditInView(), "the credit line is below the window's edge before scrolling" + at);
+    const int pageX = (*page.frame)[0] - scaled(160);
+    const int pageY = (*page.frame)[1] - scaled(232);
+    wheelDown(display, pageX + scaled(20), std::min(pageY + scaled(300), foot - 10), 20);
+    check(waitFor(creditInView, 5s), "the mouse wheel scrolls the credit line into view" + at);
+
+    requestClose(display, *window);
+    const std::optional<int> status = waitForExit(pid, 1s);
+    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
+    if (!status) {
+        return stop();
+    }
+    XCloseDisplay(display);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc >= 4 && std::strcmp(argv[1], "roadbed") == 0) {
+        bool systemScale = false;
+        std::chrono::milliseconds exitLimit = 1s;
+        for (int k = 4; k < argc; ++k) {
+            if (std::strcmp(argv[k], "--system-scale") == 0) {
+                systemScale = true;
+            } else if (std::strcmp(argv[k], "--exit-within") == 0 && k + 1 < argc) {
+                exitLimit = std::chrono::milliseconds(std::atoi(argv[++k]));
+            }
+        }
+        return roadbedChecks(argv[2], argv[3], systemScale, exitLimit);
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "fits") == 0) {
+        return fitChecks(argv[2], argv[3]);
+    }
     if (argc >= 4 && std::strcmp(argv[1], "scaled") == 0) {
         const bool longer = argc >= 6 && std::strcmp(argv[4], "--exit-within") == 0;
         return scaledChecks(argv[2], argv[3],
