@@ -1,0 +1,388 @@
+#include "core/expression.h"
+
+#include <muParser.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Unary = double (*)(double);
+
+// The functions a formula may call; muparser's own list (log, log2, rint, sign, min, max, sum,
+// avg) is cleared so that nothing else reads.
+constexpr std::array<std::pair<const char*, Unary>, 17> functions{{
+    {"sin", [](double v) { return std::sin(v); }},
+    {"cos", [](double v) { return std::cos(v); }},
+    {"tan", [](double v) { return std::tan(v); }},
+    {"asin", [](double v) { return std::asin(v); }},
+    {"acos", [](double v) { return std::acos(v); }},
+    {"atan", [](double v) { return std::atan(v); }},
+    {"sinh", [](double v) { return std::sinh(v); }},
+    {"cosh", [](double v) { return std::cosh(v); }},
+    {"tanh", [](double v) { return std::tanh(v); }},
+    {"asinh", [](double v) { return std::asinh(v); }},
+    {"acosh", [](double v) { return std::acosh(v); }},
+    {"atanh", [](double v) { return std::atanh(v); }},
+    {"exp", [](double v) { return std::exp(v); }},
+    {"ln", [](double v) { return std::log(v); }},
+    {"log10", [](double v) { return std::log10(v); }},
+    {"sqrt", [](double v) { return std::sqrt(v); }},
+    {"abs", [](double v) { return std::fabs(v); }},
+}};
+
+bool isFunction(std::string_view name) {
+    return std::any_of(functions.begin(), functions.end(),
+                       [name](const auto& function) { return name == function.first; });
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+}
+
+// One character of the typed text: its code point and its UTF-8 bytes.
+struct Character {
+    char32_t code = 0;
+    std::string bytes;
+};
+
+// Splits UTF-8 into characters; a byte that starts no valid sequence is a character of its own
+// (U+FFFD), so that every text has a defined reading.
+std::vector<Character> characters(std::string_view text) {
+    std::vector<Character> found;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            found.push_back({U'\uFFFD', std::string(text.substr(i, 1))});
+            ++i;
+            continue;
+        }
+        found.push_back({code, std::string(text.substr(i, length))});
+        i += length;
+    }
+    return found;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// A character for a message: itself in quotes when it can be seen, else its code point.
+std::string shown(const Character& character) {
+    if (character.code > 0x20 && character.code != 0x7F && character.code != 0xFFFD &&
+        !(character.code >= 0x80 && character.code < 0xA0)) {
+        return quoted(character.bytes);
+    }
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string code = "U+";
+    for (int shift = character.code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
+        code += hex[(character.code >> shift) & 0xF];
+    }
+    return "the character " + code;
+}
+
+std::string atPosition(std::size_t position) {
+    return " at position " + std::to_string(position);
+}
+
+} // namespace
+
+std::string_view expressionName(ExpressionKind kind) {
+    switch (kind) {
+    case ExpressionKind::Road:
+        return "road y(x)";
+    case ExpressionKind::Wheel:
+        return "wheel r(t)";
+    case ExpressionKind::Period:
+        break;
+    }
+    return "period P";
+}
+
+std::string_view expressionVariable(ExpressionKind kind) {
+    switch (kind) {
+    case ExpressionKind::Road:
+        return "x";
+    case ExpressionKind::Wheel:
+        return "t";
+    case ExpressionKind::Period:
+        break;
+    }
+    return "";
+}
+
+struct Expression::Parser {
+    mu::Parser parser;
+    double variable = 0;
+
+    Parser(ExpressionKind kind, const std::string& formula) {
+        parser.ClearFun();
+        parser.ClearConst();
+        for (const auto& [name, function] : functions) {
+            parser.DefineFun(name, function);
+        }
+        parser.DefineConst("pi", std::numbers::pi);
+        parser.DefineConst("e", std::numbers::e);
+        if (kind != ExpressionKind::Period) {
+            parser.DefineVar(std::string(expressionVariable(kind)), &variable);
+        }
+        parser.SetExpr(formula);
+        // muparser reads the text at the first evaluation, and only then reports its errors.
+        parser.Eval();
+    }
+};
+
+namespace {
+
+// What muparser understood of a text it refused, in this program's words.
+class Diagnosis {
+public:
+    Diagnosis(ExpressionKind kind, const std::string& formula, const mu::Parser::exception_type& e)
+        : kind_(kind), formula_(formula), token_(e.GetToken()), pos_(e.GetPos()) {
+        explain(e.GetCode());
+    }
+
+    const std::string& reason() const { return reason_; }
+    std::size_t position() const { return position_; }
+
+private:
+    // muparser names a token by where it starts, or for some errors by where it ends.
+    std::size_t tokenPosition() const {
+        if (pos_ < 0) {
+            return end();
+        }
+        const auto pos = static_cast<std::size_t>(pos_);
+        if (formula_.compare(pos, token_.size(), token_) == 0) {
+            return pos + 1;
+        }
+        if (pos >= token_.size() &&
+            formula_.compare(pos - token_.size(), token_.size(), token_) == 0) {
+            return pos - token_.size() + 1;
+        }
+        return std::min(pos + 1, end());
+    }
+
+    std::size_t end() const { return formula_.size() + 1; }
+
+    // The last character before the 1-based position that is not a blank, or 0.
+    char before(std::size_t position) const {
+        for (std::size_t i = position - 1; i > 0; --i) {
+            if (formula_[i - 1] != ' ') {
+                return formula_[i - 1];
+            }
+        }
+        return 0;
+    }
+
+    void unknownToken() {
+        position_ = tokenPosition();
+        if (isDigit(token_.front()) || token_.front() == '.') {
+            const auto letter = std::find_if(token_.begin(), token_.end(), isLetter);
+            const bool exponent = letter != token_.end() && (*letter == 'e' || *letter == 'E') &&
+                                  std::all_of(letter + 1, token_.end(), isDigit);
+            if (exponent && std::isinf(std::strtod(token_.c_str(), nullptr))) {
+                reason_ = "the number " + quoted(token_) + " is too large";
+            } else if (letter != token_.end() && !exponent) {
+                reason_ = quoted(token_) +
+                          " is not a number (a product is written with *, as in 2*" +
+                          std::string(letter, token_.end()) + ")";
+            } else {
+                reason_ = quoted(token_) + " is not a number";
+            }
+            return;
+        }
+        if (isFunction(token_)) {
+            reason_ =
+                token_ + " needs its argument in parentheses, as in " + token_ + "(" +
+                (kind_ == ExpressionKind::Period ? "1" : std::string(expressionVariable(kind_))) +
+                ")";
+            return;
+        }
+        reason_ = "unknown name " + quoted(token_);
+        if (token_ == "x" || token_ == "t") {
+            reason_ += kind_ == ExpressionKind::Period
+                           ? " (the period is a number, with no variable)"
+                           : " (the " + std::string(expressionName(kind_)) + " is a formula in " +
+                                 std::string(expressionVariable(kind_)) + ")";
+        } else if (token_ == "log") {
+            reason_ += " (ln is the natural logarithm, log10 the common one)";
+        } else if (token_ == "_pi" || token_ == "PI" || token_ == "Pi") {
+            reason_ += " (write pi)";
+        }
+    }
+
+    void explain(mu::EErrorCodes code) {
+        switch (code) {
+        case mu::ecUNASSIGNABLE_TOKEN:
+            unknownToken();
+            return;
+        case mu::ecIDENTIFIER_TOO_LONG:
+            position_ = tokenPosition();
+            reason_ = "a name is too long";
+            return;
+        case mu::ecMISSING_PARENS:
+            position_ = end();
+            reason_ = "missing \")\"";
+            return;
+        case mu::ecUNEXPECTED_EOF:
+            position_ = end();
+            reason_ = "missing operand";
+            return;
+        case mu::ecUNEXPECTED_OPERATOR:
+            position_ = tokenPosition();
+            reason_ = "unexpected operator " + quoted(token_);
+            return;
+        case mu::ecUNEXPECTED_VAL:
+        case mu::ecUNEXPECTED_VAR:
+        case mu::ecUNEXPECTED_FUN:
+            position_ = tokenPosition();
+            reason_ = "missing operator before " + quoted(token_);
+            return;
+        case mu::ecTOO_FEW_PARAMS:
+            position_ = tokenPosition();
+            reason_ = "missing argument of " + token_;
+            return;
+        case mu::ecUNEXPECTED_PARENS:
+            position_ = tokenPosition();
+            if (token_ == "(") {
+                reason_ = "missing operator before \"(\"";
+            } else {
+                const char previous = before(position_);
+                reason_ = previous == '(' || isOperator(previous)
+                              ? "missing operand before \")\""
+                              : "\")\" without a matching \"(\"";
+            }
+            return;
+        default:
+            // A sign with nothing after it reaches muparser's evaluation before it is noticed.
+            position_ = pos_ >= 0 ? std::min(static_cast<std::size_t>(pos_), end()) : end();
+            reason_ = "missing operand";
+            return;
+        }
+    }
+
+    ExpressionKind kind_;
+    const std::string& formula_;
+    std::string token_;
+    int pos_;
+    std::string reason_;
+    std::size_t position_ = 0;
+};
+
+std::string subject(ExpressionKind kind) {
+    return "The " + std::string(expressionName(kind));
+}
+
+// The text as muparser reads it, one byte a character, or the error that stops it first.
+std::string formulaOf(ExpressionKind kind, std::string_view text) {
+    const std::vector<Character> typed = characters(text);
+    if (typed.size() > Expression::maxCharacters) {
+        throw ExpressionError(
+            subject(kind) + " is too long to read: " + std::to_string(typed.size()) +
+                " characters, at most " + std::to_string(Expression::maxCharacters) + ".",
+            0);
+    }
+    const std::string cannot = subject(kind) + " = " + std::string(text) + " cannot be read: ";
+    std::string formula;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char32_t c = typed[i].code;
+        const std::size_t position = i + 1;
+        if (c == U'\u2212') {
+            formula += '-';
+        } else if (c == ' ' || c == '\t') {
+            formula += ' ';
+        } else if (c < 0x80 &&
+                   (isLetter(static_cast<char>(c)) || isDigit(static_cast<char>(c)) ||
+                    isOperator(static_cast<char>(c)) || c == '.' || c == '(' || c == ')')) {
+            formula += static_cast<char>(c);
+        } else if (c == ',') {
+            throw ExpressionError(cannot + "unexpected \",\"" + atPosition(position) +
+                                      " (decimals are written with a point, as in 2.5).",
+                                  position);
+        } else {
+            throw ExpressionError(
+                cannot + "unexpected " + shown(typed[i]) + atPosition(position) + ".", position);
+        }
+    }
+    const auto last = formula.find_last_not_of(' ');
+    if (last == std::string::npos) {
+        const std::string_view variable = expressionVariable(kind);
+        throw ExpressionError(subject(kind) + " is empty: type " +
+                                  (variable.empty()
+                                       ? std::string("a number or a formula such as 2*pi")
+                                       : "a formula in " + std::string(variable)) +
+                                  ".",
+                              0);
+    }
+    // A trailing sign would otherwise reach muparser's evaluation, which reports it poorly.
+    if (isOperator(formula[last])) {
+        throw ExpressionError(cannot + "missing operand" + atPosition(formula.size() + 1) + ".",
+                              formula.size() + 1);
+    }
+    return formula;
+}
+
+} // namespace
+
+Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind), text_(text) {
+    const std::string formula = formulaOf(kind, text);
+    try {
+        parser_ = std::make_unique<Parser>(kind, formula);
+    } catch (const mu::Parser::exception_type& e) {
+        const Diagnosis diagnosis(kind, formula, e);
+        throw ExpressionError(subject(kind) + " = " + text_ + " cannot be read: " +
+                                  diagnosis.reason() + atPosition(diagnosis.position()) + ".",
+                              diagnosis.position());
+    }
+}
+
+Expression::Expression(const Expression& other) : Expression(other.kind_, other.text_) {}
+
+Expression& Expression::operator=(const Expression& other) {
+    if (this != &other) {
+        *this = Expression(other);
+    }
+    return *this;
+}
+
+Expression::Expression(Expression&& other) noexcept = default;
+Expression& Expression::operator=(Expression&& other) noexcept = default;
+Expression::~Expression() = default;
+
+double Expression::operator()(double variable) const {
+    parser_->variable = variable;
+    try {
+        return parser_->parser.Eval();
+    } catch (const mu::Parser::exception_type&) {
+        // A text that read once evaluates again; this only keeps the promise never to throw.
+        return std::nan("");
+    }
+}
