@@ -95,10 +95,20 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// Characters that show as nothing or as a blank: controls, the other spaces, the joiners and
+// marks of direction, the byte-order mark, and what stands for bytes that are not UTF-8.
+bool invisible(char32_t c) {
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
+           c == 0xFEFF || c == 0xFFFD;
+}
+
 // A character for a message: itself in quotes when it can be seen, else its code point.
 std::string shown(const Character& character) {
-    if (character.code > 0x20 && character.code != 0x7F && character.code != 0xFFFD &&
-        !(character.code >= 0x80 && character.code < 0xA0)) {
+    if (character.code == '"') {
+        return "'\"'";
+    }
+    if (!invisible(character.code)) {
         return quoted(character.bytes);
     }
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -106,7 +116,7 @@ std::string shown(const Character& character) {
     for (int shift = character.code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
         code += hex[(character.code >> shift) & 0xF];
     }
-    return "the character " + code;
+    return "character " + code;
 }
 
 std::string atPosition(std::size_t position) {
@@ -170,8 +180,10 @@ public:
         explain(e.GetCode());
     }
 
+    // What is wrong, at position(), and a hint how to write it (or nothing).
     const std::string& reason() const { return reason_; }
     std::size_t position() const { return position_; }
+    const std::string& hint() const { return hint_; }
 
 private:
     // muparser names a token by where it starts, or for some errors by where it ends.
@@ -202,40 +214,46 @@ private:
         return 0;
     }
 
+    // The letters, digits, points and underscores from the 1-based position on: what the user
+    // sees as the word muparser stopped at.
+    std::string wordAt(std::size_t position) const {
+        std::size_t last = position - 1;
+        while (last < formula_.size() &&
+               (isLetter(formula_[last]) || isDigit(formula_[last]) || formula_[last] == '.')) {
+            ++last;
+        }
+        return last > position - 1 ? formula_.substr(position - 1, last - (position - 1)) : token_;
+    }
+
     void unknownToken() {
         position_ = tokenPosition();
-        if (isDigit(token_.front()) || token_.front() == '.') {
-            const auto letter = std::find_if(token_.begin(), token_.end(), isLetter);
-            const bool exponent = letter != token_.end() && (*letter == 'e' || *letter == 'E') &&
-                                  std::all_of(letter + 1, token_.end(), isDigit);
-            if (exponent && std::isinf(std::strtod(token_.c_str(), nullptr))) {
-                reason_ = "the number " + quoted(token_) + " is too large";
-            } else if (letter != token_.end() && !exponent) {
-                reason_ = quoted(token_) +
-                          " is not a number (a product is written with *, as in 2*" +
-                          std::string(letter, token_.end()) + ")";
-            } else {
-                reason_ = quoted(token_) + " is not a number";
-            }
+        const std::string word = wordAt(position_);
+        if (isDigit(word.front()) || word.front() == '.') {
+            char* end = nullptr;
+            const double value = std::strtod(word.c_str(), &end);
+            reason_ = end == word.c_str() + word.size() && std::isinf(value)
+                          ? "the number " + quoted(word) + " is too large"
+                          : quoted(word) + " is not a number";
             return;
         }
-        if (isFunction(token_)) {
-            reason_ =
-                token_ + " needs its argument in parentheses, as in " + token_ + "(" +
+        if (isFunction(word)) {
+            reason_ = word + " without its argument in parentheses";
+            hint_ =
+                "write " + word + "(" +
                 (kind_ == ExpressionKind::Period ? "1" : std::string(expressionVariable(kind_))) +
                 ")";
             return;
         }
-        reason_ = "unknown name " + quoted(token_);
-        if (token_ == "x" || token_ == "t") {
-            reason_ += kind_ == ExpressionKind::Period
-                           ? " (the period is a number, with no variable)"
-                           : " (the " + std::string(expressionName(kind_)) + " is a formula in " +
-                                 std::string(expressionVariable(kind_)) + ")";
-        } else if (token_ == "log") {
-            reason_ += " (ln is the natural logarithm, log10 the common one)";
-        } else if (token_ == "_pi" || token_ == "PI" || token_ == "Pi") {
-            reason_ += " (write pi)";
+        reason_ = "unknown name " + quoted(word);
+        if (word == "x" || word == "t") {
+            hint_ = kind_ == ExpressionKind::Period
+                        ? "the period is a number, with no variable"
+                        : "the " + std::string(expressionName(kind_)) + " is a formula in " +
+                              std::string(expressionVariable(kind_));
+        } else if (word == "log") {
+            hint_ = "ln is the natural logarithm, log10 the common one";
+        } else if (word == "_pi" || word == "PI" || word == "Pi") {
+            hint_ = "write pi";
         }
     }
 
@@ -294,6 +312,7 @@ private:
     std::string token_;
     int pos_;
     std::string reason_;
+    std::string hint_;
     std::size_t position_ = 0;
 };
 
@@ -358,9 +377,11 @@ Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind)
         parser_ = std::make_unique<Parser>(kind, formula);
     } catch (const mu::Parser::exception_type& e) {
         const Diagnosis diagnosis(kind, formula, e);
-        throw ExpressionError(subject(kind) + " = " + text_ + " cannot be read: " +
-                                  diagnosis.reason() + atPosition(diagnosis.position()) + ".",
-                              diagnosis.position());
+        throw ExpressionError(
+            subject(kind) + " = " + text_ + " cannot be read: " + diagnosis.reason() +
+                atPosition(diagnosis.position()) +
+                (diagnosis.hint().empty() ? "" : " (" + diagnosis.hint() + ")") + ".",
+            diagnosis.position());
     }
 }
 

@@ -43,6 +43,10 @@ constexpr double closingTolerance = 1e-9;
 // rounding in the tables and the formula stays a thousand times below it.
 constexpr double cutTolerance = 1e-9;
 
+// A road that comes this close to the axle, relative to its depth, touches it: the wheel's radius
+// would be nothing there, and the turn across it without end. Likewise a wheel's radius.
+constexpr double touchTolerance = 1e-12;
+
 // Boost's Brent minimiser takes at most half the mantissa's bits; iterations are bounded so that a
 // formula that is not a number somewhere cannot keep it going.
 constexpr int brentBits = std::numeric_limits<double>::digits / 2;
@@ -82,8 +86,12 @@ template <class F> std::pair<double, double> maximise(F f, double a, double b) {
     return {at, -value};
 }
 
-// A root of f between a and b, where f changes sign.
+// A root of f between a and b (in either order), where f changes sign.
 template <class F> double root(F f, double a, double b, double fa, double fb) {
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(fa, fb);
+    }
     std::uintmax_t iterations = brentIterations;
     const auto [low, high] = boost::math::tools::toms748_solve(
         f, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(48), iterations);
@@ -196,7 +204,8 @@ void RoadWheel::buildFromRoad(double period, std::string_view separator) {
     const double step = period / nodes;
     const std::vector<double> ys = nodeValues(formula_, shift_, x0_, step, separator);
     const auto [topX, topY] = highest([this](double x) { return typedValue(x); }, ys, x0_, step);
-    if (topY >= 0) {
+    const double deepest = -*std::min_element(ys.begin(), ys.end());
+    if (topY >= -touchTolerance * deepest) {
         throw reachesTheAxle(formula_, shift_, topX, topY, separator);
     }
     xs_.resize(nodes + 1);
@@ -241,7 +250,7 @@ void RoadWheel::buildFromWheel(std::string_view separator) {
     std::transform(rhos_.begin(), rhos_.end(), negated.begin(), std::negate<>());
     const auto [lowT, minusR] =
         highest([this](double t) { return -typedValue(t); }, negated, 0, step);
-    if (minusR >= 0) {
+    if (-minusR <= touchTolerance * *std::max_element(rhos_.begin(), rhos_.end())) {
         throw notPositive(formula_, lowT, -minusR, separator);
     }
     ts_.resize(nodes + 1);

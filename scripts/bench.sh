@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the optimised program and runs the roll benchmark twice: in a real X window (a private
-# Xvfb with Qt's xcb platform) and on Qt's offscreen platform, each with its own floor.
+# Xvfb with Qt's xcb platform) and on Qt's offscreen platform, each with its own floor; then the
+# roads-and-wheels benchmark: its buttons' times on one core and the exactness of the turns.
 #   scripts/bench.sh [ROUNDS]      rounds of floor and roll in each run, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,3 +14,6 @@ QT_QPA_PLATFORM=xcb scripts/xvfb.sh build/release/bench/bench_roll "$rounds"
 echo
 echo "== Offscreen"
 QT_QPA_PLATFORM=offscreen build/release/bench/bench_roll "$rounds"
+echo
+echo "== Roads and wheels, one core"
+build/release/bench/bench_roadwheel

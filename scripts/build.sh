@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one CMake preset: release by default. The windows preset first
-# makes (or finds in its cache) Qt and giflib cross-built for Windows.
+# makes (or finds in its cache) Qt, giflib and muparser cross-built for Windows, and Boost's
+# headers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 if [ "$preset" = windows ]; then
     mapfile -t prefixes < <(scripts/windows-deps.sh)
-    prefix_path="${prefixes[0]};${prefixes[1]}"
+    prefix_path=$(IFS=';' && echo "${prefixes[*]}")
     # A new cache folder (another Qt version or options) configures the build anew.
     if ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix_path" build/windows/CMakeCache.txt 2>/dev/null; then
         rm -rf build/windows/CMakeCache.txt build/windows/CMakeFiles build/windows/build.ninja

@@ -10,6 +10,7 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
+    libmuparser-dev libboost-math-dev
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds what the Windows build needs and Debian does not package for Windows: Qt (from
-# Debian's own qt6-base source, the version the Linux build uses) and giflib (likewise), with
-# MinGW-w64. Each is installed into a cache outside the clone and reused while its version and
-# options are unchanged; a second run does nothing. Prints the two prefixes, Qt's first, one a
-# line.
+# Debian's own qt6-base source, the version the Linux build uses), giflib and muparser (likewise),
+# with MinGW-w64; and gives the Windows compiler Boost's headers (header-only Boost.Math) in a
+# folder of their own. Each is installed into a cache outside the clone and reused while its
+# version and options are unchanged; a second run does nothing. Prints the prefixes, one a line:
+# Qt's, giflib's, muparser's and Boost's.
 #
 #   scripts/windows-deps.sh        cache: $BUMPWALK_WINDOWS_CACHE, default ~/.cache/bumpwalk
 set -euo pipefail
@@ -173,6 +174,49 @@ build_gif() {
     cp "$src/COPYING" "$prefix/COPYING"
 }
 
+# muparser: its own CMake build, a static library without OpenMP, samples or tests; its CMake
+# package carries MUPARSER_STATIC to the program.
+muparser_version=$(dpkg-query -W -f='${Version}' libmuparser-dev 2>/dev/null ||
+    apt-cache show libmuparser-dev | sed -n 's/^Version: //p' | head -n 1)
+
+build_muparser() {
+    local work="$1" prefix="$2"
+    say "fetching Debian's muparser $muparser_version source"
+    local src
+    src=$(fetch_source muparser "$muparser_version" "$work")
+    cmake -S "$src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_SHARED_LIBS=OFF \
+        -DENABLE_OPENMP=OFF \
+        -DENABLE_SAMPLES=OFF \
+        -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 || {
+        tail -n 40 "$work/configure.log" >&2
+        say "configuring muparser failed"
+        exit 1
+    }
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
+        tail -n 40 "$work/build.log" >&2
+        say "building muparser failed"
+        exit 1
+    }
+    cmake --install "$work/build" >/dev/null
+    cp "$src/LICENSE" "$prefix/LICENSE"
+}
+
+# Boost: the host's headers, copied, so that the Windows compiler is pointed at a folder holding
+# only boost/ and never at /usr/include, whose other headers are the host's.
+boost_package=$(dpkg-query -S /usr/include/boost/version.hpp | cut -d: -f1)
+boost_version=$(dpkg-query -W -f='${Version}' "$boost_package")
+
+build_boost() {
+    local work="$1" prefix="$2"
+    say "copying Boost $boost_version's headers"
+    mkdir -p "$prefix/include"
+    cp -R /usr/include/boost "$prefix/include/"
+}
+
 # Each cache folder is named after what it was built from and how, so that a change of either
 # builds a new one.
 qt_prefix="$cache/qt-${qt_version%%+*}-mingw-$(qt_key)"
@@ -187,6 +231,26 @@ else
     say "giflib for Windows is in $gif_prefix"
 fi
 
+muparser_key=$(printf '%s\n' "$muparser_version" "$(cat "$toolchain")" "$(declare -f build_muparser)" |
+    sha256sum | cut -c1-12)
+muparser_prefix="$cache/muparser-${muparser_version%%-*}-mingw-$muparser_key"
+boost_key=$(printf '%s\n' "$boost_version" "$(declare -f build_boost)" | sha256sum | cut -c1-12)
+boost_prefix="$cache/boost-${boost_version%%[+-]*}-mingw-$boost_key"
+
+if [ -d "$muparser_prefix" ]; then
+    say "muparser for Windows is cached in $muparser_prefix"
+else
+    build_into_cache "$muparser_prefix" build_muparser
+    say "muparser for Windows is in $muparser_prefix"
+fi
+
+if [ -d "$boost_prefix" ]; then
+    say "Boost's headers for Windows are cached in $boost_prefix"
+else
+    build_into_cache "$boost_prefix" build_boost
+    say "Boost's headers for Windows are in $boost_prefix"
+fi
+
 if [ -d "$qt_prefix" ]; then
     say "Qt for Windows is cached in $qt_prefix"
 else
@@ -196,3 +260,5 @@ else
 fi
 echo "$qt_prefix"
 echo "$gif_prefix"
+echo "$muparser_prefix"
+echo "$boost_prefix"
