@@ -21,6 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class RoadsWheelsPage;
 class WheelsPage;
 
 // The five exclamations, one of which ends every roll.
@@ -58,6 +59,7 @@ public:
     QPlainTextEdit* Memo5;
     QPushButton* ZembriksBtn;
     WheelsPage* TabSheet3;
+    RoadsWheelsPage* TabSheet4;
     StaticText* StaticText1;
 
     QColor WheelColor;

@@ -147,6 +147,10 @@ void TestWindow::focusOrder_data() {
                                                     "TraceChk",   "SpeedBar",     "SavePicbtn",
                                                     "SaveGifbtn", "Solvebtn",     "Memo6",
                                                     "tab row"};
+    QTest::newRow("fourth page") << 3 << QStringList{"ExamplesCmb",  "RoadEdt",      "PeriodEdt",
+                                                     "MakeWheelbtn", "WheelEdt",     "MakeRoadbtn",
+                                                     "PeriodsEdt",   "MakeClosebtn", "PairRollbtn",
+                                                     "ResultsMemo",  "Memo7",        "tab row"};
 }
 
 void TestWindow::focusOrder() {
