@@ -140,21 +140,10 @@ void TForm1::buildLayout() {
 
     // The chain starts from the tab row itself, not the tab widget: ordered after the tab widget,
     // a control would land after the last of the pages' controls that the tab widget holds.
-    std::vector<QWidget*> order = {PageControl1->tabBar(),
-                                   Roadbtn,
-                                   Rollbtn,
-                                   Memo2,
-                                   Memo1,
-                                   Calcbtn,
-                                   Button1,
-                                   Memo3,
-                                   Memo4,
-                                   ArcEdt,
-                                   HEdt,
-                                   RangeEdt,
-                                   CEdt,
-                                   Memo5,
-                                   ZembriksBtn};
+    QWidget* const tabRow = PageControl1->tabBar();
+    std::vector<QWidget*> order = {tabRow,  Roadbtn,  Rollbtn, Memo2, Memo1,
+                                   Calcbtn, Button1,  Memo3,   Memo4, ArcEdt,
+                                   HEdt,    RangeEdt, CEdt,    Memo5, ZembriksBtn};
     for (const auto& page : {TabSheet3->focusOrder(), TabSheet4->focusOrder()}) {
         order.insert(order.end(), page.begin(), page.end());
     }

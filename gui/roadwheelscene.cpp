@@ -21,6 +21,12 @@ constexpr double axleDot = 3;
 constexpr double contactMark = 5;
 constexpr double lineWidth = 1;
 
+// At a fractional scale factor the bitmap's device pixels round the picture's logical size up or
+// down; the logical size itself is a whole number.
+double logicalSize(int devicePixels, double ratio) {
+    return std::round(devicePixels / ratio);
+}
+
 struct View {
     double ratio;
     double scale;
@@ -32,8 +38,8 @@ struct View {
 // How `pair` fits into `picture`, or nothing where some of it is not a finite number of pixels.
 std::optional<View> viewOf(const RoadWheel& pair, const QImage& picture) {
     const double ratio = picture.devicePixelRatio();
-    const double width = picture.width() / ratio;
-    const double height = picture.height() / ratio;
+    const double width = logicalSize(picture.width(), ratio);
+    const double height = logicalSize(picture.height(), ratio);
     const double reach = pair.maxRadius();
     const double scale = std::min((height - skyAbove - groundBelow) / (2 * reach),
                                   width / (fewestPeriods * pair.period()));
@@ -50,6 +56,10 @@ std::optional<View> viewOf(const RoadWheel& pair, const QImage& picture) {
 }
 
 } // namespace
+
+double RoadWheelScene::logicalWidth() const {
+    return logicalSize(picture_.width(), ratio_);
+}
 
 RoadWheelScene::RoadWheelScene(QImage& picture, Canvas& canvas, QColor wheelColour)
     : picture_(picture), canvas_(canvas), wheelColour_(wheelColour) {}
@@ -140,11 +150,13 @@ void RoadWheelScene::drawWheel(double axleX) {
         for (const LabPoint& p : region) {
             cut.push_back(pixel(p));
         }
+        // A cut far thinner than a pixel still shows, as one pixel at least.
         for (Canvas* c : {&canvas_, &backgroundCanvas_}) {
             c->penWidth = 1;
             c->penColor = cutColour;
             c->brushColor = cutColour;
             c->polygon(cut);
+            c->fillRect({cut.front().x, cut.front().y, cut.front().x + 1, cut.front().y + 1});
         }
         cutShown_ = true;
     }

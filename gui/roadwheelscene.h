@@ -71,7 +71,7 @@ public:
     const std::vector<Point>& wheelPixels() const { return outline_; }
 
 private:
-    double logicalWidth() const { return picture_.width() / ratio_; }
+    double logicalWidth() const;
     Point pixel(LabPoint p) const;
     // Pixels of the given logical size, at least one.
     int devicePixels(double logical) const;

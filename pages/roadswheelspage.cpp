@@ -69,8 +69,8 @@ std::string textOf(const QLineEdit* field) {
 }
 
 // How the picture's description names what its road was made from.
-QString roadOf(const QString& road) {
-    return "The road y(x) = " + road;
+QString roadOf(const QString& road, const QString& period) {
+    return "The road y(x) = " + road + " of period P = " + period;
 }
 
 QString roadOfTheWheel(const QString& wheel) {
@@ -243,7 +243,8 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     const QString formula = fromView(example.formula);
     const std::string separator = decimalSeparator();
     if (example.shape == LabShape::Road) {
-        show(makeTheWheel(example.formula, example.period, separator), roadOf(formula));
+        show(makeTheWheel(example.formula, example.period, separator),
+             roadOf(formula, fromView(example.period)));
         RoadEdt->setText(formula);
         PeriodEdt->setText(fromView(example.period));
     } else {
@@ -255,7 +256,7 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
 
 void RoadsWheelsPage::MakeWheelbtnClick() {
     show(makeTheWheel(textOf(RoadEdt), textOf(PeriodEdt), decimalSeparator()),
-         roadOf(RoadEdt->text()));
+         roadOf(RoadEdt->text(), PeriodEdt->text()));
 }
 
 void RoadsWheelsPage::MakeRoadbtnClick() {
@@ -266,7 +267,7 @@ void RoadsWheelsPage::MakeClosebtnClick() {
     const LabOutcome outcome =
         makeItClose(textOf(RoadEdt), textOf(PeriodEdt), PeriodsEdt->value(), decimalSeparator());
     const QString shifted = QString::fromStdString(outcome.roadText);
-    show(outcome, roadOf(shifted));
+    show(outcome, roadOf(shifted, PeriodEdt->text()));
     RoadEdt->setText(shifted);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/U_Bumpwalk.h"
 #include "gui/messages.h"
+#include "pages/roadswheelspage.h"
 #include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
@@ -93,6 +94,8 @@ inline std::unique_ptr<TForm1> makeForm() {
     form->setFramePause(std::chrono::milliseconds(0));
     // The third page's rolls as fast as its slider goes: no pause.
     form->TabSheet3->SpeedBar->setValue(form->TabSheet3->SpeedBar->minimum());
+    // The fourth page's rolls without a pause between frames.
+    form->TabSheet4->setFramePause(std::chrono::milliseconds(0));
     form->show();
     return form;
 }
