@@ -169,16 +169,17 @@ void RoadWheelScene::drawWheel(double axleX) {
     }
     levelLine(canvas_, box.left, box.right + 1);
 
-    const int dot = devicePixels(axleDot);
-    canvas_.brushColor = Qt::black;
-    canvas_.fillRect(
-        {axle.x - dot / 2, axle.y - dot / 2, axle.x - dot / 2 + dot, axle.y - dot / 2 + dot});
     const int mark = devicePixels(contactMark);
     const Point contact = pixel(pair.contactPoint(axleX));
     const Rect contactBox{contact.x - mark / 2, contact.y - mark / 2, contact.x - mark / 2 + mark,
                           contact.y - mark / 2 + mark};
     canvas_.brushColor = contactColour;
     canvas_.fillRect(contactBox);
+    // The axle last: on a wheel that nearly reaches it, the road lies within the contact mark.
+    const int dot = devicePixels(axleDot);
+    canvas_.brushColor = Qt::black;
+    canvas_.fillRect(
+        {axle.x - dot / 2, axle.y - dot / 2, axle.x - dot / 2 + dot, axle.y - dot / 2 + dot});
 
     // What the erasing paints over: the outline with its pen, and the marks.
     const int grow = pen + 1;
