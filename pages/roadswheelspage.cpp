@@ -311,7 +311,7 @@ void RoadsWheelsPage::describePicture() {
     QString text = QString("%1 over about %2 periods, black ground under white sky, the axle's "
                            "level line in grey, and the road's wheel in violet with its contact "
                            "point in green. ")
-                       .arg(madeFrom_, QString::number(std::max(1L, std::lround(periods))));
+                       .arg(madeFrom_, QString::number(std::max(1.0, std::round(periods)), 'f', 0));
     if (rolling_) {
         text += "The wheel is rolling to the right.";
     } else if (scene.axleX() == 0) {
