@@ -3,7 +3,6 @@
 #include "core/numbertext.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
-#include <boost/math/quadrature/tanh_sinh.hpp>
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/roots.hpp>
 
@@ -46,6 +45,11 @@ constexpr double cutTolerance = 1e-9;
 // A road that comes this close to the axle, relative to its depth, touches it: the wheel's radius
 // would be nothing there, and the turn across it without end. Likewise a wheel's radius.
 constexpr double touchTolerance = 1e-12;
+
+// Periods, turns and road lengths beyond these cannot be divided into the tables' nodes and
+// wrapped into one period in double precision.
+constexpr double smallest = 1e-300;
+constexpr double largest = 1e300;
 
 // Boost's Brent minimiser takes at most half the mantissa's bits; iterations are bounded so that a
 // formula that is not a number somewhere cannot keep it going.
@@ -113,6 +117,15 @@ double wrap(double v, double start, double length, double& whole) {
     return std::clamp(v - whole * length, start, start + length);
 }
 
+// The node interval that u, counted in node spacings from the first node, falls into; the first
+// or last one for a u outside the table or not a number.
+std::size_t nodeIndex(double u) {
+    if (!(u > 0)) {
+        return 0;
+    }
+    return u < nodes - 1 ? static_cast<std::size_t>(u) : std::size_t{nodes - 1};
+}
+
 // The index of the interval [values[k], values[k + 1]] that holds v, for increasing values.
 std::size_t intervalOf(const std::vector<double>& values, double v) {
     const auto above = std::upper_bound(values.begin() + 1, values.end() - 1, v);
@@ -136,6 +149,26 @@ RoadWheelError reachesTheAxle(const Expression& road, double shift, double x, do
     return RoadWheelError(subject(road, shift) + " reaches the axle: y = " +
                           number(y, 6, separator) + " at x = " + number(x, 6, separator) +
                           ", and the road must stay below y = 0 all along the period.");
+}
+
+// Whether a period is one the tables can hold; the message names it as `name` ("The period P =
+// 2*pi").
+void checkPeriod(double value, const std::string& name, std::string_view separator) {
+    if (!std::isfinite(value)) {
+        throw RoadWheelError(name + " has no finite value.");
+    }
+    if (value <= 0) {
+        throw RoadWheelError(name + " is " + number(value, 6, separator) +
+                             ": a period must be positive.");
+    }
+    if (value < smallest) {
+        throw RoadWheelError(name + " is too small to compute with: a period must be at least " +
+                             "1e-300.");
+    }
+    if (value > largest) {
+        throw RoadWheelError(name + " is too large to compute with: a period must be at most " +
+                             "1e300.");
+    }
 }
 
 RoadWheelError notPositive(const Expression& wheel, double t, double r,
@@ -195,10 +228,7 @@ RoadWheel RoadWheel::fromWheel(const Expression& wheel, std::string_view separat
 }
 
 void RoadWheel::buildFromRoad(double period, std::string_view separator) {
-    if (!std::isfinite(period) || period <= 0) {
-        throw RoadWheelError("The period P must be a positive number; it is " +
-                             number(period, 6, separator) + ".");
-    }
+    checkPeriod(period, "The period P", separator);
     period_ = period;
     x0_ = -period / 2;
     const double step = period / nodes;
@@ -235,9 +265,13 @@ void RoadWheel::buildFromRoad(double period, std::string_view separator) {
     }
     t0_ = ts_.front();
     turn_ = ts_.back() - ts_.front();
-    if (!std::isfinite(turn_)) {
+    if (!(turn_ <= largest)) {
         throw RoadWheelError(subject(formula_, shift_) +
                              " turns the wheel too far in one period to be computed.");
+    }
+    if (turn_ < smallest) {
+        throw RoadWheelError(subject(formula_, shift_) +
+                             " turns the wheel too little in one period to be computed.");
     }
     grid_.assign(rhos_.begin(), rhos_.end());
 }
@@ -272,8 +306,11 @@ void RoadWheel::buildFromWheel(std::string_view separator) {
         xs_[k + 1] = xs_[k] + integral(radius, ts_[k], ts_[k + 1]);
     }
     period_ = xs_.back();
-    if (!std::isfinite(period_)) {
+    if (!(period_ <= largest)) {
         throw RoadWheelError(subject(formula_, 0) + " makes a road too long to be computed.");
+    }
+    if (period_ < smallest) {
+        throw RoadWheelError(subject(formula_, 0) + " makes a road too short to be computed.");
     }
     x0_ = 0;
     t0_ = 0;
@@ -301,17 +338,13 @@ void RoadWheel::finish() {
 
 double RoadWheel::tableTurn(double x) const {
     const std::size_t k =
-        shape_ == LabShape::Road
-            ? static_cast<std::size_t>(std::clamp((x - x0_) / (period_ / nodes), 0.0, nodes - 1.0))
-            : intervalOf(xs_, x);
+        shape_ == LabShape::Road ? nodeIndex((x - x0_) / (period_ / nodes)) : intervalOf(xs_, x);
     return hermite(xs_[k], xs_[k + 1], ts_[k], ts_[k + 1], 1 / rhos_[k], 1 / rhos_[k + 1], x);
 }
 
 double RoadWheel::tableX(double t) const {
     const std::size_t k =
-        shape_ == LabShape::Wheel
-            ? static_cast<std::size_t>(std::clamp((t - t0_) / (twoPi / nodes), 0.0, nodes - 1.0))
-            : intervalOf(ts_, t);
+        shape_ == LabShape::Wheel ? nodeIndex((t - t0_) / (twoPi / nodes)) : intervalOf(ts_, t);
     return hermite(ts_[k], ts_[k + 1], xs_[k], xs_[k + 1], rhos_[k], rhos_[k + 1], t);
 }
 
@@ -329,8 +362,8 @@ double RoadWheel::radiusAtT(double s) const {
 
 double RoadWheel::gridRadius(double x) const {
     const double u = (x - x0_) / gridStep_;
-    const double local = std::max(u - std::floor(u / nodes) * nodes, 0.0);
-    const auto k = std::min(static_cast<std::size_t>(local), std::size_t{nodes - 1});
+    const double local = u - std::floor(u / nodes) * nodes;
+    const std::size_t k = nodeIndex(local);
     const double f = local - static_cast<double>(k);
     // Cubic Lagrange through the nodes k - 1 .. k + 2 (grid_ starts one node early).
     const double* g = grid_.data() + k;
@@ -630,13 +663,7 @@ std::vector<std::vector<LabPoint>> RoadWheel::cutRegions(double axleX) const {
 double readPeriod(std::string_view text, std::string_view separator) {
     const Expression period(ExpressionKind::Period, text);
     const double value = period();
-    if (!std::isfinite(value)) {
-        throw RoadWheelError("The period P = " + period.text() + " has no finite value.");
-    }
-    if (value <= 0) {
-        throw RoadWheelError("The period P = " + period.text() + " is " +
-                             number(value, 6, separator) + ": a period must be positive.");
-    }
+    checkPeriod(value, "The period P = " + period.text(), separator);
     return value;
 }
 
@@ -701,8 +728,8 @@ double closingShift(const Expression& road, double period, int periods,
 
     // A shift too small to keep the road below the axle turns the wheel without end.
     struct TooHigh {};
-    // Not const: Boost 1.74 defines integrate() without the const it declares.
-    boost::math::quadrature::tanh_sinh<double> integrator;
+    // The turn is summed over the same node intervals, with the same quadrature, as the wheel's
+    // table will be: the shift found closes the table's turn, not only a nearby one.
     const auto turn = [&](double d) {
         const auto slowness = [&](double x) {
             const double y = road(x);
@@ -714,20 +741,25 @@ double closingShift(const Expression& road, double period, int periods,
             }
             return 1 / (d - y);
         };
-        // The integrand peaks at the road's highest point, where tanh-sinh's nodes crowd: it is
-        // an end of both pieces.
         try {
             double sum = 0;
-            if (topX > start) {
-                sum += integrator.integrate(slowness, start, topX, quadratureTolerance);
-            }
-            if (topX < -start) {
-                sum += integrator.integrate(slowness, topX, -start, quadratureTolerance);
+            for (int k = 0; k < nodes; ++k) {
+                sum += integral(slowness, start + k * step, start + (k + 1) * step);
             }
             return sum;
         } catch (const TooHigh&) {
             return std::numeric_limits<double>::infinity();
         }
+    };
+    // The turn falls as d grows. Near the axle it grows without bound for most roads, but for a
+    // road whose top is a cusp (-sqrt|x|) it stays finite: then no shift may be enough.
+    const auto noShift = [&](double largestTurn) {
+        return RoadWheelError(
+            "No shift d closes the wheel after " + std::to_string(periods) +
+            (periods == 1 ? " period" : " periods") +
+            ": even raised until it nearly touches the axle, the road turns the wheel by only " +
+            number(largestTurn, 6, separator) + " rad a period, short of the " +
+            number(target, 6, separator) + " rad that it needs.");
     };
     const double scale = std::max({std::abs(topY), topY - bottomY, period / twoPi});
     double low = topY + scale;
@@ -748,13 +780,7 @@ double closingShift(const Expression& road, double period, int periods,
         constexpr int closest = 45;
         for (int k = 1; !(lowTurn > target); ++k) {
             if (k > closest) {
-                throw RoadWheelError(
-                    "No shift d closes the wheel after " + std::to_string(periods) +
-                    (periods == 1 ? " period" : " periods") +
-                    ": even raised until it nearly touches the axle, the road turns the wheel by "
-                    "only " +
-                    number(lowTurn, 6, separator) + " rad a period, short of the " +
-                    number(target, 6, separator) + " rad that it needs.");
+                throw noShift(lowTurn);
             }
             high = low;
             highTurn = lowTurn;
@@ -763,12 +789,12 @@ double closingShift(const Expression& road, double period, int periods,
         }
     }
     // Where the road's highest point lies between the nodes and above the one found, the low end
-    // may reach the axle: halve the bracket until it does not.
+    // may reach the axle: halve the bracket until it does not. When every shift that keeps the
+    // road below the axle turns the wheel too little, the halving closes in on the top.
     for (int k = 0; std::isinf(lowTurn); ++k) {
         const double middle = low + (high - low) / 2;
         if (k == std::numeric_limits<double>::digits || middle == low || middle == high) {
-            throw RoadWheelError(subject(road, 0) + " cannot be shifted to close the wheel: " +
-                                 "its highest point could not be found.");
+            throw noShift(highTurn);
         }
         const double middleTurn = turn(middle);
         if (middleTurn > target) {

@@ -54,6 +54,10 @@ struct LabClosing {
     double periodsPerTurn = 0;
 };
 
+// Found by a search of the wheel's lower half at 128 axle positions a period (up to 512 for a
+// wheel that turns more than once a period), against the road's cubic grid, with every deepest
+// place refined by Brent's method on the exact road: a cut too narrow to show between the search's
+// spokes and positions can go unseen.
 struct LabCrash {
     // Some point of the wheel lies below the road, by more than 1e-9 of the wheel's largest
     // radius, at some position of the axle.
@@ -62,7 +66,7 @@ struct LabCrash {
     // a point of the wheel up to the road above it.
     double depth = 0;
     // The axle's x where the cut is deepest, in [0, P); of equally deep cuts (within 1e-9 of the
-    // depth), the first.
+    // largest radius), the first.
     double axleX = 0;
 };
 
@@ -74,11 +78,13 @@ class RoadWheel {
 public:
     // The wheel of the road y = road(x) - shift, one period from -P/2 to P/2, repeated. Throws
     // RoadWheelError when the road has no finite value, or is not below the axle, somewhere in the
-    // period, or when P is not positive and finite.
+    // period; when P is not a finite number from 1e-300 to 1e300; when the turn per period is too
+    // large or too small to compute (beyond 1e300 or below 1e-300).
     static RoadWheel fromRoad(const Expression& road, double period, std::string_view separator,
                               double shift = 0);
     // The road of the wheel r = wheel(t), t from 0 to 2 pi. Throws RoadWheelError when the wheel
-    // has no finite value, or is not positive, somewhere in the turn.
+    // has no finite value, or is not positive, somewhere in the turn, or when its road's period
+    // would lie beyond 1e-300 to 1e300.
     static RoadWheel fromWheel(const Expression& wheel, std::string_view separator);
 
     LabShape shape() const { return shape_; }
@@ -164,14 +170,16 @@ private:
 };
 
 // The period typed as a formula: its value. Throws ExpressionError or RoadWheelError when it is
-// not a positive finite number.
+// not a finite number from 1e-300 to 1e300.
 double readPeriod(std::string_view text, std::string_view separator);
 
-// The three lines of the results text for a road and its wheel:
+// The three lines of the results text for a road and its wheel, such as
 //   One period turns the wheel by 1.570796 rad (90.0000°).
-//   The wheel closes after 4 periods.  |  The wheel does not close: one turn takes 2.374113
-//   periods. The wheel touches the road at one point only.  |  The wheel cuts into the road by up
-//   to 2.380 at x = 12.345.
+//   The wheel closes after 4 periods.
+//   The wheel touches the road at one point only.
+// or, for the second and third,
+//   The wheel does not close: one turn takes 2.374113 periods.
+//   The wheel cuts into the road by up to 2.380 at x = 12.345.
 // Numbers are rounded to 12 significant digits before they are written, so that Linux and Windows
 // write the same text.
 std::vector<std::string> resultLines(const RoadWheel& pair, std::string_view separator);

@@ -345,6 +345,11 @@ void TestRoadWheel::badInput_data() {
     QTest::newRow("infinite period") << "wheel"
                                      << "-1"
                                      << "1/0" << 0 << "The period P = 1/0 has no finite value.";
+    QTest::newRow("period too small to divide")
+        << "wheel"
+        << "-1"
+        << "1e-310" << 0
+        << "The period P = 1e-310 is too small to compute with: a period must be at least 1e-300.";
     QTest::newRow("period in x") << "wheel"
                                  << "-1"
                                  << "2*x" << 0
@@ -375,13 +380,14 @@ void TestRoadWheel::badInput_data() {
                                 << "" << 0
                                 << "The wheel r(t) = x cannot be read: unknown name \"x\" at "
                                    "position 1 (the wheel r(t) is a formula in t).";
-    // -sqrt|x| turns the wheel by at most 4 sqrt(P / 2) a period, however high it is raised.
+    // -sqrt|x| turns the wheel by at most 4 sqrt(P / 2) a period, however high it is raised: 4
+    // here, less the little that the quadrature's last halvings leave out next to the cusp.
     QTest::newRow("no shift closes")
         << "close"
         << "-sqrt(abs(x))"
         << "2" << 1
         << "No shift d closes the wheel after 1 period: even raised until it nearly touches the "
-           "axle, the road turns the wheel by only 4.000000 rad a period, short of the 6.283185 "
+           "axle, the road turns the wheel by only 3.999748 rad a period, short of the 6.283185 "
            "rad that it needs.";
     QTest::newRow("close after no period")
         << "close"
