@@ -86,6 +86,61 @@ Point RoadWheelScene::pixel(LabPoint p) const {
     return {clamped(columnOf(p.x)), clamped(rowOf(p.y))};
 }
 
+std::vector<Point> RoadWheelScene::pixelPath(std::span<const LabPoint> points) const {
+    std::vector<Point> path;
+    const auto add = [&path](Point q) {
+        const std::size_t n = path.size();
+        if (n >= 1 && q == path[n - 1]) {
+            return;
+        }
+        if (n >= 2 && q == path[n - 2]) {
+            path.pop_back();
+        } else if (n >= 2 && q.x - path[n - 1].x == path[n - 1].x - path[n - 2].x &&
+                   q.y - path[n - 1].y == path[n - 1].y - path[n - 2].y) {
+            path.back() = q;
+        } else {
+            path.push_back(q);
+        }
+    };
+    // The points of one column in a row: the first, the highest and the lowest in the order they
+    // came, and the last.
+    std::optional<Point> first;
+    Point last{};
+    Point high{};
+    Point low{};
+    bool highBeforeLow = true;
+    const auto flush = [&] {
+        add(*first);
+        add(highBeforeLow ? high : low);
+        add(highBeforeLow ? low : high);
+        add(last);
+    };
+    for (const LabPoint& p : points) {
+        const Point q = pixel(p);
+        if (first && q.x == first->x) {
+            if (q.y < high.y) {
+                high = q;
+                highBeforeLow = false;
+            }
+            if (q.y > low.y) {
+                low = q;
+                highBeforeLow = true;
+            }
+            last = q;
+            continue;
+        }
+        if (first) {
+            flush();
+        }
+        first = last = high = low = q;
+        highBeforeLow = true;
+    }
+    if (first) {
+        flush();
+    }
+    return path;
+}
+
 void RoadWheelScene::levelLine(Canvas& canvas, int from, int to) {
     canvas.brushColor = levelLineColour;
     canvas.fillRect({from, axleRow(), to, axleRow() + devicePixels(lineWidth)});
@@ -122,15 +177,18 @@ void RoadWheelScene::draw(const RoadWheel& pair) {
 }
 
 void RoadWheelScene::drawWheel(double axleX) {
-    axleX_ = axleX;
+    // Everything is asked of the pair before anything is drawn, so that a failure leaves the
+    // picture as it was.
     const RoadWheel& pair = *pair_;
-    outline_.clear();
-    for (const LabPoint& p : pair.wheelOutline(axleX)) {
-        const Point q = pixel(p);
-        if (outline_.empty() || !(q == outline_.back())) {
-            outline_.push_back(q);
-        }
+    std::vector<Point> outline = pixelPath(pair.wheelOutline(axleX));
+    std::vector<std::vector<Point>> cuts;
+    for (const std::vector<LabPoint>& region : pair.cutRegions(axleX)) {
+        cuts.push_back(pixelPath(region));
     }
+    const Point contact = pixel(pair.contactPoint(axleX));
+    axleX_ = axleX;
+    outline_ = std::move(outline);
+
     const int pen = devicePixels(lineWidth);
     canvas_.penWidth = pen;
     canvas_.penColor = Qt::black;
@@ -145,11 +203,7 @@ void RoadWheelScene::drawWheel(double axleX) {
     canvas_.moveTo(axle);
     canvas_.lineTo(pixel({axleX + rim * std::sin(spoke), -rim * std::cos(spoke)}));
 
-    for (const std::vector<LabPoint>& region : pair.cutRegions(axleX)) {
-        std::vector<Point> cut;
-        for (const LabPoint& p : region) {
-            cut.push_back(pixel(p));
-        }
+    for (const std::vector<Point>& cut : cuts) {
         // A cut far thinner than a pixel still shows, as one pixel at least.
         for (Canvas* c : {&canvas_, &backgroundCanvas_}) {
             c->penWidth = 1;
@@ -170,7 +224,6 @@ void RoadWheelScene::drawWheel(double axleX) {
     levelLine(canvas_, box.left, box.right + 1);
 
     const int mark = devicePixels(contactMark);
-    const Point contact = pixel(pair.contactPoint(axleX));
     const Rect contactBox{contact.x - mark / 2, contact.y - mark / 2, contact.x - mark / 2 + mark,
                           contact.y - mark / 2 + mark};
     canvas_.brushColor = contactColour;

@@ -1009,7 +1009,7 @@ private:
 
     void actOnPageFour() {
         const int dice = pick(1, 100);
-        if (dice <= 5) {
+        if (dice <= 3) {
             note("click Roll on page four");
             rollFromTheTop(Running::LabRoll);
         } else if (dice <= 24) {
@@ -1053,7 +1053,8 @@ private:
                 note("click Stop on page four");
                 QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
                 require(p.rolling(), "Stop ended the roll before its frame was over");
-            } else if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
+            } else if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll &&
+                       chance(3)) {
                 note("click Roll on page four");
                 rollLater(Running::LabRoll);
             }

@@ -690,11 +690,19 @@ void TestRoadsWheels::theWheelRollsOnItsRoad() {
         const int contactRow = int(std::floor(scene.rowOf(pair.roadY(x))));
         QCOMPARE(pixelAt(image, axleColumn, contactRow), green);
         // The wheel reaches down to the road under its axle, and nowhere below the road.
-        int lowestUnderAxle = 0;
-        for (const Point& q : scene.wheelPixels()) {
-            if (q.x == axleColumn) {
-                lowestUnderAxle = std::max(lowestUnderAxle, q.y);
+        const std::vector<Point>& outline = scene.wheelPixels();
+        double lowestUnderAxle = 0;
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const Point a = outline[k];
+            const Point b = outline[(k + 1) % outline.size()];
+            if (std::min(a.x, b.x) <= axleColumn && axleColumn <= std::max(a.x, b.x)) {
+                const double y =
+                    a.x == b.x ? std::max(a.y, b.y)
+                               : a.y + double(b.y - a.y) * (axleColumn - a.x) / double(b.x - a.x);
+                lowestUnderAxle = std::max(lowestUnderAxle, y);
             }
+        }
+        for (const Point& q : outline) {
             const double roadX = ((q.x + 0.5) / ratio) / scene.scale() + scene.leftX();
             QVERIFY2(q.y <= scene.rowOf(pair.roadY(roadX)) + 1,
                      qPrintable(QString("x = %1: the wheel at (%2, %3) under the road")
@@ -702,7 +710,7 @@ void TestRoadsWheels::theWheelRollsOnItsRoad() {
                                     .arg(q.x)
                                     .arg(q.y)));
         }
-        QVERIFY2(std::abs(lowestUnderAxle - contactRow) <= 1,
+        QVERIFY2(std::fabs(lowestUnderAxle - contactRow) <= 1,
                  qPrintable(QString("x = %1: the wheel reaches row %2 under its axle, the road "
                                     "lies on row %3")
                                 .arg(x)
