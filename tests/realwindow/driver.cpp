@@ -850,8 +850,7 @@ int main(int argc, char* argv[]) {
     const bool rolling = waitFor(wheelInTheMiddle, 10s);
     check(rolling, "the wheel rolls on the fourth page");
     if (shots) {
-        screen.savePpm(std::string(argv[3]) + "/page4-roadswheels.ppm", windowX, windowY, 792,
-                       562);
+        screen.savePpm(std::string(argv[3]) + "/page4-roadswheels.ppm", windowX, windowY, 792, 562);
     }
 
     // Closed during a roll, the program ends at once: the roll stops at its next frame.
