@@ -460,6 +460,16 @@ private:
         require(value >= fewestSides && value <= mostSides, QString("Sides is %1").arg(value));
     }
 
+    // Asks the window to close while a roll runs: the window stays until the roll is back in the
+    // event loop, and a roll on the third page stops.
+    void closeDuringARoll() {
+        note("close the window");
+        closeRequested_ = true;
+        wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
+        form_->close();
+        require(form_->isVisible(), "a close request during a roll closed the window at once");
+    }
+
     void solveOnPageTwo() {
         note("click Solve these on page two");
         const QStringList before = fields();
@@ -992,11 +1002,7 @@ private:
             clickButton(Button::Credit);
             break;
         case 6:
-            note("close the window");
-            closeRequested_ = true;
-            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
-            form_->close();
-            require(form_->isVisible(), "a close request during a roll closed the window at once");
+            closeDuringARoll();
             break;
         case 7:
             typeText(chance(4));
@@ -1073,11 +1079,7 @@ private:
             save(chance(8));
             break;
         case 6:
-            note("close the window");
-            closeRequested_ = true;
-            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
-            form_->close();
-            require(form_->isVisible(), "a close request during a roll closed the window at once");
+            closeDuringARoll();
             break;
         case 7:
             pressEscape();
@@ -1153,11 +1155,7 @@ private:
             QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
             break;
         case 7:
-            note("close the window");
-            closeRequested_ = true;
-            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
-            form_->close();
-            require(form_->isVisible(), "a close request during a roll closed the window at once");
+            closeDuringARoll();
             break;
         case 8:
             changeLabPeriods();
