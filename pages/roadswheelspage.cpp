@@ -9,6 +9,7 @@
 #include "gui/widgets.h"
 #include "platform/desktop.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -137,6 +138,8 @@ void RoadsWheelsPage::buildLayout() {
         ExamplesCmb->addItem(fromView(example.name));
     }
     ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
+    // The list that drops down is a control of its own to a screen reader.
+    ExamplesCmb->view()->setAccessibleName("Examples to choose from");
 
     RoadLbl = label(this, "RoadLbl", 16, 48, 88, 21, "&Road y(x) =");
     RoadEdt =
