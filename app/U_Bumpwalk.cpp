@@ -4,6 +4,7 @@
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/numberfield.h"
+#include "pages/roadswheelspage.h"
 #include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
@@ -146,6 +147,8 @@ void TForm1::buildLayout() {
 
     TabSheet3 = new WheelsPage(rolls_, wheelViolet, [this](Real H, Real S) { setTargets(H, S); });
     PageControl1->addTab(TabSheet3, "Other wheels");
+    TabSheet4 = new RoadsWheelsPage(rolls_, wheelViolet);
+    PageControl1->addTab(TabSheet4, "Roads and wheels");
 
     StaticText1 = place(new StaticText(ClientArea), "StaticText1", 0, 542, 792, 20);
     StaticText1->setText(QStringLiteral("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 ") +
@@ -160,11 +163,14 @@ void TForm1::buildLayout() {
     keepColoursLegible();
     nameControls();
 
-    std::vector<QWidget*> order = {PageControl1, Roadbtn,  Rollbtn, Memo2, Memo1,
-                                   Calcbtn,      Button1,  Memo3,   Memo4, ArcEdt,
-                                   HEdt,         RangeEdt, CEdt,    Memo5, ZembriksBtn};
-    for (QWidget* control : TabSheet3->focusOrder()) {
-        order.push_back(control);
+    // The chain starts from the tab row itself, not the tab widget: ordered after the tab widget,
+    // a control would land after the last of the pages' controls that the tab widget holds.
+    QWidget* const tabRow = PageControl1->tabBar();
+    std::vector<QWidget*> order = {tabRow,  Roadbtn,  Rollbtn, Memo2, Memo1,
+                                   Calcbtn, Button1,  Memo3,   Memo4, ArcEdt,
+                                   HEdt,    RangeEdt, CEdt,    Memo5, ZembriksBtn};
+    for (const auto& page : {TabSheet3->focusOrder(), TabSheet4->focusOrder()}) {
+        order.insert(order.end(), page.begin(), page.end());
     }
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(order[k], order[k + 1]);

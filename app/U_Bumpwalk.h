@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class RoadsWheelsPage;
 class WheelsPage;
 
 // The five exclamations, one of which ends every roll.
@@ -63,6 +64,7 @@ public:
     QPlainTextEdit* Memo5;
     QPushButton* ZembriksBtn;
     WheelsPage* TabSheet3;
+    RoadsWheelsPage* TabSheet4;
     StaticText* StaticText1;
 
     QColor WheelColor;

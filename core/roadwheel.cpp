@@ -654,7 +654,11 @@ std::vector<std::vector<LabPoint>> RoadWheel::cutRegions(double axleX) const {
         if (region.back().x > region.front().x) {
             std::reverse(back.begin(), back.end());
         }
-        region.insert(region.end(), back.begin() + 1, back.end() - 1);
+        // Back along the road between the two crossings, which are on the region already; a
+        // region narrower than the road's nodes has no road point in between.
+        if (back.size() > 2) {
+            region.insert(region.end(), back.begin() + 1, back.end() - 1);
+        }
         regions.push_back(std::move(region));
     }
     return regions;

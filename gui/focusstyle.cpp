@@ -144,6 +144,9 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     case CC_Slider:
         drawWithoutFocus<QStyleOptionSlider>(option, base);
         break;
+    case CC_ComboBox:
+        drawWithoutFocus<QStyleOptionComboBox>(option, base);
+        break;
     default:
         base(option);
         return;

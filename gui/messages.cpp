@@ -39,5 +39,6 @@ void runGuarded(QWidget* parent, const std::function<void()>& action) {
         message = QStringLiteral("Unexpected error");
     }
     resetFloatingPointState();
-    showMessage(parent, QMessageBox::Critical, message + '.');
+    // The typed formulas' messages are whole sentences with their own full stop.
+    showMessage(parent, QMessageBox::Critical, message.endsWith('.') ? message : message + '.');
 }

@@ -13,6 +13,6 @@ inline constexpr const char* applicationTitle = "Bumpwalk";
 // enough for its title.
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text);
 
-// Runs `action`; an error it throws is shown with the stop icon and a full stop, and the
-// floating-point state is cleared for later calculations.
+// Runs `action`; an error it throws is shown with the stop icon and a full stop at its end (its
+// own, where it has one), and the floating-point state is cleared for later calculations.
 void runGuarded(QWidget* parent, const std::function<void()>& action);

@@ -124,6 +124,7 @@ void WheelScene::drawFrame(int frame, bool trace) {
             cut = drawCut(*canvas, *image, g) || cut;
         }
         cutShown_ = cutShown_ || cut;
+        drawnTo_ = g;
         if (trace) {
             traceCorner(g);
         }
@@ -149,6 +150,13 @@ void WheelScene::traceCorner(int frame) {
         }
         c->penColor = Qt::black;
         c->penWidth = 1;
+    }
+    // The corner that cuts into the road runs through its cut: the cut stays on top of the path.
+    if (cutShown_ && drawnTo_) {
+        for (int g = from; g <= std::min(frame, *drawnTo_); ++g) {
+            drawCut(canvas_, picture_, g);
+            drawCut(backgroundCanvas_, background_, g);
+        }
     }
     pathEnd_ = frame;
 }

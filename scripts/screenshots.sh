@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real window under Xvfb: page one after "Draw roadbed"
 # and after a roll, page two after a Newton run from the start values, page three half way
-# through the hexagon's roll.
+# through the hexagon's roll, page four half way through the roll of the cosine road's wheel,
+# lowered until it closes after three periods.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -11,7 +12,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tests/realwindow/run.sh build/release shots "$work"
-for shot in page1-roadbed page1-roll page2-newton page3-wheels; do
+for shot in page1-roadbed page1-roll page2-newton page3-wheels page4-roadswheels; do
     convert "$work/$shot.ppm" "$out/$shot.png"
     echo "$out/$shot.png"
 done

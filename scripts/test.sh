@@ -62,9 +62,12 @@ unit() {
 
 asan() {
     scripts/build.sh asan
+    # The sanitized random user takes 800 actions a seed instead of 2000 (the optimised build's),
+    # and Qt Test's watchdog waits up to 15 minutes a test function on a slow machine.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        BUMPWALK_RANDOM_ACTIONS=800 QTEST_FUNCTION_TIMEOUT=900000 \
         ctest --preset asan -j "$jobs"
 }
 

@@ -7,6 +7,7 @@
 #include "gui/focusstyle.h"
 #include "gui/messages.h"
 #include "gui/savefile.h"
+#include "pages/roadswheelspage.h"
 #include "pages/wheelspage.h"
 #include "platform/desktop.h"
 
@@ -131,6 +132,8 @@ inline std::unique_ptr<TForm1> makeForm() {
     form->setFramePause(std::chrono::milliseconds(0));
     // The third page's rolls without a pause.
     form->TabSheet3->setFrameTime(std::chrono::microseconds(0));
+    // The fourth page's rolls without a pause between frames.
+    form->TabSheet4->setFramePause(std::chrono::milliseconds(0));
     form->show();
     return form;
 }

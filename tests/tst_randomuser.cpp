@@ -1,15 +1,17 @@
 // A random user: thousands of seeded clicks, page switches, typed and pasted texts and locale
-// changes, with clicks, Stop, Escape and close requests while the wheel rolls, on all three
+// changes, with clicks, Stop, Escape and close requests while the wheel rolls, on all four
 // pages, and after every action the rules that hold whatever the user did.
 //
 // Replay a run with BUMPWALK_RANDOM_SEED=<seed> and BUMPWALK_RANDOM_ACTIONS=<count>.
 #include "testsupport.h"
 
 #include "core/numbertext.h"
+#include "core/roadwheel.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -40,6 +42,11 @@ constexpr int defaultActions = 2000;
 // the first two pages come in the same order as before the third page was there.
 constexpr int wheelsShare = 5;
 constexpr unsigned wheelsStreamOffset = 0x9e3779b9u;
+// One action in this many is on the fourth page, from a third stream, which also decides what
+// the fourth page does during every roll: the first three pages' actions come in the same order
+// as before the fourth page was there.
+constexpr int labShare = 8;
+constexpr unsigned labStreamOffset = 0x7f4a7c15u;
 
 // While a roll runs, about one frame in this many gets a click, a typed text or a close request.
 constexpr int framesPerInterruption = 220;
@@ -102,9 +109,68 @@ struct Snapshot {
 
 enum class Button { Road, Trial, Newton, ClosedForm, Credit };
 
-// What runs while the event loop turns inside a click: a roll on the first page or on the third,
-// or the roll rendered for a saved animation.
-enum class Running { PageOneRoll, WheelsRoll, Export };
+// What runs while the event loop turns inside a click: a roll on the first page, the third or the
+// fourth, or the roll rendered for a saved animation.
+enum class Running { PageOneRoll, WheelsRoll, LabRoll, Export };
+
+// What a user may type into the fourth page's fields: formulas that make a road or a wheel, and
+// formulas that cannot be read, reach the axle, are not positive or have no value.
+const QStringList labRoads{"-25*cosh(x/25)",
+                           "cos(x)-3",
+                           "cos(x)",
+                           "-abs(sin(x))-sqrt(2)",
+                           "-abs(x)-10",
+                           "\u221225*cosh(x/25)",
+                           "-(x^2)-1",
+                           "-exp(x)",
+                           "-sqrt(abs(x))",
+                           "-2-sin(5*x)",
+                           "x",
+                           "1+cos(x)",
+                           "cos(x",
+                           "-2,5",
+                           "ln(x)",
+                           "-1/x",
+                           "-3+tan(x)",
+                           "-1e-320",
+                           "-1e308*(2+cos(x))",
+                           "2*t",
+                           "sin()",
+                           "abc",
+                           "-25*cosh(x/25) - 1e-17"};
+const QStringList labPeriods{"2*pi",
+                             "2*25*asinh(1)",
+                             "2*25*asinh(tan(pi/3))",
+                             "pi",
+                             "10",
+                             "1",
+                             "0",
+                             "-1",
+                             "1/0",
+                             "x",
+                             "2,5",
+                             "1e-10",
+                             "",
+                             " 2 * pi "};
+const QStringList labWheels{"1.5/(1+0.5*cos(t))",
+                            "10",
+                            "2+cos(t)",
+                            "2+sin(3*t)",
+                            "1/(1+0.99*cos(t))",
+                            "t+1",
+                            "exp(t)",
+                            "cos(t)",
+                            "sqrt(t-1)",
+                            "2*",
+                            "1e-320",
+                            "0",
+                            "(2)",
+                            "x",
+                            "-1",
+                            "2+cos(100*t)"};
+// How the fourth page's error boxes begin: every one in the program's own words.
+const QStringList labMessageStarts{"The road y(x)", "The wheel r(t)", "The period P", "No shift d",
+                                   "This wheel is too large"};
 
 // The offscreen platform says this for every message box it shows; nothing else is dropped.
 QtMessageHandler testLog = nullptr;
@@ -117,7 +183,8 @@ void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
 class RandomUser {
 public:
     explicit RandomUser(unsigned seed)
-        : random_(seed), wheelsRandom_(seed + wheelsStreamOffset), form_(makeForm()) {
+        : random_(seed), wheelsRandom_(seed + wheelsStreamOffset),
+          labRandom_(seed + labStreamOffset), form_(makeForm()) {
         form_->seedRandom(seed);
         form_->TabSheet3->setFileChooser(
             [this](const QString&, const QString&, const QString&) { return chosenFile_; });
@@ -132,7 +199,10 @@ public:
     QString run(int actions) {
         for (action_ = 1; action_ <= actions && failure_.isEmpty(); ++action_) {
             try {
-                if (pickFromStream(wheelsRandom_, 1, wheelsShare) == 1) {
+                if (pickFromStream(labRandom_, 1, labShare) == 1) {
+                    const StreamScope lab(*this, labRandom_);
+                    actOnPageFour();
+                } else if (pickFromStream(wheelsRandom_, 1, wheelsShare) == 1) {
                     const StreamScope wheels(*this, wheelsRandom_);
                     actOnPageThree();
                 } else {
@@ -245,7 +315,7 @@ private:
         const int dice = pick(1, 100);
         if (dice <= 4) {
             note("click Roll the wheel");
-            rollFromTheTop(true);
+            rollFromTheTop(Running::PageOneRoll);
         } else if (dice <= 9) {
             clickButton(Button::Road);
         } else if (dice <= 22) {
@@ -276,20 +346,22 @@ private:
 
     void afterAction() {
         require(form_->rollDepth() == 0, QString("roll depth %1").arg(form_->rollDepth()));
-        require(!rollPending_ && !wheelsRollPending_, "a roll clicked during a roll never ran");
+        require(!rollPending_ && !wheelsRollPending_ && !labRollPending_,
+                "a roll clicked during a roll never ran");
         require(urls_.opened.size() == creditClicks_,
                 "a web page was opened without a click on the credit line");
         require(form_->isVisible(), "the window is not on the screen");
         require(form_->TabSheet3->WheelRollbtn->text() == rollCaption,
                 "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
         checkWheels();
+        checkRoadsWheels();
     }
 
     void actOnPageThree() {
         const int dice = pick(1, 100);
         if (dice <= 8) {
             note("click Roll the wheel on page three");
-            rollFromTheTop(false);
+            rollFromTheTop(Running::WheelsRoll);
         } else if (dice <= 22) {
             clickDrawRoad();
         } else if (dice <= 47) {
@@ -386,6 +458,16 @@ private:
         }
         const int value = form_->TabSheet3->SidesEdt->value();
         require(value >= fewestSides && value <= mostSides, QString("Sides is %1").arg(value));
+    }
+
+    // Asks the window to close while a roll runs: the window stays until the roll is back in the
+    // event loop, and a roll on the third page stops.
+    void closeDuringARoll() {
+        note("close the window");
+        closeRequested_ = true;
+        wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
+        form_->close();
+        require(form_->isVisible(), "a close request during a roll closed the window at once");
     }
 
     void solveOnPageTwo() {
@@ -713,21 +795,26 @@ private:
         require(box.icon == QMessageBox::Critical && known && box.text.endsWith('.'), said);
     }
 
-    // Clicks Roll the wheel on the first page or on the third and, once every roll started
-    // meanwhile has ended, checks the pictures and carries out a close request made during the
-    // rolls.
-    void rollFromTheTop(bool pageOne) {
+    // Clicks Roll the wheel on the first page or on the third, or Roll on the fourth, and, once
+    // every roll started meanwhile has ended, checks the pictures and carries out a close request
+    // made during the rolls.
+    void rollFromTheTop(Running what) {
+        const bool pageOne = what == Running::PageOneRoll;
         exclamationBoxes_.clear();
         lastSeenExclamations_ = form_->Exclamations;
         rollsStarted_ = pageOne ? 1 : 0;
         framesOfOuterRoll_ = 0;
         closeRequested_ = false;
         {
-            const RunningScope running(*this, pageOne ? Running::PageOneRoll : Running::WheelsRoll);
-            QTest::mouseClick(pageOne ? form_->Rollbtn : form_->TabSheet3->WheelRollbtn,
-                              Qt::LeftButton);
+            const RunningScope running(*this, what);
+            QTest::mouseClick(rollButton(what), Qt::LeftButton);
         }
-        if (!pageOne) {
+        // A roll clicked in the frame where a close request stopped the outer roll comes from
+        // the event queue after it, as the user's click would.
+        for (int k = 0; k < 10 && (rollPending_ || wheelsRollPending_ || labRollPending_); ++k) {
+            QCoreApplication::sendPostedEvents();
+        }
+        if (what == Running::WheelsRoll) {
             wheelsRollEnded();
         }
         observeExclamations();
@@ -738,8 +825,12 @@ private:
         // page, the roll's own last frame does, unless the roll was stopped where its wheel stays.
         if (pageOne) {
             checkNoWheelLeft();
-        } else if (!lastWheelsRollStopped_) {
-            checkNoPolygonWheelLeft();
+        } else if (what == Running::WheelsRoll) {
+            if (!lastWheelsRollStopped_) {
+                checkNoPolygonWheelLeft();
+            }
+        } else {
+            checkLabRollEnded();
         }
         if (closeRequested_) {
             require(form_->isVisible(), "the window closed before control was back in the loop");
@@ -841,9 +932,31 @@ private:
             }
             require((form_->TabSheet3->WheelRollbtn->text() == stopCaption) == wheelsRolling(),
                     "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
+            if (inner.what == Running::LabRoll) {
+                checkLabFrame();
+            }
             require(!closeRequested_ || form_->isVisible(), "the window closed during the roll");
             observeExclamations();
-            if (inner.stream == &random_) {
+            if (inner.stream != &labRandom_ &&
+                pickFromStream(labRandom_, 1, framesPerInterruption) == 1) {
+                const StreamScope lab(*this, labRandom_);
+                interruptOnPageFour(depth);
+            }
+            if (inner.stream == &labRandom_) {
+                if (!labRollPending_ && chance(framesPerInterruption)) {
+                    switch (pick(0, 2)) {
+                    case 0:
+                        interrupt(depth);
+                        break;
+                    case 1:
+                        interruptOnPageThree(depth);
+                        break;
+                    default:
+                        interruptOnPageFour(depth);
+                        break;
+                    }
+                }
+            } else if (inner.stream == &random_) {
                 if (pickFromStream(wheelsRandom_, 1, framesPerInterruption) == 1) {
                     const StreamScope wheels(*this, wheelsRandom_);
                     interruptOnPageThree(depth);
@@ -873,7 +986,7 @@ private:
         case 1:
             if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
                 note("click Roll the wheel");
-                rollLater(true);
+                rollLater(Running::PageOneRoll);
             }
             break;
         case 2:
@@ -889,11 +1002,7 @@ private:
             clickButton(Button::Credit);
             break;
         case 6:
-            note("close the window");
-            closeRequested_ = true;
-            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
-            form_->close();
-            require(form_->isVisible(), "a close request during a roll closed the window at once");
+            closeDuringARoll();
             break;
         case 7:
             typeText(chance(4));
@@ -904,29 +1013,41 @@ private:
         }
     }
 
-    // Clicks Roll the wheel, on the first page or on the third, from the event queue, as a user's
-    // click arrives between two frames.
-    void rollLater(bool pageOne) {
-        bool& pending = stream_ == &random_ ? rollPending_ : wheelsRollPending_;
+    QPushButton* rollButton(Running what) const {
+        switch (what) {
+        case Running::PageOneRoll:
+            return form_->Rollbtn;
+        case Running::WheelsRoll:
+            return form_->TabSheet3->WheelRollbtn;
+        default:
+            return form_->TabSheet4->PairRollbtn;
+        }
+    }
+
+    // Clicks Roll the wheel on the first page or on the third, or Roll on the fourth, from the
+    // event queue, as a user's click arrives between two frames.
+    void rollLater(Running what) {
+        bool& pending = stream_ == &random_         ? rollPending_
+                        : stream_ == &wheelsRandom_ ? wheelsRollPending_
+                                                    : labRollPending_;
         pending = true;
         std::mt19937* const stream = stream_;
-        QPushButton* const button = pageOne ? form_->Rollbtn : form_->TabSheet3->WheelRollbtn;
-        QTimer::singleShot(0, button, [this, &pending, stream, button, pageOne] {
+        QPushButton* const button = rollButton(what);
+        QTimer::singleShot(0, button, [this, &pending, stream, button, what] {
             pending = false;
             const StreamScope scope(*this, *stream);
             // While the third page's roll runs, its button is Stop.
-            if (!pageOne && wheelsRolling()) {
+            if (what == Running::WheelsRoll && wheelsRolling()) {
                 expectStop("click Stop");
                 button->click();
                 return;
             }
-            rollsStarted_ += pageOne ? 1 : 0;
+            rollsStarted_ += what == Running::PageOneRoll ? 1 : 0;
             {
-                const RunningScope running(*this,
-                                           pageOne ? Running::PageOneRoll : Running::WheelsRoll);
+                const RunningScope running(*this, what);
                 button->click();
             }
-            if (!pageOne) {
+            if (what == Running::WheelsRoll) {
                 wheelsRollEnded();
             }
         });
@@ -944,7 +1065,7 @@ private:
             if (wheelsRolling() ||
                 (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll)) {
                 note("click Roll the wheel on page three");
-                rollLater(false);
+                rollLater(Running::WheelsRoll);
             }
             break;
         case 3:
@@ -958,11 +1079,7 @@ private:
             save(chance(8));
             break;
         case 6:
-            note("close the window");
-            closeRequested_ = true;
-            wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
-            form_->close();
-            require(form_->isVisible(), "a close request during a roll closed the window at once");
+            closeDuringARoll();
             break;
         case 7:
             pressEscape();
@@ -974,6 +1091,242 @@ private:
         }
     }
 
+    // The fourth page.
+
+    QStringList labFields() const {
+        const RoadsWheelsPage& p = *form_->TabSheet4;
+        return {p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()};
+    }
+
+    void actOnPageFour() {
+        const int dice = pick(1, 100);
+        if (dice <= 3) {
+            note("click Roll on page four");
+            rollFromTheTop(Running::LabRoll);
+        } else if (dice <= 24) {
+            clickLab(LabButton::Wheel);
+        } else if (dice <= 36) {
+            clickLab(LabButton::Road);
+        } else if (dice <= 46) {
+            clickLab(LabButton::Close);
+        } else if (dice <= 60) {
+            chooseLabExample();
+        } else if (dice <= 88) {
+            typeLabField();
+        } else if (dice <= 95) {
+            changeLabPeriods();
+        } else {
+            note("show page 4");
+            form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+        }
+    }
+
+    void interruptOnPageFour(int depth) {
+        RoadsWheelsPage& p = *form_->TabSheet4;
+        switch (pick(0, 9)) {
+        case 0:
+            clickLab(LabButton::Wheel);
+            break;
+        case 1:
+            clickLab(LabButton::Road);
+            break;
+        case 2:
+            clickLab(LabButton::Close);
+            break;
+        case 3:
+            chooseLabExample();
+            break;
+        case 4:
+            typeLabField();
+            break;
+        case 5:
+            if (p.rolling()) {
+                note("click Stop on page four");
+                QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+                require(p.rolling(), "Stop ended the roll before its frame was over");
+            } else if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll &&
+                       chance(3)) {
+                note("click Roll on page four");
+                rollLater(Running::LabRoll);
+            }
+            break;
+        case 6:
+            note("press Escape on page four");
+            QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+            break;
+        case 7:
+            closeDuringARoll();
+            break;
+        case 8:
+            changeLabPeriods();
+            break;
+        default:
+            note("show page 4");
+            form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+            break;
+        }
+    }
+
+    enum class LabButton { Wheel, Road, Close };
+
+    // Clicks Make the wheel, Make the road or Make it close and checks what the click left: a
+    // new picture and results, or one box in the program's words and everything as it was.
+    void clickLab(LabButton button) {
+        static const QStringList names{"Make the wheel", "Make the road", "Make it close"};
+        note("click " + names.at(int(button)));
+        RoadsWheelsPage& p = *form_->TabSheet4;
+        const QStringList fieldsBefore = labFields();
+        const QString resultsBefore = p.ResultsMemo->toPlainText();
+        const QImage pictureBefore = p.Image4->bitmap().copy();
+        const std::uint64_t drawingsBefore = p.scene().drawings();
+        const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
+        QPushButton* const clicked = button == LabButton::Wheel  ? p.MakeWheelbtn
+                                     : button == LabButton::Road ? p.MakeRoadbtn
+                                                                 : p.MakeClosebtn;
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
+                                          catcher_.boxes.end());
+        require(shown.size() <= 1, QString("one click showed %1 boxes").arg(shown.size()));
+        if (!shown.empty()) {
+            const ShownBox& box = shown.front();
+            const bool ownWords =
+                std::any_of(labMessageStarts.begin(), labMessageStarts.end(),
+                            [&box](const QString& start) { return box.text.startsWith(start); });
+            require(box.icon == QMessageBox::Critical && box.title == "Bumpwalk" &&
+                        box.buttons == 1 && ownWords && box.text.endsWith('.') &&
+                        !box.text.endsWith(".."),
+                    "the box said " + quoted(box.text));
+            require(labFields() == fieldsBefore && p.ResultsMemo->toPlainText() == resultsBefore &&
+                        p.scene().drawings() == drawingsBefore &&
+                        p.Image4->bitmap() == pictureBefore,
+                    "a failed " + names.at(int(button)) + " changed the page");
+            return;
+        }
+        const QStringList lines = p.ResultsMemo->toPlainText().split('\n');
+        const QString first = button == LabButton::Wheel  ? "One period turns the wheel by "
+                              : button == LabButton::Road ? "Road period P = "
+                                                          : "Shift d = ";
+        require(p.scene().drawings() > drawingsBefore && lines.first().startsWith(first) &&
+                    lines.size() == (button == LabButton::Wheel ? 3 : 4),
+                names.at(int(button)) + " wrote " + quoted(p.ResultsMemo->toPlainText()));
+        QStringList expected = fieldsBefore;
+        if (button == LabButton::Close) {
+            expected[0] = p.RoadEdt->text();
+            QString typed = fieldsBefore[0];
+            while (typed.endsWith(' ') || typed.endsWith('\t')) {
+                typed.chop(1);
+            }
+            require(p.RoadEdt->text().startsWith(typed),
+                    "Make it close wrote the road " + quoted(p.RoadEdt->text()));
+        }
+        require(labFields() == expected, "the fields changed: " + labFields().join(" | "));
+    }
+
+    // Steps to the next or the previous example with the arrow keys, which makes it.
+    void chooseLabExample() {
+        RoadsWheelsPage& p = *form_->TabSheet4;
+        const int before = p.ExamplesCmb->currentIndex();
+        const bool down = chance(2);
+        note(QString("press %1 in Examples").arg(down ? "Down" : "Up"));
+        const auto shownBefore = catcher_.boxes.size();
+        QTest::keyClick(p.ExamplesCmb, down ? Qt::Key_Down : Qt::Key_Up);
+        const int index = std::clamp(before + (down ? 1 : -1), 0, p.ExamplesCmb->count() - 1);
+        require(
+            catcher_.boxes.size() == shownBefore && p.ExamplesCmb->currentIndex() == index,
+            QString("Examples went from %1 to %2").arg(before).arg(p.ExamplesCmb->currentIndex()));
+        const LabExample& example = labExamples()[std::size_t(index)];
+        const QString formula =
+            QString::fromUtf8(example.formula.data(), qsizetype(example.formula.size()));
+        require(index == before ||
+                    (example.shape == LabShape::Road ? p.RoadEdt->text() : p.WheelEdt->text()) ==
+                        formula,
+                "the example did not fill its field: " + labFields().join(" | "));
+    }
+
+    // Types or pastes a formula, or another text, into one of the fourth page's fields.
+    void typeLabField() {
+        RoadsWheelsPage& p = *form_->TabSheet4;
+        const int index = pick(0, 2);
+        QLineEdit* const edit = index == 0 ? p.RoadEdt : index == 1 ? p.PeriodEdt : p.WheelEdt;
+        const QStringList& formulas = index == 0 ? labRoads : index == 1 ? labPeriods : labWheels;
+        const QString text = chance(4) ? randomText() : pickFrom(formulas);
+        const bool paste = chance(3) || text.size() > longestTyped;
+        note(QString("%1 %2 into %3")
+                 .arg(paste ? "paste" : "type", quoted(text), edit->objectName()));
+        edit->clear();
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : text) {
+                typeCharacter(edit, c);
+            }
+        }
+    }
+
+    void changeLabPeriods() {
+        QSpinBox* const box = form_->TabSheet4->PeriodsEdt;
+        const bool up = chance(2);
+        note(QString("press %1 in Close after N periods").arg(up ? "Up" : "Down"));
+        const int before = box->value();
+        QTest::keyClick(box, up ? Qt::Key_Up : Qt::Key_Down);
+        require(box->value() == std::clamp(before + (up ? 1 : -1), 1, 12),
+                QString("N went from %1 to %2").arg(before).arg(box->value()));
+    }
+
+    // The fourth page's rules: red shows exactly where a drawn wheel cut into the road, and only
+    // for a wheel whose results say that it cuts; the results belong to the pair drawn.
+    void checkRoadsWheels() {
+        const RoadsWheelsPage& p = *form_->TabSheet4;
+        const RoadWheelScene& scene = p.scene();
+        require(!p.rolling() && p.PairRollbtn->text() == "Roll",
+                "the fourth page's roll button says " + quoted(p.PairRollbtn->text()));
+        const QImage& image = p.Image4->bitmap();
+        bool cut = false;
+        for (int y = 0; y < image.height() && !cut; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            cut = std::any_of(row, row + image.width(),
+                              [](QRgb q) { return (q | 0xff000000u) == cutRed; });
+        }
+        require(scene.pair().has_value(), "the fourth page has no road");
+        const QString results = p.ResultsMemo->toPlainText();
+        // The results' crash search leaves out the place where a wheel's radius jumps, at the
+        // end of its turn; the picture's cut does not.
+        const RoadWheel& pair = *scene.pair();
+        const double start = pair.periodStart();
+        const bool jumps =
+            std::fabs(pair.roadY(start) - pair.roadY(start + pair.period() * (1 - 1e-12))) >
+            1e-9 * pair.maxRadius();
+        require(cut == scene.cutShown() && (!cut || pair.crash().cuts || jumps) &&
+                    results.contains("cuts into the road") == scene.pair()->crash().cuts &&
+                    results.contains("The wheel closes after") == scene.pair()->closing().closes,
+                QString("cut pixels %1, cut shown %2, results %3")
+                    .arg(cut)
+                    .arg(scene.cutShown())
+                    .arg(quoted(results)));
+    }
+
+    // Between two frames of the fourth page's roll: the axle on its level line.
+    void checkLabFrame() {
+        const RoadsWheelsPage& p = *form_->TabSheet4;
+        const RoadWheelScene& scene = p.scene();
+        require(p.rolling() && p.PairRollbtn->text() == "Stop",
+                "the rolling page's button says " + quoted(p.PairRollbtn->text()));
+        const QImage& image = p.Image4->bitmap();
+        const int column = int(std::floor(scene.columnOf(scene.axleX())));
+        require(column < 0 || column >= image.width() ||
+                    (image.pixel(column, scene.axleRow()) | 0xff000000u) == black,
+                QString("no axle on the level line at x = %1").arg(scene.axleX()));
+    }
+
+    // After the fourth page's roll: the wheel stands on the road, no further than the roll's end.
+    void checkLabRollEnded() {
+        const RoadWheelScene& scene = form_->TabSheet4->scene();
+        require(scene.axleX() >= 0 && scene.axleX() <= scene.axleAt(scene.frames()) &&
+                    !scene.wheelPixels().empty(),
+                QString("the wheel stands at x = %1").arg(scene.axleX()));
+    }
+
     struct RunningEntry {
         Running what;
         std::mt19937* stream;
@@ -981,6 +1334,7 @@ private:
 
     std::mt19937 random_;
     std::mt19937 wheelsRandom_;
+    std::mt19937 labRandom_;
     std::mt19937* stream_ = &random_;
     QList<RunningEntry> running_;
     std::unique_ptr<TForm1> form_;
@@ -997,6 +1351,7 @@ private:
     qsizetype rollsStarted_ = 0;
     bool rollPending_ = false;
     bool wheelsRollPending_ = false;
+    bool labRollPending_ = false;
     bool closeRequested_ = false;
     // The third page's roll running now was asked to stop, and how many of its frames came since.
     bool wheelsStopAsked_ = false;

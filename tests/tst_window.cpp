@@ -76,6 +76,25 @@ void TestWindow::layout_data() {
     QTest::newRow("Panel3") << "Panel3" << QRect(160, 232, 601, 209) << "";
     QTest::newRow("Image3") << "Image3" << QRect(8, 8, 585, 193) << "";
     QTest::newRow("NoteLbl") << "NoteLbl" << QRect(160, 445, 601, 17) << "";
+    QTest::newRow("ExamplesLbl") << "ExamplesLbl" << QRect(16, 16, 88, 21) << "&Examples";
+    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(112, 16, 329, 21) << "";
+    QTest::newRow("RoadLbl") << "RoadLbl" << QRect(16, 48, 88, 21) << "&Road y(x) =";
+    QTest::newRow("RoadEdt") << "RoadEdt" << QRect(112, 48, 329, 21) << "";
+    QTest::newRow("PeriodLbl") << "PeriodLbl" << QRect(16, 80, 88, 21) << "&Period P =";
+    QTest::newRow("PeriodEdt") << "PeriodEdt" << QRect(112, 80, 185, 21) << "";
+    QTest::newRow("MakeWheelbtn") << "MakeWheelbtn" << QRect(304, 78, 137, 25) << "Make the wheel";
+    QTest::newRow("WheelLbl") << "WheelLbl" << QRect(16, 112, 88, 21) << "&Wheel r(t) =";
+    QTest::newRow("WheelEdt") << "WheelEdt" << QRect(112, 112, 185, 21) << "";
+    QTest::newRow("MakeRoadbtn") << "MakeRoadbtn" << QRect(304, 110, 137, 25) << "Make the road";
+    QTest::newRow("PeriodsLbl") << "PeriodsLbl" << QRect(16, 144, 150, 21)
+                                << "Close after &N periods";
+    QTest::newRow("PeriodsEdt") << "PeriodsEdt" << QRect(168, 144, 57, 21) << "";
+    QTest::newRow("MakeClosebtn") << "MakeClosebtn" << QRect(304, 142, 137, 25) << "Make it close";
+    QTest::newRow("Memo7") << "Memo7" << QRect(448, 16, 313, 185) << "";
+    QTest::newRow("PairRollbtn") << "PairRollbtn" << QRect(16, 232, 137, 25) << "Roll";
+    QTest::newRow("Panel4") << "Panel4" << QRect(160, 232, 601, 209) << "";
+    QTest::newRow("Image4") << "Image4" << QRect(8, 8, 585, 193) << "";
+    QTest::newRow("ResultsMemo") << "ResultsMemo" << QRect(160, 445, 601, 64) << "";
     QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 542, 792, 20) << "";
 }
 
@@ -104,6 +123,7 @@ void TestWindow::opensOnTheFirstPageWithAWhiteImage() {
     QCOMPARE(form->PageControl1->tabText(0), QString("Roll a square wheel"));
     QCOMPARE(form->PageControl1->tabText(1), QString("Find Catenary parameters"));
     QCOMPARE(form->PageControl1->tabText(2), QString("Other wheels"));
+    QCOMPARE(form->PageControl1->tabText(3), QString("Roads and wheels"));
     // The bitmap takes the image's size in device pixels: 585 x 193 at 96 dpi.
     const qreal ratio = form->Image1->devicePixelRatioF();
     const QImage& bitmap = form->Image1->bitmap();
@@ -147,6 +167,10 @@ void TestWindow::focusOrder_data() {
                                                     "TraceChk",   "SpeedBar",     "SavePicbtn",
                                                     "SaveGifbtn", "Solvebtn",     "Memo6",
                                                     "tab row"};
+    QTest::newRow("fourth page") << 3 << QStringList{"ExamplesCmb",  "RoadEdt",      "PeriodEdt",
+                                                     "MakeWheelbtn", "WheelEdt",     "MakeRoadbtn",
+                                                     "PeriodsEdt",   "MakeClosebtn", "PairRollbtn",
+                                                     "ResultsMemo",  "Memo7",        "tab row"};
 }
 
 void TestWindow::focusOrder() {

@@ -52,6 +52,7 @@ private slots:
     void shiftedRoadReadsAsTheRoadLessTheShift();
     void theSquareIsASquare();
     void cutRegionsLieBetweenTheWheelAndTheRoad();
+    void cutRegionNarrowerThanTheRoadsNodes();
     void everyExampleMakesItsPair();
 };
 
@@ -497,6 +498,15 @@ void TestRoadWheel::cutRegionsLieBetweenTheWheelAndTheRoad() {
     QVERIFY2(std::abs(deepest - crash.depth) <= 1e-3, qPrintable(QString::number(deepest)));
     // Lying flat on a piece the triangle touches the road.
     QVERIFY(pair.cutRegions(0).empty());
+}
+
+void TestRoadWheel::cutRegionNarrowerThanTheRoadsNodes() {
+    // Far along this road a region's two crossings lie closer together than the road's nodes:
+    // the region is the wheel's part alone, with no road point between them.
+    const LabOutcome outcome = makeTheWheel("-exp(x) - 24.07920874198489", "2*25*asinh(1)", ".");
+    for (const std::vector<LabPoint>& region : outcome.pair.cutRegions(47263130.013747826)) {
+        QVERIFY(region.size() >= 2);
+    }
 }
 
 void TestRoadWheel::everyExampleMakesItsPair() {

@@ -2,7 +2,7 @@
 // back, and closes the window as a window manager would.
 //
 //   realwindow_driver check PROGRAM           the checks; exit status 0 when all hold
-//   realwindow_driver shots PROGRAM DIR       screenshots of the three pages as PPM files in DIR
+//   realwindow_driver shots PROGRAM DIR       screenshots of the four pages as PPM files in DIR
 //   realwindow_driver scaled PROGRAM FACTOR   a roll and an error box at that scale factor
 //   realwindow_driver roadbed PROGRAM FACTOR  the sky white and the ground black after "Draw
 //                                             roadbed" at that scale factor
@@ -815,9 +815,50 @@ int main(int argc, char* argv[]) {
             15s);
     }
 
+    // The fourth page: in the pictures, the cosine road lowered until its wheel closes after
+    // three periods, rolled half way; in the checks, its roll going on when the window closes.
+    click(display, windowX + 419, windowY + 12);
+    std::this_thread::sleep_for(300ms);
+    const auto retype = [&](int x, int y, const std::string& text) {
+        click(display, pageX + x, pageY + y);
+        std::this_thread::sleep_for(100ms);
+        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+        XTestFakeKeyEvent(display, control, True, CurrentTime);
+        pressKey(display, XK_a, false);
+        XTestFakeKeyEvent(display, control, False, CurrentTime);
+        typeText(display, text);
+    };
+    // The wheel's violet somewhere in the middle column of the picture.
+    const auto wheelInTheMiddle = [&] {
+        screen.grab();
+        for (int y = 0; y < 193; ++y) {
+            if (screen.at(imageX + 292, imageY + y) == violet) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (shots) {
+        retype(112 + 150, 48 + 10, "cos(x)");
+        retype(112 + 90, 80 + 10, "2*pi");
+        retype(168 + 20, 144 + 10, "3");
+        std::this_thread::sleep_for(100ms);
+        click(display, pageX + 304 + 68, pageY + 142 + 12);
+        std::this_thread::sleep_for(500ms);
+    }
+    click(display, pageX + 16 + 68, pageY + 232 + 12);
+    const bool rolling = waitFor(wheelInTheMiddle, 10s);
+    check(rolling, "the wheel rolls on the fourth page");
+    if (shots) {
+        screen.savePpm(std::string(argv[3]) + "/page4-roadswheels.ppm", windowX, windowY, 792, 562);
+    }
+
+    // Closed during a roll, the program ends at once: the roll stops at its next frame.
     requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, exitLimit);
-    check(status.has_value() && *status == 0, "closing the window ends the program with status 0");
+    const std::optional<int> status = waitForExit(pid, exitLimit / 2);
+    check(status.has_value() && *status == 0,
+          "closing the window during a roll ends the program with status 0 within " +
+              std::to_string((exitLimit / 2).count()) + " ms");
     if (!status) {
         kill(-pid, SIGKILL);
         waitpid(pid, nullptr, 0);

@@ -1,0 +1,105 @@
+// The roads-and-wheels page's picture, drawn on a canvas: a road over several periods, white sky
+// above and black ground below, the axle's level line, and the road's wheel in violet with its
+// first spoke, its axle and its contact point marked; where the wheel reaches below the road the
+// cut is filled red, and the red stays in the ground after the wheel has moved on.
+//
+// The scale is chosen for each road and wheel: the wheel fits the picture's height over a band of
+// ground, and the picture shows at least three periods. Positions are worked out in the window's
+// logical pixels and drawn in the bitmap's device pixels, so the picture looks the same at every
+// scale factor, only finer. The scene keeps a copy of the picture without the wheel, so that
+// erasing the wheel brings back exactly what lay under it.
+#pragma once
+
+#include "core/roadwheel.h"
+#include "gui/canvas.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+inline const QColor levelLineColour(128, 128, 128);
+inline const QColor contactColour(0, 160, 0);
+
+class RoadWheelScene {
+public:
+    // Draws with `canvas`, whose bitmap is `picture`.
+    RoadWheelScene(QImage& picture, Canvas& canvas, QColor wheelColour);
+
+    // Whether the picture can show the pair at a finite scale: false for a wheel so large or so
+    // small against its period that the scale, or a position in the picture, is not a finite
+    // number of pixels.
+    static bool fits(const RoadWheel& pair, const QImage& picture);
+
+    // Fits the picture to `pair` (which must fit), then draws the sky, the ground under the road,
+    // the level line and the wheel at rest with its axle at x = 0.
+    void draw(const RoadWheel& pair);
+
+    // The wheel with its axle at (axleX, 0), over it its first spoke, the cut in red (into the
+    // copy without the wheel too), the level line, the axle and the contact point.
+    void drawWheel(double axleX);
+    // Paints over the wheel as last drawn with what lies under it.
+    void eraseWheel();
+
+    // The pair drawn last, or nothing before the first.
+    const std::optional<RoadWheel>& pair() const { return pair_; }
+    // Where the wheel was drawn last: its axle's x.
+    double axleX() const { return axleX_; }
+    // Whether a wheel drawn since the last road cut into it.
+    bool cutShown() const { return cutShown_; }
+    // How many roads were drawn so far.
+    std::uint64_t drawings() const { return drawings_; }
+
+    // The view. Pixels per unit of the road, in the window's logical pixels.
+    double scale() const { return scale_; }
+    // The road's x at the picture's left and right edges.
+    double leftX() const { return -restColumn_ / scale_; }
+    double rightX() const { return (logicalWidth() - restColumn_) / scale_; }
+    // The row of the axle's level line, in device pixels.
+    int axleRow() const;
+    // A point of the road's plane in the bitmap's device pixels, not rounded.
+    double columnOf(double x) const { return (restColumn_ + x * scale_) * ratio_; }
+    double rowOf(double y) const { return (axleRowLogical_ - y * scale_) * ratio_; }
+
+    // A roll moves the axle by one logical pixel a frame, from x = 0 at frame 0 to frames(), where
+    // the wheel is as far from the picture's right edge as it started from the left.
+    int frames() const { return frames_; }
+    double axleAt(int frame) const { return frame / scale_; }
+
+    // The wheel's outline as drawn last, in device pixels.
+    const std::vector<Point>& wheelPixels() const { return outline_; }
+
+private:
+    double logicalWidth() const;
+    Point pixel(LabPoint p) const;
+    // The points' pixels as a path, with no more edges than the fill needs: of the points that
+    // come one after another in one column, the first and the last and the highest and the
+    // lowest; a point on the pixel of the one before is left out, a step back to the pixel before
+    // that takes back the step there, and a run of equal steps becomes one straight edge. The
+    // path keeps its shape to the pixel, and a road of many periods to a pixel, whose points go
+    // up and down a column many times, becomes a few edges.
+    std::vector<Point> pixelPath(std::span<const LabPoint> points) const;
+    // Pixels of the given logical size, at least one.
+    int devicePixels(double logical) const;
+    void levelLine(Canvas& canvas, int from, int to);
+
+    QImage& picture_;
+    Canvas& canvas_;
+    QColor wheelColour_;
+    QImage background_;
+    Canvas backgroundCanvas_{&background_};
+    std::optional<RoadWheel> pair_;
+    double ratio_ = 1;
+    double scale_ = 1;
+    double restColumn_ = 0;
+    double axleRowLogical_ = 0;
+    int frames_ = 0;
+    double axleX_ = 0;
+    std::vector<Point> outline_;
+    Rect wheelBox_{};
+    bool wheelShown_ = false;
+    bool cutShown_ = false;
+    std::uint64_t drawings_ = 0;
+};

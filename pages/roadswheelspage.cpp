@@ -1,0 +1,331 @@
+// The fourth page, "Roads and wheels": typed roads make their wheels and typed wheels their
+// roads, the closing shift, and the roll of the pair.
+#include "pages/roadswheelspage.h"
+
+#include "core/roadwheel.h"
+#include "gui/layout.h"
+#include "gui/messages.h"
+#include "gui/roll.h"
+#include "gui/widgets.h"
+#include "platform/desktop.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int fewestPeriodsToClose = 1;
+constexpr int mostPeriodsToClose = 12;
+constexpr int startPeriodsToClose = 4;
+
+const char* const rollCaption = "Roll";
+const char* const stopCaption = "Stop";
+const char* const rollName = "Roll the wheel along its road";
+const char* const stopName = "Stop the roll";
+
+const char* const explanationText =
+    "A wheel need not be round to roll with its axle at one height. Every road that stays below "
+    "the axle has exactly one wheel that rolls on it without slipping, and every wheel has "
+    "exactly one road. The axle moves along the line y = 0.\n\n"
+    "Road to wheel. Type the road y(x) as one period, from x = \u2212P/2 to P/2; the picture "
+    "repeats it. Where the wheel touches the road, its radius is the road's depth, r = \u2212y. "
+    "While the axle moves by dx, the wheel rolls that far along its rim and so turns by "
+    "dx/r. Adding up these turns from x = 0 gives the angle t(x) = \u222b dx/(\u2212y), and the "
+    "wheel is the curve with radius \u2212y(x) at the angle t(x) from straight down.\n\n"
+    "Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While "
+    "it turns by dt, the axle moves by dx = r\u00b7dt, so x(t) = \u222b r dt, and the road lies "
+    "r(t) "
+    "below the axle there: y = \u2212r(t). One turn of the wheel is one period of the road, "
+    "P = x(2\u03c0).\n\n"
+    "Closing. One period turns the wheel by t(P). The wheel's rim joins up after N periods when "
+    "t(P) = 2\u03c0/N; otherwise the road makes no closed wheel. A lower road turns the wheel "
+    "less: \"Make it close\" finds how far, d, to lower the road so that the wheel closes after "
+    "N periods, and writes the lowered road into its field.\n\n"
+    "Crashing. A wheel that rolls must touch the road only where it rests on it. If another part "
+    "of the wheel comes below the road, the wheel crashes into it: the results give the deepest "
+    "cut and where the axle is then, and the roll shows the cut in red. The square on its "
+    "catenaries touches at one point only; the triangle on its own catenaries cuts 2.380 "
+    "deep.\n\n"
+    "Formulas are in x (road) or t (wheel) with + \u2212 * / ^, parentheses, sin cos tan asin "
+    "acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and "
+    "e. Decimals are written with a point, as in 2.5, whatever the results use.";
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string textOf(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+// How the picture's description names what its road was made from.
+QString roadOf(const QString& road, const QString& period) {
+    return "The road y(x) = " + road + " of period P = " + period;
+}
+
+QString roadOfTheWheel(const QString& wheel) {
+    return "The road of the wheel r(t) = " + wheel;
+}
+
+QLineEdit* formulaField(QWidget* parent, const char* name, int left, int top, int width,
+                        const char* accessibleName) {
+    auto* field = place(new QLineEdit(parent), name, left, top, width, 21);
+    field->setAccessibleName(QString::fromLatin1(accessibleName));
+    return field;
+}
+
+} // namespace
+
+// While alive, the page's roll is running: its button says "Stop", Escape stops it, and the
+// picture's description says that the wheel rolls.
+class RoadsWheelsPage::RollingState {
+public:
+    explicit RollingState(RoadsWheelsPage& page) : page_(page) {
+        page_.rolling_ = true;
+        page_.stopAsked_ = false;
+        page_.PairRollbtn->setText(QString::fromLatin1(stopCaption));
+        page_.PairRollbtn->setAccessibleName(QString::fromLatin1(stopName));
+        page_.stopKey_->setEnabled(true);
+        page_.describePicture();
+    }
+    ~RollingState() {
+        page_.rolling_ = false;
+        page_.PairRollbtn->setText(QString::fromLatin1(rollCaption));
+        page_.PairRollbtn->setAccessibleName(QString::fromLatin1(rollName));
+        page_.stopKey_->setEnabled(false);
+        page_.describePicture();
+    }
+    RollingState(const RollingState&) = delete;
+    RollingState& operator=(const RollingState&) = delete;
+
+private:
+    RoadsWheelsPage& page_;
+};
+
+RoadsWheelsPage::RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* parent)
+    : QWidget(parent), rolls_(rolls), wheelColour_(wheelColour) {
+    setObjectName("TabSheet4");
+    buildLayout();
+    connectHandlers();
+    const QSize scaled = Image4->deviceSize();
+    Image4->setBitmapSize(scaled.width(), scaled.height());
+    scene_.emplace(Image4->bitmap(), Image4->canvas(), wheelColour_);
+
+    // The page opens on its first example, the square's road, with the first wheel of the
+    // examples ready in its field.
+    const std::span<const LabExample> examples = labExamples();
+    const auto wheel = std::find_if(examples.begin(), examples.end(),
+                                    [](const LabExample& e) { return e.shape == LabShape::Wheel; });
+    WheelEdt->setText(fromView(wheel->formula));
+    ExamplesCmbChoose(0);
+}
+
+void RoadsWheelsPage::buildLayout() {
+    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, "&Examples");
+    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 329, 21);
+    for (const LabExample& example : labExamples()) {
+        ExamplesCmb->addItem(fromView(example.name));
+    }
+    ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
+
+    RoadLbl = label(this, "RoadLbl", 16, 48, 88, 21, "&Road y(x) =");
+    RoadEdt =
+        formulaField(this, "RoadEdt", 112, 48, 329, "Road y(x), one period as a formula in x");
+    PeriodLbl = label(this, "PeriodLbl", 16, 80, 88, 21, "&Period P =");
+    PeriodEdt = formulaField(this, "PeriodEdt", 112, 80, 185,
+                             "Period P of the road, a number or a formula");
+    MakeWheelbtn = place(new QPushButton("Make the wheel", this), "MakeWheelbtn", 304, 78, 137, 25);
+    MakeWheelbtn->setAccessibleName("Make the wheel of the road");
+
+    WheelLbl = label(this, "WheelLbl", 16, 112, 88, 21, "&Wheel r(t) =");
+    WheelEdt =
+        formulaField(this, "WheelEdt", 112, 112, 185, "Wheel r(t), its radius as a formula in t");
+    MakeRoadbtn = place(new QPushButton("Make the road", this), "MakeRoadbtn", 304, 110, 137, 25);
+    MakeRoadbtn->setAccessibleName("Make the road of the wheel");
+
+    PeriodsLbl = label(this, "PeriodsLbl", 16, 144, 150, 21, "Close after &N periods");
+    PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 168, 144, 57, 21);
+    PeriodsEdt->setRange(fewestPeriodsToClose, mostPeriodsToClose);
+    PeriodsEdt->setValue(startPeriodsToClose);
+    PeriodsEdt->setAccessibleName("Close after N periods");
+    MakeClosebtn = place(new QPushButton("Make it close", this), "MakeClosebtn", 304, 142, 137, 25);
+    MakeClosebtn->setAccessibleName(
+        "Make it close: lower the road so that the wheel closes after N periods");
+
+    ExamplesLbl->setBuddy(ExamplesCmb);
+    RoadLbl->setBuddy(RoadEdt);
+    PeriodLbl->setBuddy(PeriodEdt);
+    WheelLbl->setBuddy(WheelEdt);
+    PeriodsLbl->setBuddy(PeriodsEdt);
+
+    Memo7 = memo(this, "Memo7", 448, 16, 313, 185, explanationText, true);
+    Memo7->setFont(windowFont(13));
+    Memo7->setReadOnly(true);
+    Memo7->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo7->setFocusPolicy(Qt::StrongFocus);
+    Memo7->setAccessibleName("Explanation");
+
+    PairRollbtn = place(new QPushButton(QString::fromLatin1(rollCaption), this), "PairRollbtn", 16,
+                        232, 137, 25);
+    PairRollbtn->setAccessibleName(QString::fromLatin1(rollName));
+    stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopKey_->setEnabled(false);
+
+    Panel4 = bluePanel(this, "Panel4");
+    Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
+                   pictureHeight);
+    Image4->setAccessibleName("Picture of the road and its wheel");
+
+    ResultsMemo = memo(this, "ResultsMemo", 160, 445, 601, 64, QString(), false);
+    ResultsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ResultsMemo->setReadOnly(true);
+    ResultsMemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    ResultsMemo->setFocusPolicy(Qt::StrongFocus);
+    ResultsMemo->setAccessibleName("Results");
+
+    const std::vector<QWidget*> order = focusOrder();
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        setTabOrder(order[k], order[k + 1]);
+    }
+}
+
+std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
+    return {ExamplesCmb, RoadEdt,      PeriodEdt,   MakeWheelbtn, WheelEdt, MakeRoadbtn,
+            PeriodsEdt,  MakeClosebtn, PairRollbtn, ResultsMemo,  Memo7};
+}
+
+void RoadsWheelsPage::connectHandlers() {
+    const auto wire = [this](QPushButton* button, void (RoadsWheelsPage::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); });
+    };
+    wire(MakeWheelbtn, &RoadsWheelsPage::MakeWheelbtnClick);
+    wire(MakeRoadbtn, &RoadsWheelsPage::MakeRoadbtnClick);
+    wire(MakeClosebtn, &RoadsWheelsPage::MakeClosebtnClick);
+    wire(PairRollbtn, &RoadsWheelsPage::PairRollbtnClick);
+    // Chosen by the user, the same example again included; never when the program sets it.
+    connect(ExamplesCmb, &QComboBox::activated, this,
+            [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });
+    connect(stopKey_, &QShortcut::activated, this, [this] { stopAsked_ = true; });
+}
+
+void RoadsWheelsPage::show(const LabOutcome& outcome, const QString& madeFrom) {
+    if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
+        throw BumpwalkError("This wheel is too large or too small against its road's period to "
+                            "be drawn.");
+    }
+    scene_->draw(outcome.pair);
+    QStringList lines;
+    for (const std::string& line : outcome.lines) {
+        lines << QString::fromStdString(line);
+    }
+    ResultsMemo->setPlainText(lines.join('\n'));
+    madeFrom_ = madeFrom;
+    describePicture();
+}
+
+void RoadsWheelsPage::ExamplesCmbChoose(int index) {
+    const std::span<const LabExample> examples = labExamples();
+    if (index < 0 || std::size_t(index) >= examples.size()) {
+        return;
+    }
+    const LabExample& example = examples[std::size_t(index)];
+    const QString formula = fromView(example.formula);
+    const std::string separator = decimalSeparator();
+    if (example.shape == LabShape::Road) {
+        show(makeTheWheel(example.formula, example.period, separator),
+             roadOf(formula, fromView(example.period)));
+        RoadEdt->setText(formula);
+        PeriodEdt->setText(fromView(example.period));
+    } else {
+        show(makeTheRoad(example.formula, separator), roadOfTheWheel(formula));
+        WheelEdt->setText(formula);
+    }
+    ExamplesCmb->setCurrentIndex(index);
+}
+
+void RoadsWheelsPage::MakeWheelbtnClick() {
+    show(makeTheWheel(textOf(RoadEdt), textOf(PeriodEdt), decimalSeparator()),
+         roadOf(RoadEdt->text(), PeriodEdt->text()));
+}
+
+void RoadsWheelsPage::MakeRoadbtnClick() {
+    show(makeTheRoad(textOf(WheelEdt), decimalSeparator()), roadOfTheWheel(WheelEdt->text()));
+}
+
+void RoadsWheelsPage::MakeClosebtnClick() {
+    const LabOutcome outcome =
+        makeItClose(textOf(RoadEdt), textOf(PeriodEdt), PeriodsEdt->value(), decimalSeparator());
+    const QString shifted = QString::fromStdString(outcome.roadText);
+    show(outcome, roadOf(shifted, PeriodEdt->text()));
+    RoadEdt->setText(shifted);
+}
+
+void RoadsWheelsPage::PairRollbtnClick() {
+    if (rolling_) {
+        stopAsked_ = true;
+        return;
+    }
+    const Rolls::Scope scope(rolls_, true);
+    const RollingState state(*this);
+    RoadWheelScene& scene = *scene_;
+    // The frames count from the road drawn last: an action during the roll that draws another
+    // road sends the wheel on along the new one.
+    int frame = 0;
+    scene.eraseWheel();
+    runRoll({[&] {
+                 if (frame > scene.frames()) {
+                     return false;
+                 }
+                 scene.drawWheel(scene.axleAt(frame++));
+                 describePicture();
+                 return true;
+             },
+             [this] { Image4->Update(); },
+             [this] {
+                 pauseThread(framePause_);
+                 QApplication::processEvents();
+             },
+             [&scene] { scene.eraseWheel(); }},
+            [&] { return scope.stopping() || stopAsked_; });
+    // The wheel stays where the roll ended.
+    scene.drawWheel(scene.axleX());
+}
+
+void RoadsWheelsPage::describePicture() {
+    const RoadWheelScene& scene = *scene_;
+    if (!scene.pair()) {
+        return;
+    }
+    const double periods = (scene.rightX() - scene.leftX()) / scene.pair()->period();
+    QString text = QString("%1 over about %2 periods, black ground under white sky, the axle's "
+                           "level line in grey, and the road's wheel in violet with its contact "
+                           "point in green. ")
+                       .arg(madeFrom_, QString::number(std::max(1.0, std::round(periods)), 'f', 0));
+    if (rolling_) {
+        text += "The wheel is rolling to the right.";
+    } else if (scene.axleX() == 0) {
+        text += "The wheel rests with its axle at x = 0.";
+    } else {
+        text += "The wheel stands where its roll ended.";
+    }
+    if (scene.cutShown()) {
+        text += " Red marks where the wheel cut into the road.";
+    }
+    if (text == Image4->accessibleDescription()) {
+        return;
+    }
+    Image4->setAccessibleDescription(text);
+    QAccessibleEvent event(Image4, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}

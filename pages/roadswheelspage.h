@@ -1,0 +1,88 @@
+// The fourth page, "Roads and wheels": a road typed as a formula makes the wheel that rolls on it
+// with its axle level, a typed wheel makes its road; the page says whether the wheel closes and
+// whether it cuts into the road, lowers the road until the wheel closes after a chosen number of
+// periods, and rolls the wheel along its road. The page owns its controls, its scene and its
+// test seam.
+#pragma once
+
+#include "gui/roadwheelscene.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class ImageView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QShortcut;
+class QSpinBox;
+class Rolls;
+struct LabOutcome;
+
+class RoadsWheelsPage : public QWidget {
+public:
+    RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* parent = nullptr);
+
+    QLabel* ExamplesLbl;
+    QComboBox* ExamplesCmb;
+    QLabel* RoadLbl;
+    QLineEdit* RoadEdt;
+    QLabel* PeriodLbl;
+    QLineEdit* PeriodEdt;
+    QPushButton* MakeWheelbtn;
+    QLabel* WheelLbl;
+    QLineEdit* WheelEdt;
+    QPushButton* MakeRoadbtn;
+    QLabel* PeriodsLbl;
+    QSpinBox* PeriodsEdt;
+    QPushButton* MakeClosebtn;
+    QPushButton* PairRollbtn;
+    QWidget* Panel4;
+    ImageView* Image4;
+    QPlainTextEdit* ResultsMemo;
+    QPlainTextEdit* Memo7;
+
+    void ExamplesCmbChoose(int index);
+    void MakeWheelbtnClick();
+    void MakeRoadbtnClick();
+    void MakeClosebtnClick();
+    // Rolls the wheel; while it rolls, the same button (then "Stop") and Escape stop it.
+    void PairRollbtnClick();
+
+    // The controls that take the focus, in their order.
+    std::vector<QWidget*> focusOrder() const;
+
+    // The page's picture.
+    const RoadWheelScene& scene() const { return *scene_; }
+    bool rolling() const { return rolling_; }
+
+    // Test seam: the pause between two frames of a roll.
+    void setFramePause(std::chrono::milliseconds pause) { framePause_ = pause; }
+
+private:
+    class RollingState;
+
+    void buildLayout();
+    void connectHandlers();
+    // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
+    // cannot show the pair.
+    void show(const LabOutcome& outcome, const QString& madeFrom);
+    // The picture's description for assistive technology, sent on when it changes.
+    void describePicture();
+
+    Rolls& rolls_;
+    QColor wheelColour_;
+    std::optional<RoadWheelScene> scene_;
+    QShortcut* stopKey_;
+    // What the picture's road was made from, for its description.
+    QString madeFrom_;
+    bool rolling_ = false;
+    bool stopAsked_ = false;
+    std::chrono::milliseconds framePause_{9};
+};

@@ -1,0 +1,1028 @@
+// The fourth page through its controls: the examples, typed roads, wheels and periods, the closing
+// shift, every kind of bad input (which changes nothing), the picture at the window's scale
+// factor, the roll with its Stop, Escape and close, the results in both decimal separators, and
+// what the page tells assistive technology.
+#include "testsupport.h"
+
+#include "core/roadwheel.h"
+#include "gui/layout.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+const QRgb grey = levelLineColour.rgb();
+const QRgb green = contactColour.rgb();
+
+enum Example { Square, Triangle, Hexagon, Ellipse, Cosine, AbsSine, Ramps, Circle };
+
+RoadsWheelsPage& page(TForm1& form) {
+    return *form.TabSheet4;
+}
+
+void showPage4(TForm1& form) {
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+}
+
+QRgb pixelAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xff000000u;
+}
+
+// Chooses an example from the open list with the mouse, as a user does.
+void chooseExample(TForm1& form, int index) {
+    QComboBox* box = page(form).ExamplesCmb;
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+// Types over the whole text of a field, as a user does.
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+            continue;
+        }
+        // A character without a key of its own comes as its text alone, as a composed one does.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+// Pastes a text over the whole of a field.
+void pasteInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+QStringList results(TForm1& form) {
+    return memoLines(page(form).ResultsMemo);
+}
+
+// Everything that a failed action must leave as it was.
+struct PageState {
+    QStringList fields;
+    int example = 0;
+    int periods = 0;
+    QString results;
+    QImage picture;
+    QString description;
+    std::uint64_t drawings = 0;
+    bool operator==(const PageState&) const = default;
+};
+
+PageState stateOf(TForm1& form) {
+    RoadsWheelsPage& p = page(form);
+    return {{p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()},
+            p.ExamplesCmb->currentIndex(),
+            p.PeriodsEdt->value(),
+            p.ResultsMemo->toPlainText(),
+            p.Image4->bitmap().copy(),
+            p.Image4->accessibleDescription(),
+            p.scene().drawings()};
+}
+
+// The highest row of the ground in a column, black or cut, counted from the bottom.
+int groundTop(const QImage& image, int x) {
+    int y = image.height();
+    while (y > 0 && (pixelAt(image, x, y - 1) == black || pixelAt(image, x, y - 1) == cutRed)) {
+        --y;
+    }
+    return y;
+}
+
+// The share of each of the picture's colours among its pixels.
+QList<double> colourShares(const QImage& image) {
+    const QRgb colours[] = {white, black, violet, grey, cutRed};
+    QList<double> shares(std::size(colours), 0.0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = pixelAt(image, x, y);
+            for (std::size_t k = 0; k < std::size(colours); ++k) {
+                shares[qsizetype(k)] += p == colours[k] ? 1 : 0;
+            }
+        }
+    }
+    for (double& share : shares) {
+        share /= double(image.width()) * double(image.height());
+    }
+    return shares;
+}
+
+// The square's turn on its catenaries, from the rolling of a polygon on its road: over the bump
+// whose middle is k periods on, atan(sinh((x - k P) / 25)) past k quarter turns.
+double squareTurn(double x) {
+    const double period = 2 * 25 * std::asinh(1.0);
+    const double k = std::round(x / period);
+    return k * pi / 2 + std::atan(std::sinh((x - k * period) / 25));
+}
+
+} // namespace
+
+class TestRoadsWheels : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void startState();
+    void namesAndBuddies();
+    void examples_data();
+    void examples();
+    void typedRoadsAndWheels_data();
+    void typedRoadsAndWheels();
+    void makeItClose_data();
+    void makeItClose();
+    void badInputChangesNothing_data();
+    void badInputChangesNothing();
+    void thePictureFitsAtEveryScale_data();
+    void thePictureFitsAtEveryScale();
+    void theWheelRollsOnItsRoad();
+    void theTrianglesCutShowsInRed();
+    void stoppingARoll_data();
+    void stoppingARoll();
+    void closeDuringARollStopsIt();
+    void actionsDuringARoll_data();
+    void actionsDuringARoll();
+    void resultsCanBeCopied();
+    void thePictureIsDescribed();
+};
+
+void TestRoadsWheels::startState() {
+    // Without the tests' seams: as the program starts.
+    TForm1 form;
+    QCOMPARE(form.PageControl1->count(), 4);
+    QCOMPARE(form.PageControl1->tabText(3), QString("Roads and wheels"));
+    QCOMPARE(form.PageControl1->widget(3), form.TabSheet4);
+    RoadsWheelsPage& p = page(form);
+    QCOMPARE(p.RoadEdt->text(), QString("-25*cosh(x/25)"));
+    QCOMPARE(p.PeriodEdt->text(), QString("2*25*asinh(1)"));
+    QCOMPARE(p.WheelEdt->text(), QString("1.5/(1+0.5*cos(t))"));
+    QCOMPARE(p.PeriodsEdt->minimum(), 1);
+    QCOMPARE(p.PeriodsEdt->maximum(), 12);
+    QCOMPARE(p.PeriodsEdt->value(), 4);
+    QCOMPARE(p.PairRollbtn->text(), QString("Roll"));
+    QVERIFY(!p.rolling());
+    QStringList names;
+    for (int k = 0; k < p.ExamplesCmb->count(); ++k) {
+        names << p.ExamplesCmb->itemText(k);
+    }
+    for (const char* name :
+         {"Square on catenaries", "Triangle on catenaries", "Hexagon on catenaries",
+          "Ellipse about a focus", "Cosine road", "|sin| road", "Straight ramps"}) {
+        QVERIFY2(names.contains(name), name);
+    }
+    QCOMPARE(p.ExamplesCmb->currentIndex(), int(Square));
+    // The page opens on the square's road and its wheel.
+    QCOMPARE(results(form),
+             (QStringList{"One period turns the wheel by 1.570796 rad (90.0000\u00b0).",
+                          "The wheel closes after 4 periods.",
+                          "The wheel touches the road at one point only."}));
+    QCOMPARE(p.Panel4->geometry(), form.TabSheet3->Panel3->geometry());
+    QCOMPARE(p.Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
+    const QImage& bitmap = p.Image4->bitmap();
+    QCOMPARE(bitmap.size(), p.Image4->deviceSize());
+    const QList<double> shares = colourShares(bitmap);
+    QVERIFY(shares[0] > 0.3 && shares[1] > 0.1 && shares[2] > 0.05 && shares[3] > 0);
+    QCOMPARE(shares[4], 0.0);
+    // The results and the explanation can be read and selected, not changed.
+    for (QPlainTextEdit* text : {p.ResultsMemo, p.Memo7}) {
+        QVERIFY(text->isReadOnly());
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(text->focusPolicy(), Qt::StrongFocus);
+    }
+    for (const char* words : {"Road to wheel", "Wheel to road", "Closing", "Crashing"}) {
+        QVERIFY2(p.Memo7->toPlainText().contains(words), words);
+    }
+}
+
+void TestRoadsWheels::namesAndBuddies() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    // Every control that takes the focus says what it is.
+    QStringList names;
+    for (QWidget* control : p.focusOrder()) {
+        QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        names << control->accessibleName();
+    }
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY(!p.Image4->accessibleName().isEmpty());
+    QVERIFY(!p.Image4->accessibleDescription().isEmpty());
+    // Each label names its field, and its underlined letter with Alt goes there.
+    const std::pair<QLabel*, QWidget*> pairs[] = {{p.ExamplesLbl, p.ExamplesCmb},
+                                                  {p.RoadLbl, p.RoadEdt},
+                                                  {p.PeriodLbl, p.PeriodEdt},
+                                                  {p.WheelLbl, p.WheelEdt},
+                                                  {p.PeriodsLbl, p.PeriodsEdt}};
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (const auto& [label, field] : pairs) {
+        QCOMPARE(label->buddy(), field);
+        const qsizetype amp = label->text().indexOf('&');
+        QVERIFY(amp >= 0);
+        form->PageControl1->setFocus();
+        QTest::keyClick(form.get(), label->text().at(amp + 1).toLower().toLatin1(),
+                        Qt::AltModifier);
+        QVERIFY2(field->hasFocus(), qPrintable(label->text()));
+    }
+}
+
+void TestRoadsWheels::examples_data() {
+    QTest::addColumn<int>("example");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("lines");
+    const QString square = "-25*cosh(x/25)";
+    const QString ellipse = "1.5/(1+0.5*cos(t))";
+    const QString turn = "One period turns the wheel by %1 rad (%2\u00b0).";
+    const QString touches = "The wheel touches the road at one point only.";
+    QTest::newRow("square") << int(Square) << QStringList{square, "2*25*asinh(1)", ellipse}
+                            << QStringList{turn.arg("1.570796", "90.0000"),
+                                           "The wheel closes after 4 periods.", touches};
+    // The triangle's cut is checked on its own below: its depth is allowed a hundredth.
+    QTest::newRow("hexagon") << int(Hexagon)
+                             << QStringList{square, "2*25*asinh(tan(pi/6))", ellipse}
+                             << QStringList{turn.arg("1.047198", "60.0000"),
+                                            "The wheel closes after 6 periods.", touches};
+    // A wheel leaves the road's fields as the example before it left them.
+    const QString triangle = "2*25*asinh(tan(pi/3))";
+    QTest::newRow("ellipse") << int(Ellipse) << QStringList{square, triangle, ellipse}
+                             << QStringList{"Road period P = 10.882796 (one turn of the wheel).",
+                                            turn.arg("6.283185", "360.0000"),
+                                            "The wheel closes after 1 period.", touches};
+    QTest::newRow("cosine") << int(Cosine) << QStringList{"cos(x)-sqrt(10)", "2*pi", ellipse}
+                            << QStringList{turn.arg("2.094395", "120.0000"),
+                                           "The wheel closes after 3 periods.", touches};
+    QTest::newRow("|sin|") << int(AbsSine) << QStringList{"-abs(sin(x))-sqrt(2)", "pi", ellipse}
+                           << QStringList{turn.arg("1.570796", "90.0000"),
+                                          "The wheel closes after 4 periods.", touches};
+    QTest::newRow("ramps") << int(Ramps) << QStringList{"-abs(x)-10", "20*(exp(pi/4)-1)", ellipse}
+                           << QStringList{turn.arg("1.570796", "90.0000"),
+                                          "The wheel closes after 4 periods.", touches};
+    QTest::newRow("circle") << int(Circle) << QStringList{square, triangle, "10"}
+                            << QStringList{"Road period P = 62.831853 (one turn of the wheel).",
+                                           turn.arg("6.283185", "360.0000"),
+                                           "The wheel closes after 1 period.", touches};
+}
+
+void TestRoadsWheels::examples() {
+    QFETCH(int, example);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, lines);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    // Another example first, so that the one under test changes the picture.
+    chooseExample(*form, example == Triangle ? Square : Triangle);
+    const std::uint64_t before = p.scene().drawings();
+    BoxCatcher none;
+    chooseExample(*form, example);
+    QVERIFY(none.boxes.empty());
+    QCOMPARE(p.ExamplesCmb->currentIndex(), example);
+    QCOMPARE((QStringList{p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()}), fields);
+    QCOMPARE(results(*form), lines);
+    QCOMPARE(p.scene().drawings(), before + 1);
+    // Choosing the same example again makes it again.
+    chooseExample(*form, example);
+    QCOMPARE(p.scene().drawings(), before + 2);
+    QCOMPARE(results(*form), lines);
+}
+
+void TestRoadsWheels::typedRoadsAndWheels_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("wheel");
+    QTest::addColumn<QStringList>("lines");
+    const QString touches = "The wheel touches the road at one point only.";
+    QTest::newRow("square's road") << "-25*cosh(x/25)"
+                                   << "2*25*asinh(1)"
+                                   << ""
+                                   << QStringList{"One period turns the wheel by 1.570796 rad "
+                                                  "(90.0000\u00b0).",
+                                                  "The wheel closes after 4 periods.", touches};
+    QTest::newRow("square's road, minus sign and spaces")
+        << "\u221225 * cosh( x / 25 )"
+        << " 2 * 25 * asinh(1) "
+        << ""
+        << QStringList{"One period turns the wheel by 1.570796 rad (90.0000\u00b0).",
+                       "The wheel closes after 4 periods.", touches};
+    QTest::newRow("a road that does not close")
+        << "cos(x)-3"
+        << "2*pi"
+        << ""
+        << QStringList{"One period turns the wheel by 2.221441 rad (127.2792\u00b0).",
+                       "The wheel does not close: one turn takes 2.828427 periods.", touches};
+    QTest::newRow("ellipse") << ""
+                             << ""
+                             << "1.5/(1 + 0.5*cos(t))"
+                             << QStringList{"Road period P = 10.882796 (one turn of the wheel).",
+                                            "One period turns the wheel by 6.283185 rad "
+                                            "(360.0000\u00b0).",
+                                            "The wheel closes after 1 period.", touches};
+    QTest::newRow("circle of radius 2") << ""
+                                        << ""
+                                        << "2"
+                                        << QStringList{"Road period P = 12.566371 (one turn of "
+                                                       "the wheel).",
+                                                       "One period turns the wheel by 6.283185 "
+                                                       "rad (360.0000\u00b0).",
+                                                       "The wheel closes after 1 period.", touches};
+}
+
+void TestRoadsWheels::typedRoadsAndWheels() {
+    QFETCH(QString, road);
+    QFETCH(QString, period);
+    QFETCH(QString, wheel);
+    QFETCH(QStringList, lines);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    chooseExample(*form, Triangle);
+    const std::uint64_t before = p.scene().drawings();
+    BoxCatcher none;
+    if (wheel.isEmpty()) {
+        typeInto(p.RoadEdt, road);
+        typeInto(p.PeriodEdt, period);
+        QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    } else {
+        typeInto(p.WheelEdt, wheel);
+        QTest::mouseClick(p.MakeRoadbtn, Qt::LeftButton);
+    }
+    QVERIFY(none.boxes.empty());
+    QCOMPARE(results(*form), lines);
+    QCOMPARE(p.scene().drawings(), before + 1);
+    // Typing alone changes neither the fields' other texts nor the picture's pair.
+    QCOMPARE(p.RoadEdt->text(), wheel.isEmpty() ? road : QString("-25*cosh(x/25)"));
+    QVERIFY(p.scene().pair().has_value());
+    QCOMPARE(p.scene().pair()->shape(), wheel.isEmpty() ? LabShape::Road : LabShape::Wheel);
+}
+
+void TestRoadsWheels::makeItClose_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<QString>("shiftLine");
+    // The shifted road's text: the road, the sign, and the shift's digits, which read back as d.
+    QTest::addColumn<QString>("shiftedRoad");
+    QTest::addColumn<double>("shift");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString line = "Shift d = %1: the road y(x) \u2212 d closes the wheel after %2.";
+    // cos(x) - d closes after N periods for d = sqrt(N^2 + 1).
+    QTest::newRow("cosine, 3") << english << "cos(x)"
+                               << "2*pi" << 3 << line.arg("3.162278", "3 periods") << "cos(x) - "
+                               << std::sqrt(10.0);
+    QTest::newRow("cosine, 3, comma")
+        << german << "cos(x)"
+        << "2*pi" << 3 << line.arg("3,162278", "3 periods") << "cos(x) - " << std::sqrt(10.0);
+    QTest::newRow("cosine, 1") << english << "cos(x)"
+                               << "2*pi" << 1 << line.arg("1.414214", "1 period") << "cos(x) - "
+                               << std::sqrt(2.0);
+    // -|sin x| - d closes after 4 for d = sqrt(2).
+    QTest::newRow("|sin|, 4") << english << "-abs(sin(x))"
+                              << "pi" << 4 << line.arg("1.414214", "4 periods") << "-abs(sin(x)) - "
+                              << std::sqrt(2.0);
+    // A road already below the axle is raised when that closes it.
+    QTest::newRow("raised") << english << "cos(x)-10"
+                            << "2*pi" << 3 << line.arg("-6.837722", "3 periods") << "cos(x)-10 + "
+                            << std::sqrt(10.0) - 10;
+}
+
+void TestRoadsWheels::makeItClose() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, road);
+    QFETCH(QString, period);
+    QFETCH(int, periods);
+    QFETCH(QString, shiftLine);
+    QFETCH(QString, shiftedRoad);
+    QFETCH(double, shift);
+    QLocale::setDefault(locale);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    typeInto(p.RoadEdt, road);
+    typeInto(p.PeriodEdt, period);
+    p.PeriodsEdt->setFocus();
+    p.PeriodsEdt->selectAll();
+    QTest::keyClicks(p.PeriodsEdt, QString::number(periods));
+    QCOMPARE(p.PeriodsEdt->value(), periods);
+    BoxCatcher none;
+    QTest::mouseClick(p.MakeClosebtn, Qt::LeftButton);
+    QVERIFY(none.boxes.empty());
+    const QStringList lines = results(*form);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], shiftLine);
+    const QString closes = periods == 1
+                               ? "The wheel closes after 1 period."
+                               : QString("The wheel closes after %1 periods.").arg(periods);
+    QCOMPARE(lines[2], closes);
+    QCOMPARE(lines[3], QString("The wheel touches the road at one point only."));
+    QVERIFY(lines[1].startsWith("One period turns the wheel by "));
+    // The field shows the shifted road, written so that it reads back as the same road: made
+    // again, its wheel closes again.
+    const QString text = p.RoadEdt->text();
+    QVERIFY2(text.startsWith(shiftedRoad), qPrintable(text));
+    bool number = false;
+    const double written = text.mid(shiftedRoad.size()).toDouble(&number);
+    QVERIFY2(number && std::fabs(std::fabs(written) - std::fabs(shift)) <= 1e-10 * std::fabs(shift),
+             qPrintable(text));
+    const QImage closed = p.Image4->bitmap().copy();
+    QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    QVERIFY(none.boxes.empty());
+    QCOMPARE(results(*form), lines.mid(1));
+    QCOMPARE(p.Image4->bitmap(), closed);
+}
+
+void TestRoadsWheels::badInputChangesNothing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("wheel");
+    QTest::addColumn<int>("periods");
+    // The box's whole text, or its start where a number in it is the core's to check.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("whole");
+    const QString fine = "-25*cosh(x/25)";
+    const QString finePeriod = "2*25*asinh(1)";
+    const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("unclosed bracket") << "wheel"
+                            << "cos(x"
+                            << "2*pi"
+                            << "" << 4
+                            << "The road y(x) = cos(x cannot be read: missing \")\" at position 6."
+                            << true;
+    row("road reaches the axle") << "wheel"
+                                 << "x"
+                                 << "2*pi"
+                                 << "" << 4 << "The road y(x) = x reaches the axle: y = " << false;
+    row("road above the axle") << "wheel"
+                               << "1 + cos(x)"
+                               << "2*pi"
+                               << "" << 4
+                               << "The road y(x) = 1 + cos(x) reaches the axle: y = " << false;
+    row("road without a value") << "wheel"
+                                << "ln(x)"
+                                << "2"
+                                << "" << 4
+                                << "The road y(x) = ln(x) has no finite value at x = " << false;
+    row("road of another letter") << "wheel"
+                                  << "-25*cosh(t/25)" << finePeriod << "" << 4
+                                  << "The road y(x) = -25*cosh(t/25) cannot be read: " << false;
+    row("empty road") << "wheel"
+                      << "" << finePeriod << "" << 4
+                      << "The road y(x) is empty: type a formula in x." << true;
+    row("decimal comma") << "wheel"
+                         << "-2,5" << finePeriod << "" << 4
+                         << "The road y(x) = -2,5 cannot be read: unexpected \",\" at position 3 "
+                            "(decimals are written with a point, as in 2.5)."
+                         << true;
+    row("period zero") << "wheel" << fine << "0"
+                       << "" << 4 << "The period P = 0 is 0.000000: a period must be positive."
+                       << true;
+    row("period negative") << "wheel" << fine << "-2*pi"
+                           << "" << 4
+                           << "The period P = -2*pi is -6.283185: a period must be positive."
+                           << true;
+    row("period infinite") << "wheel" << fine << "1/0"
+                           << "" << 4 << "The period P = 1/0 has no finite value." << true;
+    row("period in x") << "wheel" << fine << "2*x"
+                       << "" << 4 << "The period P = 2*x cannot be read: " << false;
+    row("wheel through the axle") << "road" << fine << finePeriod << "cos(t)" << 4
+                                  << "The wheel r(t) = cos(t) is not positive for every t: r = "
+                                  << false;
+    row("wheel without a value") << "road" << fine << finePeriod << "sqrt(t-1)" << 4
+                                 << "The wheel r(t) = sqrt(t-1) has no finite value at t = "
+                                 << false;
+    row("wheel of nothing") << "road" << fine << finePeriod << "2*" << 4
+                            << "The wheel r(t) = 2* cannot be read: missing operand at position 3."
+                            << true;
+    // A cusp under the axle: raised until it touches, the road still turns the wheel by less
+    // than a whole turn a period.
+    row("no shift closes it") << "close"
+                              << "-sqrt(abs(x))"
+                              << "2"
+                              << "" << 1 << "No shift d closes the wheel after 1 period: " << false;
+    row("period zero, to close") << "close"
+                                 << "cos(x)"
+                                 << "0"
+                                 << "" << 3
+                                 << "The period P = 0 is 0.000000: a period must be positive."
+                                 << true;
+    row("unclosed bracket, to close") << "close"
+                                      << "cos(x"
+                                      << "2*pi"
+                                      << "" << 3
+                                      << "The road y(x) = cos(x cannot be read: missing \")\" at "
+                                         "position 6."
+                                      << true;
+    row("thousands of characters") << "wheel"
+                                   << "-1" + QString(3999, '0') << "2*pi"
+                                   << "" << 4
+                                   << "The road y(x) is too long to read: 4001 characters, at "
+                                      "most 1000."
+                                   << true;
+    row("thousands of characters, wheel")
+        << "road" << fine << finePeriod << "(" + QString(2500, '1') + ")" << 4
+        << "The wheel r(t) is too long to read: 2502 characters, at most 1000." << true;
+}
+
+void TestRoadsWheels::badInputChangesNothing() {
+    QFETCH(QString, button);
+    QFETCH(QString, road);
+    QFETCH(QString, period);
+    QFETCH(QString, wheel);
+    QFETCH(int, periods);
+    QFETCH(QString, message);
+    QFETCH(bool, whole);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    chooseExample(*form, Hexagon);
+    pasteInto(p.RoadEdt, road);
+    pasteInto(p.PeriodEdt, period);
+    pasteInto(p.WheelEdt, wheel);
+    p.PeriodsEdt->setValue(periods);
+    const PageState before = stateOf(*form);
+    QPushButton* const clicked = button == "wheel"  ? p.MakeWheelbtn
+                                 : button == "road" ? p.MakeRoadbtn
+                                                    : p.MakeClosebtn;
+    BoxCatcher catcher;
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    const ShownBox& box = catcher.boxes[0];
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QString("Bumpwalk"));
+    if (whole) {
+        QCOMPARE(box.text, message);
+    } else {
+        QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith('.') && !box.text.endsWith(".."), qPrintable(box.text));
+    }
+    QVERIFY(stateOf(*form) == before);
+    // The page goes on: the same button with a good text works.
+    pasteInto(p.RoadEdt, "cos(x) - 3");
+    pasteInto(p.PeriodEdt, "2*pi");
+    pasteInto(p.WheelEdt, "2");
+    p.PeriodsEdt->setValue(3);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QVERIFY(p.scene().drawings() > before.drawings);
+}
+
+void TestRoadsWheels::thePictureFitsAtEveryScale_data() {
+    QTest::addColumn<int>("example");
+    QTest::newRow("square") << int(Square);
+    QTest::newRow("triangle") << int(Triangle);
+    QTest::newRow("ellipse") << int(Ellipse);
+    QTest::newRow("cosine") << int(Cosine);
+    QTest::newRow("ramps") << int(Ramps);
+    QTest::newRow("circle") << int(Circle);
+}
+
+void TestRoadsWheels::thePictureFitsAtEveryScale() {
+    QFETCH(int, example);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    chooseExample(*form, example);
+    const RoadWheelScene& scene = p.scene();
+    const RoadWheel& pair = *scene.pair();
+    const QImage& image = p.Image4->bitmap();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, p.Image4->devicePixelRatioF());
+    QCOMPARE(image.size(), QSize(qRound(585 * ratio), qRound(193 * ratio)));
+
+    // The picture shows at least three periods, and the whole wheel with room to spare.
+    QVERIFY(scene.rightX() - scene.leftX() >= 3 * pair.period() * (1 - 1e-12));
+    int left = image.width();
+    int right = 0;
+    int top = image.height();
+    int bottom = 0;
+    for (const Point& q : scene.wheelPixels()) {
+        left = std::min(left, q.x);
+        right = std::max(right, q.x);
+        top = std::min(top, q.y);
+        bottom = std::max(bottom, q.y);
+    }
+    QVERIFY(left >= int(8 * ratio) - 1 && top >= int(8 * ratio) - 1);
+    QVERIFY(right < image.width() && bottom < image.height());
+    // The wheel fills the picture's height or three periods its width.
+    const double wheelHeight = (bottom - top + 1) / ratio;
+    QVERIFY2(wheelHeight >= 60 || scene.rightX() - scene.leftX() <= 3 * pair.period() * 1.001,
+             qPrintable(QString::number(wheelHeight)));
+    // Under every column the road's ground, down to the bottom; beside the wheel it starts on the
+    // road's pixel.
+    for (int x = 0; x < image.width(); ++x) {
+        const int y = groundTop(image, x);
+        QVERIFY(y <= image.height() - int(20 * ratio));
+        if (x < left - 2 * ratio || x > right + 2 * ratio) {
+            const double roadX = ((x + 0.5) / ratio) / scene.scale() + scene.leftX();
+            const double roadRow = scene.rowOf(pair.roadY(roadX));
+            QVERIFY2(std::fabs(y - roadRow) <= 1, qPrintable(QString("column %1").arg(x)));
+        }
+    }
+    // The level line runs at the axle's height, one logical pixel thick.
+    const int row = scene.axleRow();
+    QCOMPARE(pixelAt(image, image.width() - 1, row), grey);
+    QCOMPARE(pixelAt(image, image.width() - 1, row + int(std::lround(ratio))), white);
+    QVERIFY(std::fabs(row - scene.rowOf(0)) < 1);
+
+    // The same look as at scale factor 1: each colour covers the same share of the picture.
+    QImage plain(585, 193, QImage::Format_RGB32);
+    Canvas canvas(&plain);
+    RoadWheelScene reference(plain, canvas, wheelViolet);
+    reference.draw(pair);
+    QCOMPARE(reference.scale(), scene.scale());
+    const QList<double> shares = colourShares(image);
+    const QList<double> expected = colourShares(plain);
+    for (qsizetype k = 0; k < shares.size(); ++k) {
+        QVERIFY2(
+            std::fabs(shares[k] - expected[k]) <= 0.01,
+            qPrintable(QString("colour %1: %2 against %3").arg(k).arg(shares[k]).arg(expected[k])));
+    }
+}
+
+void TestRoadsWheels::theWheelRollsOnItsRoad() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    const RoadWheelScene& scene = p.scene();
+    const QImage& image = p.Image4->bitmap();
+    const qreal ratio = image.devicePixelRatio();
+    QList<double> positions;
+    bool captionSaidStop = true;
+    FrameWatcher watcher([&](int) {
+        if (form->rollDepth() == 0 || (!positions.isEmpty() && positions.last() == scene.axleX())) {
+            return;
+        }
+        const double x = scene.axleX();
+        positions << x;
+        captionSaidStop = captionSaidStop && p.PairRollbtn->text() == "Stop" && p.rolling();
+        // The axle on the level line, the contact point on the road under it.
+        const int axleColumn = int(std::floor(scene.columnOf(x)));
+        QCOMPARE(pixelAt(image, axleColumn, scene.axleRow()), black);
+        const RoadWheel& pair = *scene.pair();
+        const int contactRow = int(std::floor(scene.rowOf(pair.roadY(x))));
+        QCOMPARE(pixelAt(image, axleColumn, contactRow), green);
+        // The wheel reaches down to the road under its axle, and nowhere below the road.
+        const std::vector<Point>& outline = scene.wheelPixels();
+        double lowestUnderAxle = 0;
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const Point a = outline[k];
+            const Point b = outline[(k + 1) % outline.size()];
+            if (std::min(a.x, b.x) <= axleColumn && axleColumn <= std::max(a.x, b.x)) {
+                const double y =
+                    a.x == b.x ? std::max(a.y, b.y)
+                               : a.y + double(b.y - a.y) * (axleColumn - a.x) / double(b.x - a.x);
+                lowestUnderAxle = std::max(lowestUnderAxle, y);
+            }
+        }
+        for (const Point& q : outline) {
+            const double roadX = ((q.x + 0.5) / ratio) / scene.scale() + scene.leftX();
+            QVERIFY2(q.y <= scene.rowOf(pair.roadY(roadX)) + 1,
+                     qPrintable(QString("x = %1: the wheel at (%2, %3) under the road")
+                                    .arg(x)
+                                    .arg(q.x)
+                                    .arg(q.y)));
+        }
+        QVERIFY2(std::fabs(lowestUnderAxle - contactRow) <= 1,
+                 qPrintable(QString("x = %1: the wheel reaches row %2 under its axle, the road "
+                                    "lies on row %3")
+                                .arg(x)
+                                .arg(lowestUnderAxle)
+                                .arg(contactRow)));
+        // Turned as the square turns on its catenaries: a corner, the outline's point farthest
+        // from the axle, lies 45 degrees from straight down less the turn, clockwise.
+        const double axleRow = scene.rowOf(0);
+        const double axleCol = scene.columnOf(x);
+        double farthest = 0;
+        double cornerAngle = 0;
+        for (const Point& q : scene.wheelPixels()) {
+            const double dx = q.x + 0.5 - axleCol;
+            const double dy = axleRow - (q.y + 0.5);
+            if (std::hypot(dx, dy) > farthest) {
+                farthest = std::hypot(dx, dy);
+                cornerAngle = std::atan2(dy, dx);
+            }
+        }
+        const double expected = -pi / 4 - squareTurn(x);
+        const double quarter = pi / 2;
+        const double off = std::remainder(cornerAngle - expected, quarter);
+        QVERIFY2(std::fabs(off) < 2.5 * pi / 180,
+                 qPrintable(QString("x = %1: corner %2 degrees off").arg(x).arg(off * 180 / pi)));
+    });
+    BoxCatcher none;
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QVERIFY(none.boxes.empty());
+    QCOMPARE(form->rollDepth(), 0);
+    QVERIFY(captionSaidStop);
+    QCOMPARE(p.PairRollbtn->text(), QString("Roll"));
+    QVERIFY(!p.rolling());
+    // One logical pixel a frame from the rest to as far from the right edge, where the wheel
+    // stays.
+    QVERIFY(positions.size() >= scene.frames() * 9 / 10);
+    QVERIFY(scene.frames() >= 300);
+    for (qsizetype k = 1; k < positions.size(); ++k) {
+        QVERIFY(positions[k] > positions[k - 1]);
+    }
+    QCOMPARE(scene.axleX(), scene.axleAt(scene.frames()));
+    const double endColumn = scene.columnOf(scene.axleX()) / ratio;
+    QVERIFY(std::fabs((585 - endColumn) - scene.columnOf(0) / ratio) <= 1);
+    // A wheel only where it stands now: left of it, sky and ground as drawn at the start.
+    int violetLeft = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (pixelAt(image, x, y) == violet) {
+                violetLeft = std::min(violetLeft, x);
+            }
+        }
+    }
+    int wheelLeft = image.width();
+    for (const Point& q : scene.wheelPixels()) {
+        wheelLeft = std::min(wheelLeft, q.x);
+    }
+    QVERIFY(violetLeft >= wheelLeft);
+    QCOMPARE(colourShares(image)[4], 0.0);
+}
+
+void TestRoadsWheels::theTrianglesCutShowsInRed() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    chooseExample(*form, Triangle);
+    const QStringList lines = results(*form);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1], QString("The wheel closes after 3 periods."));
+    const QRegularExpression cut(
+        R"(^The wheel cuts into the road by up to (\d+\.\d{3}) at x = (-?\d+\.\d{3})\.$)");
+    const QRegularExpressionMatch match = cut.match(lines[2]);
+    QVERIFY2(match.hasMatch(), qPrintable(lines[2]));
+    QVERIFY(std::fabs(match.captured(1).toDouble() - 2.380) <= 0.01);
+    const double deepestAt = match.captured(2).toDouble();
+    const double period = p.scene().pair()->period();
+    QVERIFY(deepestAt >= 0 && deepestAt < period);
+    // No red before the roll; the cut shows under the wheel while it rolls and stays in the
+    // ground after it.
+    QCOMPARE(colourShares(p.Image4->bitmap())[4], 0.0);
+    QVERIFY(!p.scene().cutShown());
+    double firstCut = -1;
+    FrameWatcher watcher([&](int) {
+        if (firstCut >= 0 || form->rollDepth() == 0 || !p.scene().cutShown()) {
+            return;
+        }
+        firstCut = p.scene().axleX();
+        QVERIFY(colourShares(p.Image4->bitmap())[4] > 0);
+    });
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QVERIFY(firstCut > 0);
+    // The deepest cut repeats every period; the first cut comes before the first deepest one.
+    QVERIFY(firstCut <= std::fmod(deepestAt, period) + period);
+    QVERIFY(p.scene().cutShown());
+    QVERIFY(colourShares(p.Image4->bitmap())[4] > 0);
+    // Made anew, the road has no cut.
+    QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    QVERIFY(!p.scene().cutShown());
+    QCOMPARE(colourShares(p.Image4->bitmap())[4], 0.0);
+}
+
+void TestRoadsWheels::stoppingARoll_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop button") << "button";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Space on the focused button") << "space";
+}
+
+void TestRoadsWheels::stoppingARoll() {
+    QFETCH(QString, how);
+    auto form = makeForm();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    const RoadWheelScene& scene = p.scene();
+    int frames = 0;
+    double stoppedAt = -1;
+    FrameWatcher watcher([&](int) {
+        if (form->rollDepth() == 0) {
+            return;
+        }
+        ++frames;
+        if (frames == 30) {
+            stoppedAt = scene.axleX();
+            QTimer::singleShot(0, form.get(), [&] {
+                if (how == "button") {
+                    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+                } else if (how == "escape") {
+                    QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+                } else {
+                    p.PairRollbtn->setFocus();
+                    QTest::keyClick(p.PairRollbtn, Qt::Key_Space);
+                }
+            });
+        }
+    });
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QCOMPARE(form->rollDepth(), 0);
+    QVERIFY(stoppedAt > 0);
+    // Stopped at once: a frame or two later, far from the end, and the wheel stays there.
+    QVERIFY2(frames <= 33, qPrintable(QString::number(frames)));
+    QVERIFY(scene.axleX() < scene.axleAt(scene.frames() / 2));
+    QVERIFY(scene.axleX() >= stoppedAt);
+    QCOMPARE(p.PairRollbtn->text(), QString("Roll"));
+    QVERIFY(form->isVisible());
+    // Escape does nothing once the roll has ended; Roll starts a new roll from the start.
+    QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+    frames = 0;
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QVERIFY(frames >= 30);
+}
+
+void TestRoadsWheels::closeDuringARollStopsIt() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    int frame = 0;
+    int framesAfterClose = -1;
+    FrameWatcher watcher([&](int) {
+        if (form->rollDepth() == 0) {
+            return;
+        }
+        ++frame;
+        if (frame == 10) {
+            form->close();
+            QVERIFY(form->isVisible());
+        }
+        if (frame > 10) {
+            framesAfterClose = frame - 10;
+        }
+    });
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QVERIFY(framesAfterClose <= 1);
+    QCOMPARE(form->rollDepth(), 0);
+    QVERIFY(p.scene().axleX() < p.scene().axleAt(20));
+    QTRY_VERIFY(!form->isVisible());
+}
+
+void TestRoadsWheels::actionsDuringARoll_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("deepest");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("Make the road") << "road" << 1 << int(LabShape::Wheel);
+    QTest::newRow("Make it close") << "close" << 1 << int(LabShape::Road);
+    QTest::newRow("an example") << "example" << 1 << int(LabShape::Road);
+    QTest::newRow("a bad road") << "bad" << 1 << int(LabShape::Road);
+    QTest::newRow("page three's roll") << "page three" << 2 << int(LabShape::Road);
+    QTest::newRow("page one's roll") << "page one" << 2 << int(LabShape::Road);
+}
+
+void TestRoadsWheels::actionsDuringARoll() {
+    QFETCH(QString, action);
+    QFETCH(int, deepest);
+    QFETCH(int, shape);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    const RoadWheelScene& scene = p.scene();
+    int depth = 0;
+    int frame = 0;
+    BoxCatcher catcher;
+    FrameWatcher watcher([&](int) {
+        depth = std::max(depth, form->rollDepth());
+        if (form->rollDepth() == 0 || ++frame != 100) {
+            return;
+        }
+        QTimer::singleShot(0, form.get(), [&] {
+            if (action == "road") {
+                p.MakeRoadbtn->click();
+            } else if (action == "close") {
+                p.MakeClosebtn->click();
+            } else if (action == "example") {
+                p.ExamplesCmb->setCurrentIndex(Hexagon);
+                emit p.ExamplesCmb->activated(Hexagon);
+            } else if (action == "bad") {
+                p.RoadEdt->setText("cos(x");
+                p.MakeWheelbtn->click();
+            } else if (action == "page three") {
+                form->TabSheet3->WheelRollbtn->click();
+            } else {
+                form->Rollbtn->click();
+            }
+        });
+    });
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QCOMPARE(depth, deepest);
+    QCOMPARE(form->rollDepth(), 0);
+    QCOMPARE(catcher.boxes.size(), std::size_t(action == "bad" ? 1 : 0));
+    QCOMPARE(int(scene.pair()->shape()), shape);
+    // The roll went on to its end over the road drawn last.
+    QCOMPARE(scene.axleX(), scene.axleAt(scene.frames()));
+    QCOMPARE(p.PairRollbtn->text(), QString("Roll"));
+}
+
+void TestRoadsWheels::resultsCanBeCopied() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto form = makeForm();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    chooseExample(*form, Ellipse);
+    QCOMPARE(results(*form).first(), QString("Road period P = 10,882796 (one turn of the wheel)."));
+    QCOMPARE(results(*form).at(1),
+             QString("One period turns the wheel by 6,283185 rad (360,0000\u00b0)."));
+    // With the keyboard alone: Tab to the results, select them all and copy.
+    p.PairRollbtn->setFocus();
+    QTest::keyClick(p.PairRollbtn, Qt::Key_Tab);
+    QVERIFY(p.ResultsMemo->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(p.ResultsMemo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(p.ResultsMemo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), p.ResultsMemo->toPlainText());
+    // Typing changes nothing.
+    const QString shown = p.ResultsMemo->toPlainText();
+    QTest::keyClicks(p.ResultsMemo, "xyz");
+    QTest::keyClick(p.ResultsMemo, Qt::Key_Delete);
+    QCOMPARE(p.ResultsMemo->toPlainText(), shown);
+    // And with the mouse: a drag along the first line selects it, once a click has put away the
+    // selection of everything (a drag from inside a selection would move it, not select).
+    QTest::keyClick(p.ResultsMemo, Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(!p.ResultsMemo->textCursor().hasSelection());
+    const QPoint start = p.ResultsMemo->cursorRect(QTextCursor(p.ResultsMemo->document())).center();
+    const QPoint end = start + QPoint(120, 0);
+    QTest::mousePress(p.ResultsMemo->viewport(), Qt::LeftButton, {}, start);
+    // A move with the button held, which QTest::mouseMove does not send to a widget.
+    QMouseEvent drag(QEvent::MouseMove, end, p.ResultsMemo->viewport()->mapToGlobal(end),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p.ResultsMemo->viewport(), &drag);
+    QTest::mouseRelease(p.ResultsMemo->viewport(), Qt::LeftButton, {}, end);
+    QVERIFY(shown.startsWith(p.ResultsMemo->textCursor().selectedText()));
+    QVERIFY2(p.ResultsMemo->textCursor().selectedText().size() > 10,
+             qPrintable(p.ResultsMemo->textCursor().selectedText()));
+}
+
+void TestRoadsWheels::thePictureIsDescribed() {
+    // What assistive technology reads for the picture: what it shows and what it is doing, kept
+    // current. (The change events themselves go out only while a screen reader listens, which
+    // no test platform has.)
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    const auto description = [&] { return p.Image4->accessibleDescription(); };
+    QVERIFY(description().startsWith(
+        "The road y(x) = -25*cosh(x/25) of period P = 2*25*asinh(1) over about 6 periods"));
+    QVERIFY(description().contains("rests with its axle at x = 0"));
+    chooseExample(*form, Triangle);
+    QVERIFY(description().startsWith(
+        "The road y(x) = -25*cosh(x/25) of period P = 2*25*asinh(tan(pi/3)) over"));
+    QStringList seen;
+    FrameWatcher watcher([&](int) {
+        if (form->rollDepth() > 0 && (seen.isEmpty() || seen.last() != description())) {
+            seen << description();
+        }
+    });
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    // Rolling, then rolling with the cut; then where it ended, the cut still shown.
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen[0].contains("is rolling") && !seen[0].contains("cut"));
+    QVERIFY(seen[1].contains("is rolling") && seen[1].contains("cut into the road"));
+    QVERIFY(description().contains("stands where its roll ended"));
+    QVERIFY(description().contains("cut into the road"));
+    // A made road names its wheel; a failed action leaves the description as it was.
+    chooseExample(*form, Ellipse);
+    const QString ellipse = description();
+    QVERIFY(ellipse.startsWith("The road of the wheel r(t) = 1.5/(1+0.5*cos(t)) over about 3 "
+                               "periods"));
+    p.WheelEdt->setText("cos(t)");
+    BoxCatcher catcher;
+    QTest::mouseClick(p.MakeRoadbtn, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QCOMPARE(description(), ellipse);
+}
+
+QTEST_MAIN(TestRoadsWheels)
+#include "tst_roadswheels.moc"
