@@ -146,9 +146,11 @@ fresh_root() {
     ) 9>"${debian_root_tarball}.lock" || exit 1
     mkdir "${root}"
     "${as_root[@]}" tar -C "${root}" -xzf "${debian_root_tarball}"
-    # A root is no running system: packages that come with a service do not start it there.
+    # A root is no running system: packages that come with a service do not start it there. And
+    # it is thrown away after the check: dpkg need not wait for each file to reach the disk.
     printf '#!/bin/sh\nexit 101\n' | "${as_root[@]}" tee "${root}/usr/sbin/policy-rc.d" >/dev/null
     "${as_root[@]}" chmod 755 "${root}/usr/sbin/policy-rc.d"
+    echo force-unsafe-io | "${as_root[@]}" tee "${root}/etc/dpkg/dpkg.cfg.d/bumpwalk-unsafe-io" >/dev/null
     # As on a machine of its own, /proc is there (bash's process substitution reads /dev/fd).
     "${as_root[@]}" mount -t proc proc "${root}/proc"
     # Hard links where the cache is on the same file system: no copying.
