@@ -40,4 +40,3 @@ Real asinhReal(Real x);
 // e^|x| overflows, though their values stay finite up to 11357.22.
 Real coshReal(Real x);
 Real sinhReal(Real x);
-
