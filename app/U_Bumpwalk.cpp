@@ -4,8 +4,8 @@
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/numberfield.h"
-#include "pages/roadswheelspage.h"
-#include "pages/wheelspage.h"
+#include "pages/roadswheels/roadswheelspage.h"
+#include "pages/wheels/wheelspage.h"
 #include "platform/desktop.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 // closed during that page's slowest roll. Runs on the platform QT_QPA_PLATFORM names:
 // scripts/bench.sh runs it in a real X window (xcb) and offscreen. Figures go in the README.
 #include "app/U_Bumpwalk.h"
-#include "pages/wheelspage.h"
+#include "pages/wheels/wheelspage.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+// Where a wheel cuts into its road, on every page that shows one.
+inline const QColor cutColour(255, 0, 0);
+
 // Text needs this contrast against its background, large text and graphics this one.
 inline constexpr double textContrast = 4.5;
 inline constexpr double graphicContrast = 3.0;

@@ -7,8 +7,8 @@
 #include "gui/focusstyle.h"
 #include "gui/messages.h"
 #include "gui/savefile.h"
-#include "pages/roadswheelspage.h"
-#include "pages/wheelspage.h"
+#include "pages/roadswheels/roadswheelspage.h"
+#include "pages/wheels/wheelspage.h"
 #include "platform/desktop.h"
 
 #include <QApplication>

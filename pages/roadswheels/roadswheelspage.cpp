@@ -1,6 +1,6 @@
 // The fourth page, "Roads and wheels": typed roads make their wheels and typed wheels their
 // roads, the closing shift, and the roll of the pair.
-#include "pages/roadswheelspage.h"
+#include "pages/roadswheels/roadswheelspage.h"
 
 #include "core/roadwheel.h"
 #include "gui/layout.h"

@@ -5,7 +5,7 @@
 // test seam.
 #pragma once
 
-#include "gui/roadwheelscene.h"
+#include "pages/roadswheels/roadwheelscene.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The third page, "Other wheels": every regular polygon from the triangle to the dodecagon on its
 // own road, rolled exactly, its numbers handed to the second page, and the picture and the roll
 // saved as files.
-#include "pages/wheelspage.h"
+#include "pages/wheels/wheelspage.h"
 
 #include "gui/export.h"
 #include "gui/layout.h"

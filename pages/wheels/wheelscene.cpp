@@ -1,4 +1,4 @@
-#include "gui/wheelscene.h"
+#include "pages/wheels/wheelscene.h"
 
 #include <algorithm>
 #include <cmath>

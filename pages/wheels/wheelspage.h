@@ -5,7 +5,7 @@
 
 #include "core/real.h"
 #include "gui/roll.h"
-#include "gui/wheelscene.h"
+#include "pages/wheels/wheelscene.h"
 
 #include <QColor>
 #include <QWidget>

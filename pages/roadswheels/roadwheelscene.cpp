@@ -1,6 +1,6 @@
-#include "gui/roadwheelscene.h"
+#include "pages/roadswheels/roadwheelscene.h"
 
-#include "gui/wheelscene.h"
+#include "gui/colours.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,7 @@
 
 #include "core/polygon.h"
 #include "gui/canvas.h"
+#include "gui/colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-inline const QColor cutColour(255, 0, 0);
 // The sky round a cut: the cut itself is a sliver of a few pixels, which this makes plain to see.
 inline const QColor cutHaloColour(255, 128, 128);
 inline const QColor traceColour(0, 160, 0);
