@@ -87,7 +87,7 @@ WheelCut RoadWheel::findCut() const {
         double cosine;
         double sine;
     };
-    const auto samplesOf = [this](const std::vector<Spoke>& found) {
+    const auto samplesOf = [](const std::vector<Spoke>& found) {
         std::vector<Sample> samples;
         samples.reserve(found.size());
         for (const Spoke& spoke : found) {
