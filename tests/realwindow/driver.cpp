@@ -64,6 +64,27 @@ void check(bool ok, const std::string& what) {
     ++(ok ? passes : failures);
 }
 
+// The bounding box of the points of the box of `width` x `height` at (left, top) where `hit`
+// holds: left, top, width, height; none where it holds nowhere.
+template <class Hit>
+std::optional<std::array<int, 4>> boundingBox(int left, int top, int width, int height, Hit hit) {
+    int minX = left + width, minY = top + height, maxX = -1, maxY = -1;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            if (hit(x, y)) {
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if (maxX < 0) {
+        return std::nullopt;
+    }
+    return std::array<int, 4>{minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
 class ScreenCopy {
 public:
     explicit ScreenCopy(Display* display) : display_(display) {}
@@ -98,21 +119,9 @@ public:
     // The bounding box of the pixels of one colour in rows top..bottom - 1: left, top, width,
     // height.
     std::optional<std::array<int, 4>> box(Rgb colour, int fromRow, int toRow) const {
-        int left = width, top = height, right = -1, bottom = -1;
-        for (int y = std::max(fromRow, 0); y < std::min(toRow, height); ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (at(x, y) == colour) {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (right < 0) {
-            return std::nullopt;
-        }
-        return std::array<int, 4>{left, top, right - left + 1, bottom - top + 1};
+        const int from = std::max(fromRow, 0);
+        return boundingBox(0, from, width, std::min(toRow, height) - from,
+                           [&](int x, int y) { return at(x, y) == colour; });
     }
 
     void savePpm(const std::string& path, int left, int top, int w, int h) const {
@@ -535,21 +544,8 @@ double contrastRatio(Rgb a, Rgb b) {
 // of `width` x `height` at (left, top): left, top, width, height.
 std::optional<std::array<int, 4>> changedBox(const ScreenCopy& a, const ScreenCopy& b, int left,
                                              int top, int width, int height) {
-    int minX = left + width, minY = top + height, maxX = -1, maxY = -1;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            if (a.at(x, y) != b.at(x, y)) {
-                minX = std::min(minX, x);
-                minY = std::min(minY, y);
-                maxX = std::max(maxX, x);
-                maxY = std::max(maxY, y);
-            }
-        }
-    }
-    if (maxX < 0) {
-        return std::nullopt;
-    }
-    return std::array<int, 4>{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    return boundingBox(left, top, width, height,
+                       [&](int x, int y) { return a.at(x, y) != b.at(x, y); });
 }
 
 // How deep the frame along each side of `box` (left, top, right, bottom) stands out 3:1 or more
