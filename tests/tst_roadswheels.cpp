@@ -172,7 +172,8 @@ private slots:
 
 void TestRoadsWheels::startState() {
     // Without the tests' seams: as the program starts.
-    TForm1 form;
+    const auto window = openProgramWindow();
+    TForm1& form = *window;
     QCOMPARE(form.PageControl1->count(), 4);
     QCOMPARE(form.PageControl1->tabText(3), QString("Roads and wheels"));
     QCOMPARE(form.PageControl1->widget(3), form.TabSheet4);
