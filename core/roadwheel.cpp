@@ -466,7 +466,7 @@ LabCrash RoadWheel::findCrash() const {
         double cosine;
         double sine;
     };
-    const auto samplesOf = [this](const std::vector<Spoke>& found) {
+    const auto samplesOf = [](const std::vector<Spoke>& found) {
         std::vector<Sample> samples;
         samples.reserve(found.size());
         for (const Spoke& spoke : found) {
