@@ -22,7 +22,7 @@ packages_now() {
 }
 
 if [ "$preset" = windows ]; then
-    mapfile -t prefixes < <(scripts/windows-deps.sh)
+    mapfile -t prefixes < <(scripts/helpers/windows-deps.sh)
     prefix_path=$(IFS=';' && echo "${prefixes[*]}")
     # A new cache folder (another Qt version or options) configures the build anew.
     if ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix_path" "$build/CMakeCache.txt" 2>/dev/null; then
