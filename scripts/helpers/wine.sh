@@ -2,9 +2,10 @@
 # Runs a Windows program under Wine (64-bit) and returns its exit status. Wine's own console noise
 # is filtered out; what the program prints passes.
 #
-#   scripts/helpers/wine.sh PROGRAM.exe [ARGS...]   in $WINEPREFIX, default build/wine
-#   scripts/helpers/wine.sh --qtest TEST.exe [ARGS...]  a Qt Test program: its log is printed
-#   scripts/helpers/wine.sh --prepare              makes the prefix if it is missing, and nothing else
+#   scripts/helpers/wine.sh PROGRAM.exe [ARGS...]        in $WINEPREFIX, default build/wine
+#   scripts/helpers/wine.sh --qtest TEST.exe [ARGS...]   a Qt Test program: its log is printed
+#   scripts/helpers/wine.sh --prepare                    makes the prefix if it is missing, and
+#                                                        nothing else
 #
 # A new prefix gets Liberation Sans in place of Arial and MS Sans Serif, so that text has the same
 # metrics and pixels as on Linux.
