@@ -66,7 +66,7 @@ windows-unit windows
     the offscreen platform, the random user with 800 actions a seed and Qt Test's watchdog at
     15 minutes a test function, as in asan; then page two's transcript (28 inputs, three
     actions, point and comma) compared with the Linux build's to the byte. About 1 min to
-    build, 2 min to test.
+    build, 1.5 min to test (the random user most of it).
 windows-window windows
     the zip's Bumpwalk.exe, unpacked into a new folder and a new Wine prefix on Xvfb, driven by
     the real-window driver: the checks of window, a roll and an error box at scale factors 1
