@@ -10,6 +10,8 @@
 
 inline constexpr Real newtonSlopeStep = 0.01L;
 inline constexpr Real newtonTolerance = 0.01L;
+// A run goes on after iteration k while k is at most this limit, so one that never meets the
+// tolerance stops after 1001 iterations.
 inline constexpr int newtonIterationLimit = 1000;
 
 // One iteration: its number k (from 1), the height error f1 and its slope with respect to C, the

@@ -5,12 +5,12 @@
 #   scripts/bench.sh [ROUNDS]      rounds of floor and roll in each run, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh test
+scripts/helpers/setup.sh test
 scripts/build.sh release >/dev/null
 rounds="${1:-5}"
 
 echo "== In a real X window"
-QT_QPA_PLATFORM=xcb scripts/xvfb.sh build/release/bench/bench_roll "$rounds"
+QT_QPA_PLATFORM=xcb scripts/helpers/xvfb.sh build/release/bench/bench_roll "$rounds"
 echo
 echo "== Offscreen"
 QT_QPA_PLATFORM=offscreen build/release/bench/bench_roll "$rounds"

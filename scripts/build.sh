@@ -2,12 +2,13 @@
 # Configures and builds one CMake preset: release by default. The windows preset first makes (or
 # finds in its cache) Qt, giflib and muparser cross-built for Windows, and Boost's headers.
 #
-# A build folder is configured again whenever the machine's installed Debian packages changed
-# since it was last configured, so that what was missing then (the real-window driver's X11 test
-# libraries, which scripts/test.sh installs after scripts/run.sh built the program) is found now.
-# CMake looks again for each library, header and package it did not find; a check that failed
-# (check_include_file and its kin) stays failed in the cache, so those are dropped and made
-# again. The settings given at the first configuration stay.
+# A build folder is configured again whenever CMakePresets.json or the machine's installed Debian
+# packages changed since it was last configured: a folder configured before gets the presets'
+# settings as they are now (warnings are errors in every preset), and what was missing then (the
+# real-window driver's X11 test libraries, which scripts/test.sh installs after scripts/run.sh
+# built the program) is found now. CMake looks again for each library, header and package it did
+# not find; a check that failed (check_include_file and its kin) stays failed in the cache, so
+# those are dropped and made again. Settings given by hand (cmake -D...) stay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
@@ -21,7 +22,7 @@ packages_now() {
 }
 
 if [ "$preset" = windows ]; then
-    mapfile -t prefixes < <(scripts/windows-deps.sh)
+    mapfile -t prefixes < <(scripts/helpers/windows-deps.sh)
     prefix_path=$(IFS=';' && echo "${prefixes[*]}")
     # A new cache folder (another Qt version or options) configures the build anew.
     if ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix_path" "$build/CMakeCache.txt" 2>/dev/null; then
@@ -37,7 +38,7 @@ failed_checks() {
          { checked = 0 }' "$build/CMakeCache.txt"
 }
 
-packages="$(packages_now)"
+packages="$(packages_now) $(sha256sum CMakePresets.json | cut -c1-16)"
 stamp="$build/.bumpwalk-packages"
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$packages" ]; then
     unset_checks=()

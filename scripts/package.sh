@@ -3,7 +3,7 @@
 # shows what is in it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/lib.sh
+source scripts/helpers/lib.sh
 
 need_tools cmake:cmake cpack:cmake ninja:ninja-build dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev
 scripts/build.sh release || die "building the release preset failed"

@@ -2,7 +2,7 @@
 # Sets up what is missing, builds Bumpwalk and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/helpers/setup.sh
 scripts/build.sh release >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "There is no display to show the Bumpwalk window on; to run it without one, use a" \

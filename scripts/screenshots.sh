@@ -5,7 +5,7 @@
 # lowered until it closes after three periods.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh test
+scripts/helpers/setup.sh test
 scripts/build.sh release >/dev/null
 out="${1:-docs}"
 mkdir -p "$out"

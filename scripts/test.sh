@@ -2,36 +2,105 @@
 # Sets up what is missing, builds, and runs the whole test suite: on Linux, then cross-built for
 # Windows under Wine. Exits non-zero on any failure.
 #
-#   scripts/test.sh                   everything below, in this order
-#   scripts/test.sh linux             the Linux parts only (build unit asan window memcheck fuzz
-#                                     install fresh)
-#   scripts/test.sh windows           the Windows parts only (windows-unit windows-window
-#                                     windows-install)
-#   scripts/test.sh PART...           the named parts:
-#     build            the Linux builds the other parts use (release, asan, fuzz), and a check
-#                      that every program they run was built
-#     unit             the Qt Test programs, optimised build (-O2)
-#     asan             the same programs built with AddressSanitizer and UBSan
-#     window           the real window under Xvfb with Qt's X11 platform
-#     memcheck         one session of the program under valgrind's memcheck
-#     fuzz             the number text fuzzer for 30 seconds
-#     install          the install tree, and the Debian package installed into a fresh root
-#     fresh            the README's two commands on a fresh Debian 12 root with git only:
-#                      scripts/run.sh, then scripts/test.sh build
-#     windows-unit     the Qt Test programs cross-built for Windows, under Wine (offscreen), and
-#                      page two's transcript compared with the Linux build's
-#     windows-window   the portable zip's Bumpwalk.exe in a real window under Wine on Xvfb
-#     windows-install  the installer: silent install into a new Wine prefix, start, uninstall
+#   scripts/test.sh                   every part, in the order of the list below
+#   scripts/test.sh linux             the Linux parts only
+#   scripts/test.sh windows           the Windows parts only
+#   scripts/test.sh PART...           the named parts
+#   scripts/test.sh help              the parts and what each runs
+#
+# The parts are listed once, in parts_list below: the groups and the usage are read from it, and
+# the README points to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/lib.sh
+source scripts/helpers/lib.sh
 
 jobs=$(nproc)
+
+# The parts, in the order the whole command runs them: a line "NAME GROUP", then what the part
+# runs and how long it takes on the development machine (15 cores), indented.
+parts_list() {
+    cat <<'EOF'
+format linux
+    every C++ file of the checkout (tracked, or new and not ignored) against .clang-format with
+    clang-format 14; a misformatted line fails. A few seconds.
+build linux
+    the builds the Linux parts use (release, asan, fuzz; warnings are errors in each), then a
+    check that every program they run is there: each Qt Test program of both builds, the
+    program, the real-window driver, the valgrind session, the transcript, the benchmarks and
+    the fuzzer. About 1.5 min from nothing, seconds after.
+unit linux
+    the Qt Test programs on the offscreen platform, optimised build (-O2), among them a seeded
+    random user making thousands of clicks, typings and nested actions, the elementary
+    functions against MPFR, and the check of the folders' layers and knots. About 45 s.
+asan linux
+    the same programs built with AddressSanitizer and UndefinedBehaviorSanitizer, the random
+    user with 800 actions a seed and Qt Test's watchdog at 15 minutes a test function; leaks
+    fail. About 1 min to build, 2 min to test.
+window linux
+    the real program under Xvfb with Qt's X11 platform, driven by real mouse clicks and keys
+    (tests/realwindow/run.sh): the focus frame read from the screen (2 px or more at 3:1
+    against the window on every side of the tab row as the window opens and of "Draw roadbed"
+    after Tab), the roadbed, the fourth page's roll with the window closed
+    during it (the program ends within half a second), a roll and an error box with markup at
+    scale factors 1.25 and 2, the roadbed's white sky and black ground at 1.2, 1.25, 1.5, 1.8,
+    2 and 2.25, the window on a 1366 x 768 screen at 2 scrolled by the mouse wheel, and the
+    accessibility tree walked through AT-SPI on a private D-Bus session. About 40 s.
+memcheck linux
+    one session of the program under valgrind's memcheck (start, draw, roll, page two's three
+    actions, an error box, close); a memory error or a definite leak fails. About 10 s.
+fuzz linux
+    the number reader and writer under libFuzzer for 30 s.
+install linux
+    the install tree (desktop entry and metainfo validated), the Debian package, and the
+    package installed with apt-get install --no-install-recommends into a fresh minbase Debian
+    12 root, its program started there under Xvfb and checked with the real-window driver. The
+    root is bootstrapped with debootstrap from the machine's Debian mirror once and kept in the
+    cache (~/.cache/bumpwalk), and so are the packages installed into it. About 30 s (1.5 min
+    the first time).
+fresh linux
+    the README's Quick start on a fresh Debian 12: a new copy of the same minbase root with git
+    and nothing else, a clone of the commit checked out (with changes to tracked files not yet
+    committed), scripts/run.sh (it must build the program and end saying there is no display),
+    then scripts/test.sh build (the test packages, and every program of the tests built, the
+    real-window driver among them). About 2 min; 5 min on two cores.
+windows-unit windows
+    the same Qt Test programs cross-built for Windows (warnings are errors), run under Wine on
+    the offscreen platform, the random user with 800 actions a seed and Qt Test's watchdog at
+    15 minutes a test function, as in asan; then page two's transcript (28 inputs, three
+    actions, point and comma) compared with the Linux build's to the byte. About 1 min to
+    build, 1.5 min to test (the random user most of it).
+windows-window windows
+    the zip's Bumpwalk.exe, unpacked into a new folder and a new Wine prefix on Xvfb, driven by
+    the real-window driver: the checks of window (the focus frame among them), a roll and an error box at scale factors 1
+    and 1.25; its roadbed must match the Linux program's to the byte; and its roadbed at 144
+    dpi (a prefix whose LogPixels is 144). About 1 min.
+windows-install windows
+    the installer: silent install into a new Wine prefix, the installed program in a real
+    window, the silent uninstall leaving no file behind. About 20 s.
+EOF
+}
+
+# The names of the parts, in order; those of the group $1 only, when given.
+parts_of() {
+    parts_list | awk -v group="${1:-}" '/^[^ ]/ && (group == "" || $2 == group) { print $1 }'
+}
+
+usage() {
+    echo "usage: scripts/test.sh [linux|windows|PART...|help]; the parts, in the order they run:"
+    parts_list | sed 's/^\([^ ][^ ]*\) \(.*\)$/\n  \1 (\2)/'
+}
 
 # The programs that ctest runs for a preset, one a line.
 test_programs() {
     ctest --preset "$1" -N -V | sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | sort -u |
         xargs -r realpath --relative-to=.
+}
+
+format() {
+    local files
+    mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+    printf '%s\0' "${files[@]}" | xargs -0 -n 8 -P "$jobs" clang-format-14 --dry-run --Werror
+    echo "format: all ${#files[@]} C++ files are as .clang-format says"
 }
 
 build() {
@@ -60,15 +129,17 @@ unit() {
     ctest --preset release -j "$jobs"
 }
 
+# What the random user and Qt Test's watchdog are allowed where a test runs slower than in the
+# optimised Linux build (sanitizers, Wine): 800 actions a seed instead of 2000, and up to 15
+# minutes a test function instead of 5, so that a busy machine cannot fail a test for time alone.
+slow_allowance=(BUMPWALK_RANDOM_ACTIONS=800 QTEST_FUNCTION_TIMEOUT=900000)
+
 asan() {
     scripts/build.sh asan
-    # The sanitized random user takes 800 actions a seed instead of 2000 (the optimised build's),
-    # and Qt Test's watchdog waits up to 15 minutes a test function on a slow machine.
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        BUMPWALK_RANDOM_ACTIONS=800 QTEST_FUNCTION_TIMEOUT=900000 \
-        ctest --preset asan -j "$jobs"
+        "${slow_allowance[@]}" ctest --preset asan -j "$jobs"
 }
 
 window() {
@@ -77,7 +148,7 @@ window() {
 }
 
 memcheck() {
-    scripts/memcheck.sh
+    scripts/helpers/memcheck.sh
 }
 
 fuzz() {
@@ -86,26 +157,29 @@ fuzz() {
 
 install() {
     local status=0
-    scripts/check-install-tree.sh || status=1
-    scripts/check-package.sh || status=1
+    scripts/helpers/check-install-tree.sh || status=1
+    scripts/helpers/check-package.sh || status=1
     return "$status"
 }
 
 fresh() {
-    scripts/check-fresh-machine.sh
+    scripts/helpers/check-fresh-machine.sh
 }
 
 windows_unit() {
     scripts/build.sh windows
-    # Wine needs a display for the windows that Qt's event loop uses, even offscreen.
-    WINEPREFIX="$PWD/build/windows/wine" scripts/wine.sh --prepare
-    WINEPREFIX="$PWD/build/windows/wine" scripts/xvfb.sh ctest --preset windows -j "$jobs"
+    # Wine needs a display for the windows that Qt's event loop uses, even offscreen. Wine hands
+    # the Unix environment, the allowance included, to the Windows programs (and
+    # scripts/helpers/wine.sh the variables named QT_..., which Wine keeps back).
+    WINEPREFIX="$PWD/build/windows/wine" scripts/helpers/wine.sh --prepare
+    env WINEPREFIX="$PWD/build/windows/wine" "${slow_allowance[@]}" \
+        scripts/helpers/xvfb.sh ctest --preset windows -j "$jobs"
     # Page two's texts for the same inputs, to the byte, in both locales.
     scripts/build.sh release >/dev/null
     local transcripts
     transcripts=$(mktemp -d)
     build/release/tests/transcript/page2_transcript >"$transcripts/linux.txt" 2>/dev/null
-    WINEPREFIX="$PWD/build/windows/wine" scripts/xvfb.sh \
+    WINEPREFIX="$PWD/build/windows/wine" scripts/helpers/xvfb.sh \
         build/windows/wine-run.sh build/windows/page2_transcript.exe >"$transcripts/windows.txt"
     if diff -u "$transcripts/linux.txt" "$transcripts/windows.txt"; then
         echo "page two's transcript: the same on Linux and Windows ($(wc -l <"$transcripts/linux.txt") lines)"
@@ -119,42 +193,43 @@ windows_unit() {
 
 windows_window() {
     scripts/windows-package.sh >/dev/null
-    scripts/check-windows.sh window
+    scripts/helpers/check-windows.sh window
 }
 
 windows_install() {
     scripts/windows-package.sh >/dev/null
-    scripts/check-windows.sh install
+    scripts/helpers/check-windows.sh install
 }
 
-# Runs a part, or each part of a group, with a heading and the seconds it took.
-run() {
-    case "$1" in
-    build | unit | asan | window | memcheck | fuzz | install | fresh | windows-unit | windows-window | windows-install)
-        echo "== scripts/test.sh $1"
-        local start=$SECONDS
-        "${1//-/_}"
-        echo "== scripts/test.sh $1: done in $((SECONDS - start)) s"
-        ;;
-    linux) for part in build unit asan window memcheck fuzz install fresh; do run "$part"; done ;;
-    windows) for part in windows-unit windows-window windows-install; do run "$part"; done ;;
-    *)
-        echo "usage: scripts/test.sh [linux|windows|PART...]; the parts are listed in this script" >&2
-        exit 2
-        ;;
-    esac
-}
-
+# The parts that the arguments name, each group in its parts, in the order given; all by default.
+# A name that is no part or group stops the command before anything runs.
 [ $# -eq 0 ] && set -- linux windows
-scripts/setup.sh test
-for part in "$@"; do
-    case "$part" in
-    windows*)
-        scripts/setup.sh windows
-        break
+parts=()
+for arg in "$@"; do
+    case "$arg" in
+    help | -h | --help)
+        usage
+        exit 0
+        ;;
+    linux | windows) mapfile -t -O "${#parts[@]}" parts < <(parts_of "$arg") ;;
+    *)
+        if ! parts_of | grep -qxF -- "$arg"; then
+            usage >&2
+            exit 2
+        fi
+        parts+=("$arg")
         ;;
     esac
 done
-for part in "$@"; do
-    run "$part"
+
+scripts/helpers/setup.sh test
+if printf '%s\n' "${parts[@]}" | grep -qxF -f <(parts_of windows); then
+    scripts/helpers/setup.sh windows
+fi
+# Each part with a heading and the seconds it took.
+for part in "${parts[@]}"; do
+    echo "== scripts/test.sh $part"
+    start=$SECONDS
+    "${part//-/_}"
+    echo "== scripts/test.sh $part: done in $((SECONDS - start)) s"
 done

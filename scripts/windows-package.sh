@@ -2,10 +2,10 @@
 # Makes the two Windows downloads in build/windows:
 #   Bumpwalk-<version>-windows-x64.zip   the portable folder: unzip anywhere, start Bumpwalk.exe
 #   Bumpwalk-<version>-setup.exe         the installer (for the current user; /S is silent)
-# The first run cross-builds Qt for Windows into the cache (scripts/windows-deps.sh).
+# The first run cross-builds Qt for Windows into the cache (scripts/helpers/windows-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh windows
+scripts/helpers/setup.sh windows
 scripts/build.sh windows >/dev/null
 
 build=build/windows

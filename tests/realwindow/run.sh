@@ -11,7 +11,7 @@ mode="${1:-check}"
 driver="$build/tests/realwindow/realwindow_driver"
 program="$build/app/Bumpwalk"
 
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/helpers/xvfb.sh"
 trap stop_xvfb EXIT
 
 if [ "$mode" = shots ]; then

@@ -2,14 +2,15 @@
 # Runs a Windows program under Wine (64-bit) and returns its exit status. Wine's own console noise
 # is filtered out; what the program prints passes.
 #
-#   scripts/wine.sh PROGRAM.exe [ARGS...]   in $WINEPREFIX, default build/wine
-#   scripts/wine.sh --qtest TEST.exe [ARGS...]  a Qt Test program: its log is printed
-#   scripts/wine.sh --prepare              makes the prefix if it is missing, and nothing else
+#   scripts/helpers/wine.sh PROGRAM.exe [ARGS...]        in $WINEPREFIX, default build/wine
+#   scripts/helpers/wine.sh --qtest TEST.exe [ARGS...]   a Qt Test program: its log is printed
+#   scripts/helpers/wine.sh --prepare                    makes the prefix if it is missing, and
+#                                                        nothing else
 #
 # A new prefix gets Liberation Sans in place of Arial and MS Sans Serif, so that text has the same
 # metrics and pixels as on Linux.
 set -uo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 export WINEPREFIX="${WINEPREFIX:-$root/build/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer dialogs, no menu entries in the desktop of the machine.

@@ -7,8 +7,8 @@
 #                          checking that each program they run was built
 # The clone is of the commit checked out, with the changes to tracked files not yet committed.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/lib.sh
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/helpers/lib.sh
 
 need_tools git:git
 work="$(mktemp -d)"
@@ -29,7 +29,8 @@ step() {
 echo "== The README's two commands on a fresh Debian 12 machine"
 fresh_root "${root}"
 pass "a fresh minbase bookworm root"
-step git 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends git'
+step git "apt-get update -q && DEBIAN_FRONTEND=noninteractive \\
+    apt-get -o DPkg::Lock::Timeout=${apt_lock_wait} install -y -q --no-install-recommends git"
 [ "${status}" -eq 0 ] || {
     cat "${work}/git.log" >&2
     die "installing git in the fresh root failed"

@@ -2,10 +2,11 @@
 # Installs the Debian packages that Bumpwalk needs, if any is missing. Quick when everything is
 # there already.
 #
-#   scripts/setup.sh          building and running on Linux
-#   scripts/setup.sh test     and the Linux tests: Xvfb, AT-SPI, sanitizers, valgrind, fuzzer,
-#                             MPFR, package
-#   scripts/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source tools
+#   scripts/helpers/setup.sh          building and running on Linux
+#   scripts/helpers/setup.sh test     and the Linux tests: Xvfb, AT-SPI, sanitizers, valgrind,
+#                                     fuzzer, MPFR, clang-format, package
+#   scripts/helpers/setup.sh windows  and the Windows build: MinGW-w64, Wine, NSIS, Qt's source
+#                                     tools
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -17,7 +18,7 @@ run_packages=(
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    clang libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
+    clang clang-format-14 libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
     desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
 )
 windows_packages=(
@@ -31,7 +32,7 @@ run) ;;
 test) packages+=("${test_packages[@]}") ;;
 windows) packages+=("${windows_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [run|test|windows]" >&2
+    echo "usage: scripts/helpers/setup.sh [run|test|windows]" >&2
     exit 2
     ;;
 esac
@@ -54,5 +55,5 @@ fi
 need_root "installing ${missing[*]}"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt_get_as_root update -q
+apt_get_as_root install -y -q --no-install-recommends "${missing[@]}"

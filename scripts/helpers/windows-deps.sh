@@ -6,12 +6,12 @@
 # version and options are unchanged; a second run does nothing. Prints the prefixes, one a line:
 # Qt's, giflib's, muparser's and Boost's.
 #
-#   scripts/windows-deps.sh        cache: $BUMPWALK_WINDOWS_CACHE, default ~/.cache/bumpwalk
+#   scripts/helpers/windows-deps.sh    the cache: windows_cache_dir of scripts/helpers/lib.sh
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/lib.sh
+cd "$(dirname "$0")/../.."
+source scripts/helpers/lib.sh
 root="$PWD"
-cache="${BUMPWALK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bumpwalk}"
+cache="$windows_cache_dir"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs=$(nproc)
 
@@ -32,7 +32,7 @@ ensure_deb_src() {
     need_root "adding deb-src entries"
     "${as_root[@]}" install -m 644 "$tmp" "$list"
     rm -f "$tmp"
-    "${as_root[@]}" apt-get update -q >&2
+    apt_get_as_root update -q >&2
 }
 
 # Fetches and unpacks a Debian source package at a given version into $2; prints the folder.

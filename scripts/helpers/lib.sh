@@ -1,15 +1,19 @@
 # shellcheck shell=bash
 # Helpers the scripts share, sourced by them and never run on its own: running commands as root,
-# the tools a script needs, reading the machine's APT sources, a fresh minimal Debian 12 root made
-# once and kept in the cache, and counting the checks that pass and fail.
+# apt-get waiting for another package manager, the tools a script needs, reading the machine's
+# APT sources, the caches, a fresh minimal Debian 12 root made once and kept in the cache, and
+# counting the checks that pass and fail.
 #
-#   source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+#   source scripts/helpers/lib.sh      (from the repository's root)
 
 # What each script calls itself in its messages.
 script_name="$(basename "$0" .sh)"
 
-# The cache outside the clone that survives a fresh clone: Qt for Windows, the Debian root.
+# The caches outside the clone, which survive a fresh clone: the fresh Debian root and its
+# packages in cache_dir; Qt, giflib, muparser and Boost's headers for Windows in
+# windows_cache_dir, the same folder unless $BUMPWALK_WINDOWS_CACHE names another.
 cache_dir="${XDG_CACHE_HOME:-${HOME}/.cache}/bumpwalk"
+windows_cache_dir="${BUMPWALK_WINDOWS_CACHE:-${cache_dir}}"
 
 die() {
     echo "${script_name}: $*" >&2
@@ -27,6 +31,32 @@ need_root() {
     if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
         die "$1 needs root, and sudo is not available"
     fi
+}
+
+# How long apt-get waits for another package manager (apt-get, an update running in the
+# background) to let go of its lock, in seconds.
+apt_lock_wait=300
+
+# apt_get_as_root ARGS...: apt-get ARGS as root, waiting up to apt_lock_wait seconds for a lock
+# that another package manager holds: dpkg's through apt's own DPkg::Lock::Timeout; the package
+# lists' (apt-get update), which apt does not wait for, by trying again every five seconds.
+apt_get_as_root() {
+    local deadline=$((SECONDS + apt_lock_wait)) errors status
+    errors=$(mktemp)
+    while true; do
+        status=0
+        "${as_root[@]}" apt-get -o DPkg::Lock::Timeout="${apt_lock_wait}" "$@" 2>"${errors}" ||
+            status=$?
+        if [ "${status}" -ne 0 ] && [ "${SECONDS}" -lt "${deadline}" ] &&
+            grep -q '^E: Could not get lock ' "${errors}"; then
+            echo "${script_name}: another package manager holds its lock; trying again in 5 s" >&2
+            sleep 5
+            continue
+        fi
+        cat "${errors}" >&2
+        rm -f "${errors}"
+        return "${status}"
+    done
 }
 
 # Dies naming the Debian package of the first tool that is missing; each argument is TOOL:PACKAGE.

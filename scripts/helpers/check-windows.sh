@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Checks the Windows downloads that scripts/windows-package.sh made, under Wine on a private
 # Xvfb, each in a new Wine prefix:
-#   scripts/check-windows.sh window    the zip, unpacked into a new folder: the real-window
+#   scripts/helpers/check-windows.sh window    the zip, unpacked into a new folder: the real-window
 #                                      checks of the Linux program, on Bumpwalk.exe (a roll, the
 #                                      error box), its roadbed the same to the byte as the Linux
 #                                      program's, and its roadbed at 144 dpi
-#   scripts/check-windows.sh install   the installer: silent install, the installed program
+#   scripts/helpers/check-windows.sh install   the installer: silent install, the installed program
 #                                      starts, the silent uninstall leaves nothing behind
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/lib.sh
+cd "$(dirname "$0")/../.."
+source scripts/helpers/lib.sh
 root="$PWD"
 build=build/windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -18,7 +18,7 @@ setup="$root/$build/Bumpwalk-$version-setup.exe"
 driver="$root/build/release/tests/realwindow/realwindow_driver"
 [ -x "$driver" ] || scripts/build.sh release >/dev/null
 
-source scripts/xvfb.sh
+source scripts/helpers/xvfb.sh
 work=$(mktemp -d)
 cleanup() {
     if [ -n "${WINEPREFIX:-}" ]; then
@@ -38,7 +38,7 @@ quietly() {
 new_prefix() {
     export WINEPREFIX="$work/prefix"
     unset WINEPATH
-    scripts/wine.sh --prepare
+    scripts/helpers/wine.sh --prepare
 }
 
 # A program for the driver to start: the Windows program under Wine, with Qt's platform left to
@@ -47,7 +47,7 @@ launcher() {
     cat >"$work/launch" <<EOF
 #!/usr/bin/env bash
 unset QT_QPA_PLATFORM
-exec "$root/scripts/wine.sh" "$1"
+exec "$root/scripts/helpers/wine.sh" "$1"
 EOF
     chmod +x "$work/launch"
     echo "$work/launch"
@@ -81,8 +81,8 @@ window() {
     stop_xvfb
     start_xvfb 1920x1200
     export WINEPREFIX="$work/prefix-144dpi"
-    scripts/wine.sh --prepare
-    scripts/wine.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+    scripts/helpers/wine.sh --prepare
+    scripts/helpers/wine.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
     /usr/lib/wine/wineserver -w
     "$driver" roadbed "$(launcher "$exe")" 1.5 --system-scale --exit-within 10000 ||
         failures=$((failures + 1))
@@ -98,17 +98,17 @@ install() {
     local key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bumpwalk'
     find "$WINEPREFIX" -type f | sort >"$work/before"
 
-    scripts/wine.sh "$setup" /S
+    scripts/helpers/wine.sh "$setup" /S
     check "the silent install puts Bumpwalk.exe into the user's programs" test -f "$dir/Bumpwalk.exe"
     check "the install adds the Start-menu shortcut" test -f "$menu"
     check "the install adds the uninstaller" test -f "$dir/Uninstall.exe"
     check "the installed-programs list names Bumpwalk" \
-        bash -c "scripts/wine.sh reg query '$key' /v DisplayName | grep -q Bumpwalk"
+        bash -c "scripts/helpers/wine.sh reg query '$key' /v DisplayName | grep -q Bumpwalk"
     check "the installed Bumpwalk.exe passes the real-window checks" \
         "$driver" check "$(launcher "$dir/Bumpwalk.exe")" --exit-within 10000
 
     # The uninstaller copies itself elsewhere and returns at once; the folder goes when it ends.
-    scripts/wine.sh "$dir/Uninstall.exe" /S
+    scripts/helpers/wine.sh "$dir/Uninstall.exe" /S
     for _ in $(seq 300); do
         [ -d "$dir" ] || break
         sleep 0.1
@@ -117,7 +117,7 @@ install() {
     check "the silent uninstall removes the program's folder" test ! -e "$dir"
     check "the silent uninstall removes the shortcut" test ! -e "$menu"
     check "the silent uninstall removes the installed-programs entry" \
-        bash -c "! scripts/wine.sh reg query '$key' >/dev/null 2>&1"
+        bash -c "! scripts/helpers/wine.sh reg query '$key' >/dev/null 2>&1"
     find "$WINEPREFIX" -type f | sort >"$work/after"
     local left
     left=$(comm -13 "$work/before" "$work/after" | grep -Ev '\.reg$|/windows/|/Temp/' || true)
@@ -128,7 +128,7 @@ install() {
 case "${1:-}" in
 window | install) "$1" ;;
 *)
-    echo "usage: scripts/check-windows.sh window|install" >&2
+    echo "usage: scripts/helpers/check-windows.sh window|install" >&2
     exit 2
     ;;
 esac

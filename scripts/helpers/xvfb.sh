@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A private Xvfb server for the tests and the benchmark, on a display number the server picks
 # itself, so that runs side by side never meet.
-#   scripts/xvfb.sh [--screen WxH] COMMAND [ARGS...]   the command with DISPLAY set; the server
-#                                                      stops when it ends (1024x768 by default)
-#   source scripts/xvfb.sh; start_xvfb [WxH]           sets DISPLAY; stop_xvfb stops the server
+#   scripts/helpers/xvfb.sh [--screen WxH] COMMAND [ARGS...]
+#       the command with DISPLAY set; the server stops when it ends (1024x768 by default)
+#   source scripts/helpers/xvfb.sh; start_xvfb [WxH]
+#       sets DISPLAY; stop_xvfb stops the server
 
 start_xvfb() {
     local size="${1:-1024x768}" display_file

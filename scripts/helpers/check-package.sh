@@ -3,9 +3,9 @@
 # then installs it, as a user would, into a fresh minimal Debian 12 root and starts the program
 # there on a private X server, checked with the real-window driver.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/lib.sh
-source scripts/xvfb.sh
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/helpers/lib.sh
+source scripts/helpers/xvfb.sh
 
 app_id=org.example.Bumpwalk
 driver="build/release/tests/realwindow/realwindow_driver"
@@ -59,9 +59,13 @@ pass "a fresh minbase bookworm root"
 "${as_root[@]}" cp "${deb}" "${root}/tmp/"
 install_in_root() {
     in_root "${root}" DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "/tmp/$(basename "${deb}")" >"${work}/install.log" 2>&1
+        apt-get -o DPkg::Lock::Timeout="${apt_lock_wait}" install -y -q --no-install-recommends \
+        "/tmp/$(basename "${deb}")" >"${work}/install.log" 2>&1
 }
-if install_in_root || { in_root "${root}" apt-get update -q >"${work}/update.log" 2>&1 && install_in_root; }; then
+update_in_root() {
+    in_root "${root}" apt-get -o DPkg::Lock::Timeout="${apt_lock_wait}" update -q >"${work}/update.log" 2>&1
+}
+if install_in_root || { update_in_root && install_in_root; }; then
     pass "apt-get install --no-install-recommends installs the package there"
     keep_root_debs "${root}"
 else

@@ -2,8 +2,8 @@
 # Installs the release build into a scratch prefix and checks the installed files: the program,
 # the desktop entry and the metainfo (each validated), the icon and the documentation.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/lib.sh
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/helpers/lib.sh
 
 app_id=org.example.Bumpwalk
 desktop_file="share/applications/${app_id}.desktop"
