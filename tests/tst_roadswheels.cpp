@@ -567,6 +567,8 @@ void TestRoadsWheels::badInputChangesNothing() {
     pasteInto(p.PeriodEdt, period);
     pasteInto(p.WheelEdt, wheel);
     p.PeriodsEdt->setValue(periods);
+    // The picture's description follows its drawing from the event loop.
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
     const PageState before = stateOf(*form);
     QPushButton* const clicked = button == "wheel"  ? p.MakeWheelbtn
                                  : button == "road" ? p.MakeRoadbtn
