@@ -69,7 +69,7 @@ const char* const directHintText = "A contributor, Zembrik, found an analytical 
 const char* const noResultYet =
     "No result yet: the three buttons on the right write their results here.";
 
-// The blue of the credit line and of the pictures' frame.
+// The blue of the credit line.
 const QColor fixedBlue(0, 0, 255);
 
 } // namespace
@@ -145,10 +145,10 @@ void TForm1::buildLayout() {
     ZembriksBtn = place(new QPushButton("Find A and C directly from target values ", TabSheet2),
                         "ZembriksBtn", 512, 465, 241, 25);
 
-    TabSheet3 = new WheelsPage(rolls_, wheelViolet, [this](Real H, Real S) { setTargets(H, S); });
-    PageControl1->addTab(TabSheet3, "Other wheels");
-    TabSheet4 = new RoadsWheelsPage(rolls_, wheelViolet);
-    PageControl1->addTab(TabSheet4, "Roads and wheels");
+    // The pages beyond the first two, in their tabs' order: a page is its folder and one line
+    // here.
+    addPage(new WheelsPage(rolls_, wheelViolet, [this](Real H, Real S) { setTargets(H, S); }));
+    addPage(new RoadsWheelsPage(rolls_, wheelViolet));
 
     StaticText1 = place(new StaticText(ClientArea), "StaticText1", 0, 542, 792, 20);
     StaticText1->setText(QStringLiteral("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 ") +
@@ -162,15 +162,25 @@ void TForm1::buildLayout() {
     ScrollBox1->setWidget(ClientArea);
     keepColoursLegible();
     nameControls();
+    chainFocus();
+}
 
+void TForm1::addPage(Page* page) {
+    pages_.push_back(page);
+    PageControl1->addTab(page, page->title());
+    page->setOnBuilt([this] { chainFocus(); });
+}
+
+void TForm1::chainFocus() {
     // The chain starts from the tab row itself, not the tab widget: ordered after the tab widget,
     // a control would land after the last of the pages' controls that the tab widget holds.
     QWidget* const tabRow = PageControl1->tabBar();
     std::vector<QWidget*> order = {tabRow,  Roadbtn,  Rollbtn, Memo2, Memo1,
                                    Calcbtn, Button1,  Memo3,   Memo4, ArcEdt,
                                    HEdt,    RangeEdt, CEdt,    Memo5, ZembriksBtn};
-    for (const auto& page : {TabSheet3->focusOrder(), TabSheet4->focusOrder()}) {
-        order.insert(order.end(), page.begin(), page.end());
+    for (const Page* page : pages_) {
+        const std::vector<QWidget*> controls = page->focusOrder();
+        order.insert(order.end(), controls.begin(), controls.end());
     }
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(order[k], order[k + 1]);
@@ -202,13 +212,6 @@ void TForm1::keepColoursLegible() {
     QPalette link = StaticText1->palette();
     link.setColor(QPalette::WindowText, legibleColour(fixedBlue, {window}, textContrast));
     StaticText1->setPalette(link);
-    // The frame stands out against the window round it and against the white sky inside.
-    const QColor frame = legibleColour(fixedBlue, {window, Qt::white}, graphicContrast);
-    for (QWidget* panel : {Panel1, TabSheet3->Panel3}) {
-        QPalette blue = panel->palette();
-        blue.setColor(QPalette::Window, frame);
-        panel->setPalette(blue);
-    }
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -284,6 +287,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A roll on the first page runs to its end, exclamation included, before the window goes;
     // the later pages' rolls stop at their next frame. The close is carried out once control is
     // back in the event loop.
+    for (Page* page : pages_) {
+        page->stopRoll();
+    }
     if (!rolls_.mayClose()) {
         event->ignore();
         return;

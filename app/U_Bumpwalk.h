@@ -1,10 +1,11 @@
 // The main window: the first two pages with every control, their state and one handler per
-// control event, each run through the error guard; the later pages are classes of their own that
-// the window adds to its tab row. The pages and the credit line lie in a scroll box that scrolls
-// only where the screen is too small for them.
+// control event, each run through the error guard; the later pages are classes of their own, in
+// one list, that the window adds to its tab row and its tab chain and stops on close. The pages and
+// the credit line lie in a scroll box that scrolls only where the screen is too small for them.
 #pragma once
 
 #include "core/roadgeometry.h"
+#include "gui/page.h"
 #include "gui/roll.h"
 #include "gui/widgets.h"
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -24,8 +26,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class RoadsWheelsPage;
-class WheelsPage;
 
 // The five exclamations, one of which ends every roll.
 inline const QStringList ExclamationTexts = {"Woo!", "Amazing!", "Math Rules!", "Hi Pimsy!",
@@ -43,7 +43,7 @@ public:
     QPlainTextEdit* Memo2;
     QPushButton* Roadbtn;
     QPushButton* Rollbtn;
-    QWidget* Panel1;
+    PictureFrame* Panel1;
     ImageView* Image1;
     QWidget* TabSheet2;
     QPlainTextEdit* Memo1;
@@ -63,9 +63,20 @@ public:
     QPushButton* Button1;
     QPlainTextEdit* Memo5;
     QPushButton* ZembriksBtn;
-    WheelsPage* TabSheet3;
-    RoadsWheelsPage* TabSheet4;
     StaticText* StaticText1;
+
+    // The pages beyond the first two, in their tabs' order.
+    const std::vector<Page*>& pages() const { return pages_; }
+    // The first of them that is a P, built; null when there is none.
+    template <class P> P* page() const {
+        for (Page* p : pages_) {
+            if (auto* found = dynamic_cast<P*>(p)) {
+                found->build();
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     QColor WheelColor;
     QStringList Exclamations;
@@ -118,6 +129,12 @@ private:
     enum class Picture { Empty, Road, Rolling, Exclamation };
 
     void buildLayout();
+    // Adds the page to the list, its tab to the tab row and, once it is built, its controls to
+    // the tab chain.
+    void addPage(Page* page);
+    // The tab chain: from the tab row through pages one and two, then every built page's
+    // controls in the pages' order.
+    void chainFocus();
     void nameControls();
     void connectHandlers();
     void writeStartGuesses();
@@ -125,8 +142,7 @@ private:
     // all; placed in the middle of that area, its title bar never above it.
     void fitToScreen();
     QMargins frameMargins() const;
-    // The colours fixed by the window (the credit line's blue, the picture's blue frame) kept
-    // legible on the palette's window colour.
+    // The credit line's fixed blue kept legible on the palette's window colour.
     void keepColoursLegible();
     void addLine(QPlainTextEdit* memo, const QString& line);
     // Page two's result, which assistive technology reads as the log's description.
@@ -144,6 +160,7 @@ private:
     std::chrono::milliseconds framePause_{9};
     std::function<void()> pauseObserver_;
     Rolls rolls_{*this};
+    std::vector<Page*> pages_;
     bool centred_ = false;
     QMargins fittedFrame_;
     Picture picture_ = Picture::Empty;

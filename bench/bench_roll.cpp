@@ -2,8 +2,8 @@
 // goes; how long the third page's roll lasts at 1 x, and how soon the window goes when it is
 // closed during that page's slowest roll. Runs on the platform QT_QPA_PLATFORM names:
 // scripts/bench.sh runs it in a real X window (xcb) and offscreen. Figures go in the README.
+#include "app/U_Bumpwalk.h"
 #include "app/startup.h"
-#include "pages/wheels/wheelspage.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -103,26 +103,30 @@ Split frameSplit(TForm1& form) {
     return {median(drawing), median(presenting), median(dispatch)};
 }
 
+// The third page's tab.
+constexpr int wheelsTab = 2;
+
 // The third page's roll at its start speed, 1 x: 534 frames of 9 ms each, however long their
 // drawing takes at the screen's scale.
 double wheelsRoll(TForm1& form) {
-    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.PageControl1->setCurrentIndex(wheelsTab);
     const Clock::time_point start = Clock::now();
-    form.TabSheet3->WheelRollbtn->click();
+    form.findChild<QPushButton*>("WheelRollbtn")->click();
     waitForDisplay();
     return seconds(Clock::now() - start);
 }
 
 // From a close request a second into the third page's slowest roll to the window's going.
 double closeDuringTheSlowestRoll(TForm1& form) {
-    form.PageControl1->setCurrentWidget(form.TabSheet3);
-    form.TabSheet3->SpeedBar->setValue(form.TabSheet3->SpeedBar->minimum());
+    form.PageControl1->setCurrentIndex(wheelsTab);
+    auto* speed = form.findChild<QSlider*>("SpeedBar");
+    speed->setValue(speed->minimum());
     Clock::time_point requested;
     QTimer::singleShot(1000, &form, [&] {
         requested = Clock::now();
         form.close();
     });
-    form.TabSheet3->WheelRollbtn->click();
+    form.findChild<QPushButton*>("WheelRollbtn")->click();
     while (form.isVisible()) {
         QApplication::processEvents();
     }

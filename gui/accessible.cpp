@@ -354,21 +354,3 @@ void installAccessibleInterfaces() {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(interfaceFor); });
 }
-
-void announceMarkedRow(NumbersTable* table, int before, int after) {
-    TableInterface* interface = tableOf(table);
-    if (interface == nullptr) {
-        return;
-    }
-    for (const auto& [row, event] : {std::pair{before, QAccessible::SelectionRemove},
-                                     std::pair{after, QAccessible::SelectionAdd}}) {
-        for (int column = 0; row >= 0 && column < interface->columnCount(); ++column) {
-            if (QAccessibleInterface* cell = interface->cellAt(row, column)) {
-                QAccessibleEvent changed(cell, event);
-                QAccessible::updateAccessibility(&changed);
-            }
-        }
-    }
-    QAccessibleEvent within(table, QAccessible::SelectionWithin);
-    QAccessible::updateAccessibility(&within);
-}

@@ -4,11 +4,6 @@
 // with a header for every row and column and nothing to do on its cells.
 #pragma once
 
-class NumbersTable;
-
-// Registers the interfaces with the toolkit; the widgets call it, and only the first call counts.
+// Registers the interfaces with the toolkit, once the application exists and before the first of
+// the widgets is asked for its interface; only the first call counts.
 void installAccessibleInterfaces();
-
-// Tells assistive technology that the marked row of `table` moved from `before` to `after`
-// (either -1 for none).
-void announceMarkedRow(NumbersTable* table, int before, int after);

@@ -1,4 +1,4 @@
-// Saving the third page's picture: as a PNG file, and as an animated GIF written through giflib.
+// Saving a picture: as a PNG file, and as an animated GIF written through giflib.
 #pragma once
 
 #include "gui/savefile.h"

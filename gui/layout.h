@@ -2,10 +2,11 @@
 // positions inside the parent's client area, and the picture's size and frame.
 #pragma once
 
+#include "gui/widgets.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
@@ -42,15 +43,10 @@ inline constexpr int pictureWidth = 585;
 inline constexpr int pictureHeight = 193;
 inline constexpr int pictureFrame = 8;
 
-// The blue panel that frames a page's picture with 8 pixels on every side.
-inline QWidget* bluePanel(QWidget* parent, const char* name) {
-    auto* panel = place(new QWidget(parent), name, 160, 232, pictureWidth + 2 * pictureFrame,
-                        pictureHeight + 2 * pictureFrame);
-    panel->setAutoFillBackground(true);
-    QPalette blue = panel->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    panel->setPalette(blue);
-    return panel;
+// The blue frame round a page's picture, 8 pixels on every side.
+inline PictureFrame* bluePanel(QWidget* parent, const char* name) {
+    return place(new PictureFrame(parent), name, 160, 232, pictureWidth + 2 * pictureFrame,
+                 pictureHeight + 2 * pictureFrame);
 }
 
 inline QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height,

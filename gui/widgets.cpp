@@ -1,9 +1,10 @@
 #include "gui/widgets.h"
 
-#include "gui/accessible.h"
+#include "gui/colours.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +13,6 @@
 #include <cmath>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImageWriter()) {
-    installAccessibleInterfaces();
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (writer_) {
         // A window of its own, left out of the window's backing store. Its ancestors get native
@@ -162,9 +162,35 @@ void ImageView::paintEvent(QPaintEvent* event) {
     }
 }
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent) {
-    installAccessibleInterfaces();
+// The blue of a picture's frame.
+namespace {
+const QColor frameBlue(0, 0, 255);
+} // namespace
+
+PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    mendColour();
 }
+
+// The frame stands out against the window round it and against the white sky inside.
+void PictureFrame::mendColour() {
+    colour_ =
+        legibleColour(frameBlue, {palette().color(QPalette::Window), Qt::white}, graphicContrast);
+}
+
+void PictureFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        mendColour();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void PictureFrame::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), colour_);
+}
+
+StaticText::StaticText(QWidget* parent) : QLabel(parent) {}
 
 void StaticText::click() {
     if (onClick) {
@@ -180,9 +206,7 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 NumbersTable::NumbersTable(int rows, int columns, QWidget* parent)
-    : QTableWidget(rows, columns, parent) {
-    installAccessibleInterfaces();
-}
+    : QTableWidget(rows, columns, parent) {}
 
 void NumbersTable::setMarkedRow(int row) {
     if (row == markedRow_) {
@@ -190,5 +214,22 @@ void NumbersTable::setMarkedRow(int row) {
     }
     const int before = markedRow_;
     markedRow_ = row;
-    announceMarkedRow(this, before, row);
+    // Assistive technology hears that the selection moved: off the cells of the row marked
+    // before, onto those of the new one, and within the table.
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = interface != nullptr ? interface->tableInterface() : nullptr;
+    if (table == nullptr) {
+        return;
+    }
+    for (const auto& [marked, event] : {std::pair{before, QAccessible::SelectionRemove},
+                                        std::pair{row, QAccessible::SelectionAdd}}) {
+        for (int column = 0; marked >= 0 && column < table->columnCount(); ++column) {
+            if (QAccessibleInterface* cell = table->cellAt(marked, column)) {
+                QAccessibleEvent changed(cell, event);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+    }
+    QAccessibleEvent within(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&within);
 }

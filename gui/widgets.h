@@ -1,7 +1,8 @@
-// Three small widgets that the toolkit does not have as such: an image that holds a bitmap with
-// a drawing surface, repaints on demand and says in words what it shows; a static text that
-// reports clicks; and a read-only table with one marked row. Each has its own accessible
-// interface (gui/accessible.h).
+// Four small widgets that the toolkit does not have as such: an image that holds a bitmap with
+// a drawing surface, repaints on demand and says in words what it shows; the blue frame round a
+// picture, which keeps itself legible on any palette; a static text that reports clicks; and a
+// read-only table with one marked row. The image, the static text and the table have accessible
+// interfaces of their own (gui/accessible.h).
 #pragma once
 
 #include "gui/canvas.h"
@@ -65,6 +66,26 @@ private:
     std::function<QString()> describer_;
     QElapsedTimer sinceDescribed_;
     QTimer describeLater_;
+};
+
+// The frame round a page's picture: blue, made lighter or darker where the palette's window
+// colour round it or the white sky inside would swallow the blue, mended whenever the palette
+// changes.
+class PictureFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureFrame(QWidget* parent = nullptr);
+    // The colour the frame is painted in.
+    QColor colour() const { return colour_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void mendColour();
+
+    QColor colour_;
 };
 
 class StaticText : public QLabel {

@@ -126,10 +126,15 @@ inline QStringList folderEntries(const QString& folder) {
 inline std::unique_ptr<TForm1> makeForm() {
     auto form = openProgramWindow();
     form->setFramePause(std::chrono::milliseconds(0));
-    // The third page's rolls without a pause.
-    form->TabSheet3->setFrameTime(std::chrono::microseconds(0));
-    // The fourth page's rolls without a pause between frames.
-    form->TabSheet4->setFramePause(std::chrono::milliseconds(0));
+    // The third and fourth pages' rolls without a pause; the pages are built only when first
+    // shown or asked for.
+    for (Page* page : form->pages()) {
+        if (auto* wheels = dynamic_cast<WheelsPage*>(page)) {
+            wheels->setFrameTime(std::chrono::microseconds(0));
+        } else if (auto* roadsWheels = dynamic_cast<RoadsWheelsPage*>(page)) {
+            roadsWheels->setFrameTime(std::chrono::microseconds(0));
+        }
+    }
     return form;
 }
 
@@ -145,7 +150,7 @@ inline QRgb at(const TForm1& form, int x, int y) {
 
 // The third page's bitmap pixel, as an opaque colour.
 inline QRgb wheelsAt(const TForm1& form, int x, int y) {
-    return form.TabSheet3->Image3->bitmap().pixel(x, y) | 0xff000000u;
+    return form.page<WheelsPage>()->Image3->bitmap().pixel(x, y) | 0xff000000u;
 }
 
 // Whether `text` is the error box's text for a file that could not be saved at `path`: its name

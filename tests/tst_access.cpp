@@ -11,6 +11,7 @@
 
 #include "gui/colours.h"
 #include "gui/focusstyle.h"
+#include "gui/layout.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -34,6 +35,7 @@
 #include <QtPlugin>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -369,7 +371,7 @@ void TestAccess::pageOnePictureSaysWhatItShows() {
 
 void TestAccess::pageThreePictureSaysWhatItShows() {
     auto form = makeForm();
-    WheelsPage& page = *form->TabSheet3;
+    WheelsPage& page = *form->page<WheelsPage>();
     form->PageControl1->setCurrentWidget(&page);
     QAccessibleInterface* image = accessible(page.Image3);
     QCOMPARE(image->role(), QAccessible::Graphic);
@@ -440,7 +442,7 @@ void TestAccess::logDescribesTheLastResult() {
 
 void TestAccess::numbersTable() {
     auto form = makeForm();
-    WheelsPage& page = *form->TabSheet3;
+    WheelsPage& page = *form->page<WheelsPage>();
     form->PageControl1->setCurrentWidget(&page);
     QAccessibleInterface* table = accessible(page.NumbersGrid);
     QCOMPARE(table->role(), QAccessible::Table);
@@ -506,14 +508,27 @@ void TestAccess::creditLineIsALinkThatCanBePressed() {
 
 void TestAccess::fixedColoursStayLegible_data() {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("default palette") << false;
-    QTest::newRow("dark palette") << true;
+    QTest::addColumn<bool>("changedAfterwards");
+    QTest::newRow("default palette") << false << false;
+    QTest::newRow("dark palette") << true << false;
+    QTest::newRow("dark palette once every page was shown") << true << true;
 }
 
 void TestAccess::fixedColoursStayLegible() {
     QFETCH(bool, dark);
-    const DesktopPalette desktop(dark ? darkPalette() : QApplication::palette());
+    QFETCH(bool, changedAfterwards);
+    std::optional<DesktopPalette> desktop;
+    if (dark && !changedAfterwards) {
+        desktop.emplace(darkPalette());
+    }
     auto form = makeForm();
+    if (changedAfterwards) {
+        for (int page = 0; page < form->PageControl1->count(); ++page) {
+            form->PageControl1->setCurrentIndex(page);
+        }
+        form->PageControl1->setCurrentIndex(0);
+        desktop.emplace(darkPalette());
+    }
     const QColor window = form->palette().color(QPalette::Window);
     const auto legible = [](const QColor& fore, const QColor& back, double ratio,
                             const QString& what) {
@@ -527,8 +542,8 @@ void TestAccess::fixedColoursStayLegible() {
     const QPalette log = form->Memo1->palette();
     QCOMPARE(log.color(QPalette::Base), QColor(255, 255, 221));
     legible(log.color(QPalette::Text), log.color(QPalette::Base), textContrast, "log");
-    QTableWidget* grid = form->TabSheet3->NumbersGrid;
-    const int current = form->TabSheet3->SidesEdt->value() - fewestSides;
+    QTableWidget* grid = form->page<WheelsPage>()->NumbersGrid;
+    const int current = form->page<WheelsPage>()->SidesEdt->value() - fewestSides;
     for (int row = 0; row < grid->rowCount(); ++row) {
         const QTableWidgetItem* item = grid->item(row, 1);
         const QColor back = item->background().style() == Qt::NoBrush
@@ -544,14 +559,26 @@ void TestAccess::fixedColoursStayLegible() {
     // The credit line and the pictures' frames: blue, where blue can be read.
     const QColor credit = form->StaticText1->palette().color(QPalette::WindowText);
     legible(credit, window, textContrast, "credit line");
-    for (QWidget* panel : {form->Panel1, form->TabSheet3->Panel3}) {
-        const QColor frame = panel->palette().color(QPalette::Window);
-        legible(frame, window, graphicContrast, "frame on the window");
-        legible(frame, Qt::white, graphicContrast, "frame round the sky");
-        if (!dark) {
-            QCOMPARE(frame, QColor(0, 0, 255));
+    // Every page's picture frame, as painted on the screen; page two has none.
+    int framed = 0;
+    for (int page = 0; page < form->PageControl1->count(); ++page) {
+        form->PageControl1->setCurrentIndex(page);
+        const QList<PictureFrame*> frames =
+            form->PageControl1->widget(page)->findChildren<PictureFrame*>();
+        QCOMPARE(frames.size(), page == 1 ? 0 : 1);
+        for (PictureFrame* panel : frames) {
+            const QColor frame = panel->colour();
+            const QString name = panel->objectName();
+            legible(frame, window, graphicContrast, name + ": frame on the window");
+            legible(frame, Qt::white, graphicContrast, name + ": frame round the sky");
+            QCOMPARE(panel->grab().toImage().pixelColor(pictureFrame / 2, pictureFrame / 2), frame);
+            if (!dark) {
+                QCOMPARE(frame, QColor(0, 0, 255));
+            }
+            ++framed;
         }
     }
+    QCOMPARE(framed, form->PageControl1->count() - 1);
     if (!dark) {
         QCOMPARE(credit, QColor(0, 0, 255));
     }

@@ -220,9 +220,9 @@ void TestFullDisk::saveOnAFullDisk() {
     QFETCH(double, share);
     QFETCH(qint64, more);
     auto form = makeForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    form->PageControl1->setCurrentWidget(form->page<WheelsPage>());
     QString path;
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString&, const QString&, const QString&) { return path; });
     const auto saveAs = [&](const QString& to) {
         path = to;
@@ -232,13 +232,13 @@ void TestFullDisk::saveOnAFullDisk() {
     // The old file is the triangle's, saved while the disk has room.
     QByteArray old;
     if (replacing) {
-        form->TabSheet3->SidesEdt->setValue(3);
+        form->page<WheelsPage>()->SidesEdt->setValue(3);
         saveAs(target);
         old = fileBytes(target);
         QVERIFY(!old.isEmpty());
     }
     QTemporaryDir roomy;
-    form->TabSheet3->SidesEdt->setValue(6);
+    form->page<WheelsPage>()->SidesEdt->setValue(6);
     saveAs(roomy.filePath(name));
     const QByteArray hexagon = fileBytes(roomy.filePath(name));
     QVERIFY(!hexagon.isEmpty() && hexagon != old);

@@ -86,7 +86,7 @@ ReadGif readGif(const QString& path) {
 }
 
 void answerWith(TForm1& form, const QString& path) {
-    form.TabSheet3->setFileChooser(
+    form.page<WheelsPage>()->setFileChooser(
         [path](const QString&, const QString&, const QString&) { return path; });
 }
 
@@ -158,22 +158,23 @@ void TestGif::savedRoll() {
     QFETCH(double, rollTime);
     QTemporaryDir dir;
     auto form = makeForm();
-    form->PageControl1->setCurrentWidget(form->TabSheet3);
-    form->TabSheet3->SidesEdt->setValue(sides);
-    const QImage resting = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
-    form->TabSheet3->TraceChk->setChecked(trace);
+    form->PageControl1->setCurrentWidget(form->page<WheelsPage>());
+    form->page<WheelsPage>()->SidesEdt->setValue(sides);
+    const QImage resting =
+        form->page<WheelsPage>()->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    form->page<WheelsPage>()->TraceChk->setChecked(trace);
     if (speedKey != 0) {
-        QTest::keyClick(form->TabSheet3->SpeedBar, Qt::Key(speedKey));
+        QTest::keyClick(form->page<WheelsPage>()->SpeedBar, Qt::Key(speedKey));
     }
     QString suggested;
     const QString path = dir.filePath("roll.gif");
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString& caption, const QString& name, const QString& filter) {
             suggested = name;
             return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
         });
     BoxCatcher catcher;
-    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(QFileInfo(suggested).fileName(), QString("wheel-%1-sides.gif").arg(sides));
     QCOMPARE(QFileInfo(suggested).absolutePath(),
@@ -206,8 +207,9 @@ void TestGif::savedRoll() {
     // roll in the window leaves.
     QCOMPARE(gif.shown.first().pixel(51, 145), violet);
     QCOMPARE(gif.shown.first().copy(110, 0, 475, 193), resting.copy(110, 0, 475, 193));
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
-    const QImage rolled = form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
+    const QImage rolled =
+        form->page<WheelsPage>()->Image3->bitmap().convertToFormat(QImage::Format_RGB32);
     // The animation shows only some of the frames, but the picture they leave has what every
     // frame left behind: the centre's track, the cut and the corner's path.
     QCOMPARE(gif.shown.last(), rolled);
@@ -244,7 +246,7 @@ void TestGif::cancelLeavesNoFile() {
     });
     canceller.start();
     BoxCatcher catcher;
-    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
     QCOMPARE(framesSeen, 50);
     QVERIFY(catcher.boxes.empty());
     // The old file as it was, or none, and no temporary file.
@@ -301,7 +303,7 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
         }
     });
     closer.start();
-    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
     QVERIFY(framesSeen > savedFrames / 2);
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);

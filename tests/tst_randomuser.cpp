@@ -186,7 +186,7 @@ public:
         : random_(seed), wheelsRandom_(seed + wheelsStreamOffset),
           labRandom_(seed + labStreamOffset), form_(makeForm()) {
         form_->seedRandom(seed);
-        form_->TabSheet3->setFileChooser(
+        form_->page<WheelsPage>()->setFileChooser(
             [this](const QString&, const QString&, const QString&) { return chosenFile_; });
         frames_.setInterval(0);
         QObject::connect(&frames_, &QTimer::timeout, [this] { duringFrame(); });
@@ -351,8 +351,9 @@ private:
         require(urls_.opened.size() == creditClicks_,
                 "a web page was opened without a click on the credit line");
         require(form_->isVisible(), "the window is not on the screen");
-        require(form_->TabSheet3->WheelRollbtn->text() == rollCaption,
-                "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
+        require(form_->page<WheelsPage>()->WheelRollbtn->text() == rollCaption,
+                "the third page's roll button says " +
+                    form_->page<WheelsPage>()->WheelRollbtn->text());
         checkWheels();
         checkRoadsWheels();
     }
@@ -368,7 +369,7 @@ private:
             changeSides();
         } else if (dice <= 55) {
             note("click Trace a corner");
-            QTest::mouseClick(form_->TabSheet3->TraceChk, Qt::LeftButton);
+            QTest::mouseClick(form_->page<WheelsPage>()->TraceChk, Qt::LeftButton);
         } else if (dice <= 70) {
             solveOnPageTwo();
         } else if (dice <= 85) {
@@ -379,7 +380,7 @@ private:
             pressEscape();
         } else {
             note("show page 3");
-            form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+            form_->PageControl1->setCurrentWidget(form_->page<WheelsPage>());
         }
     }
 
@@ -391,8 +392,8 @@ private:
     // Stop, or Escape, while the third page's roll runs: the roll ends at its next frame.
     void expectStop(const QString& how) {
         note(how + ", which stops the roll on page three");
-        require(form_->TabSheet3->WheelRollbtn->text() == stopCaption,
-                "the roll button said " + form_->TabSheet3->WheelRollbtn->text() +
+        require(form_->page<WheelsPage>()->WheelRollbtn->text() == stopCaption,
+                "the roll button said " + form_->page<WheelsPage>()->WheelRollbtn->text() +
                     " while the wheel rolled");
         wheelsStopAsked_ = true;
         wheelsFramesAfterStop_ = 0;
@@ -401,11 +402,11 @@ private:
     // Escape with the focus on one of the third page's controls: it stops the page's roll, and
     // does nothing while none runs.
     void pressEscape() {
-        const std::vector<QWidget*> controls = form_->TabSheet3->focusOrder();
+        const std::vector<QWidget*> controls = form_->page<WheelsPage>()->focusOrder();
         QWidget* const control = controls.at(std::size_t(pick(0, int(controls.size()) - 1)));
         const QString how = "show page 3 and press Escape in " + control->objectName();
-        form_->PageControl1->setCurrentWidget(form_->TabSheet3);
-        const std::uint64_t drawn = form_->TabSheet3->wheelScene().drawings();
+        form_->PageControl1->setCurrentWidget(form_->page<WheelsPage>());
+        const std::uint64_t drawn = form_->page<WheelsPage>()->wheelScene().drawings();
         const bool rolling = wheelsRolling();
         if (rolling) {
             expectStop(how);
@@ -414,7 +415,7 @@ private:
         }
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Escape);
-        require(rolling || form_->TabSheet3->wheelScene().drawings() == drawn,
+        require(rolling || form_->page<WheelsPage>()->wheelScene().drawings() == drawn,
                 "Escape at rest drew the road");
     }
 
@@ -427,21 +428,22 @@ private:
     void clickDrawRoad() {
         note("click Draw road");
         BoxCatcher none;
-        QTest::mouseClick(form_->TabSheet3->WheelRoadbtn, Qt::LeftButton);
+        QTest::mouseClick(form_->page<WheelsPage>()->WheelRoadbtn, Qt::LeftButton);
         require(none.boxes.empty(), "Draw road showed a box");
-        require(form_->TabSheet3->NoteLbl->text().isEmpty(), "Draw road left the note");
+        require(form_->page<WheelsPage>()->NoteLbl->text().isEmpty(), "Draw road left the note");
     }
 
     // Types into the Sides box, or steps it with an arrow key.
     void changeSides() {
-        const int before = form_->TabSheet3->SidesEdt->value();
+        const int before = form_->page<WheelsPage>()->SidesEdt->value();
         if (chance(3)) {
             const bool up = chance(2);
             note(QString("press %1 in Sides").arg(up ? "Up" : "Down"));
             // While a typed text is not finished, the box may first go back to its number.
-            const bool typing = form_->TabSheet3->SidesEdt->text() != QString::number(before);
-            QTest::keyClick(form_->TabSheet3->SidesEdt, up ? Qt::Key_Up : Qt::Key_Down);
-            const int value = form_->TabSheet3->SidesEdt->value();
+            const bool typing =
+                form_->page<WheelsPage>()->SidesEdt->text() != QString::number(before);
+            QTest::keyClick(form_->page<WheelsPage>()->SidesEdt, up ? Qt::Key_Up : Qt::Key_Down);
+            const int value = form_->page<WheelsPage>()->SidesEdt->value();
             const int stepped = std::clamp(before + (up ? 1 : -1), fewestSides, mostSides);
             require(value == stepped || (typing && value == before),
                     QString("Sides went from %1 to %2").arg(before).arg(value));
@@ -450,13 +452,13 @@ private:
         const QString text = pickFrom(sidesTexts);
         const bool enter = chance(2);
         note(QString("type %1 into Sides%2").arg(quoted(text), enter ? " and press Return" : ""));
-        form_->TabSheet3->SidesEdt->setFocus();
-        form_->TabSheet3->SidesEdt->selectAll();
-        QTest::keyClicks(form_->TabSheet3->SidesEdt, text);
+        form_->page<WheelsPage>()->SidesEdt->setFocus();
+        form_->page<WheelsPage>()->SidesEdt->selectAll();
+        QTest::keyClicks(form_->page<WheelsPage>()->SidesEdt, text);
         if (enter) {
-            QTest::keyClick(form_->TabSheet3->SidesEdt, Qt::Key_Return);
+            QTest::keyClick(form_->page<WheelsPage>()->SidesEdt, Qt::Key_Return);
         }
-        const int value = form_->TabSheet3->SidesEdt->value();
+        const int value = form_->page<WheelsPage>()->SidesEdt->value();
         require(value >= fewestSides && value <= mostSides, QString("Sides is %1").arg(value));
     }
 
@@ -474,8 +476,8 @@ private:
         note("click Solve these on page two");
         const QStringList before = fields();
         BoxCatcher none;
-        QTest::mouseClick(form_->TabSheet3->Solvebtn, Qt::LeftButton);
-        const PolygonNumbers n = polygonNumbers(form_->TabSheet3->SidesEdt->value());
+        QTest::mouseClick(form_->page<WheelsPage>()->Solvebtn, Qt::LeftButton);
+        const PolygonNumbers n = polygonNumbers(form_->page<WheelsPage>()->SidesEdt->value());
         const std::string separator = decimalSeparator();
         const QString start = QString::fromStdString("20" + separator + "0");
         const QStringList expected{QString::fromStdString(formatFixed(n.H, 3, 0, separator)),
@@ -505,7 +507,8 @@ private:
         const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
         {
             const RunningScope running(*this, Running::Export);
-            QTest::mouseClick(gif ? form_->TabSheet3->SaveGifbtn : form_->TabSheet3->SavePicbtn,
+            QTest::mouseClick(gif ? form_->page<WheelsPage>()->SaveGifbtn
+                                  : form_->page<WheelsPage>()->SavePicbtn,
                               Qt::LeftButton);
         }
         const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
@@ -537,8 +540,8 @@ private:
     // The third page's rules: a cut in red shows exactly with the note under the picture and only
     // on the triangle's road, which is the Sides box's wheel's; its row stands out in the table.
     void checkWheels() {
-        const WheelScene& scene = form_->TabSheet3->wheelScene();
-        const QImage& image = form_->TabSheet3->Image3->bitmap();
+        const WheelScene& scene = form_->page<WheelsPage>()->wheelScene();
+        const QImage& image = form_->page<WheelsPage>()->Image3->bitmap();
         bool cut = false;
         bool traced = false;
         for (int y = 0; y < image.height() && !(cut && traced); ++y) {
@@ -550,27 +553,28 @@ private:
         }
         // A ticked box shows the corner's path, unticked none; a roll cut short may have left
         // only the start of it.
-        const bool ticked = form_->TabSheet3->TraceChk->isChecked();
+        const bool ticked = form_->page<WheelsPage>()->TraceChk->isChecked();
         require(ticked || !traced, "the corner's path is shown with Trace a corner unticked");
         require(!ticked || traced || !scene.road() || lastWheelsRollStopped_,
                 "Trace a corner is ticked and no path is shown");
-        require(form_->PageControl1->currentWidget() != form_->TabSheet3 || scene.road(),
+        require(form_->PageControl1->currentWidget() != form_->page<WheelsPage>() || scene.road(),
                 "the third page is shown without its road");
-        const int sides = form_->TabSheet3->SidesEdt->value();
+        const int sides = form_->page<WheelsPage>()->SidesEdt->value();
         const std::optional<PolygonRoad>& road = scene.road();
-        require(cut == scene.cutShown() && cut == !form_->TabSheet3->NoteLbl->text().isEmpty(),
+        require(cut == scene.cutShown() &&
+                    cut == !form_->page<WheelsPage>()->NoteLbl->text().isEmpty(),
                 QString("cut pixels %1, cut shown %2, note %3")
                     .arg(cut)
                     .arg(scene.cutShown())
-                    .arg(quoted(form_->TabSheet3->NoteLbl->text())));
+                    .arg(quoted(form_->page<WheelsPage>()->NoteLbl->text())));
         require(!cut || (road && road->numbers().sides == 3),
                 "a wheel that rolls cut into its road");
         require(!road || road->numbers().sides == sides,
                 QString("the road is the %1-gon's, Sides says %2")
                     .arg(road ? road->numbers().sides : 0)
                     .arg(sides));
-        for (int row = 0; row < form_->TabSheet3->NumbersGrid->rowCount(); ++row) {
-            require(form_->TabSheet3->NumbersGrid->item(row, 1)->font().bold() ==
+        for (int row = 0; row < form_->page<WheelsPage>()->NumbersGrid->rowCount(); ++row) {
+            require(form_->page<WheelsPage>()->NumbersGrid->item(row, 1)->font().bold() ==
                         (row + fewestSides == sides),
                     QString("row %1 of the numbers is marked wrong").arg(row));
         }
@@ -578,8 +582,9 @@ private:
 
     // Runs between two frames of a roll on the third page: its wheel's centre keeps its row.
     void checkWheelsFrame() {
-        const std::vector<Point>& c = form_->TabSheet3->wheelScene().wheelCorners();
-        if (form_->TabSheet3->Image3->bitmap().height() != defaultImageHeight || c.empty()) {
+        const std::vector<Point>& c = form_->page<WheelsPage>()->wheelScene().wheelCorners();
+        if (form_->page<WheelsPage>()->Image3->bitmap().height() != defaultImageHeight ||
+            c.empty()) {
             return;
         }
         int sum = 0;
@@ -883,7 +888,7 @@ private:
     }
 
     void checkNoPolygonWheelLeft() {
-        const QImage& image = form_->TabSheet3->Image3->bitmap();
+        const QImage& image = form_->page<WheelsPage>()->Image3->bitmap();
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
@@ -930,8 +935,10 @@ private:
                             "the roll on page three went on after it was stopped");
                 }
             }
-            require((form_->TabSheet3->WheelRollbtn->text() == stopCaption) == wheelsRolling(),
-                    "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
+            require((form_->page<WheelsPage>()->WheelRollbtn->text() == stopCaption) ==
+                        wheelsRolling(),
+                    "the third page's roll button says " +
+                        form_->page<WheelsPage>()->WheelRollbtn->text());
             if (inner.what == Running::PairRoll) {
                 checkPairFrame();
             }
@@ -1018,9 +1025,9 @@ private:
         case Running::PageOneRoll:
             return form_->Rollbtn;
         case Running::WheelsRoll:
-            return form_->TabSheet3->WheelRollbtn;
+            return form_->page<WheelsPage>()->WheelRollbtn;
         default:
-            return form_->TabSheet4->PairRollbtn;
+            return form_->page<RoadsWheelsPage>()->PairRollbtn;
         }
     }
 
@@ -1070,7 +1077,7 @@ private:
             break;
         case 3:
             note("click Trace a corner");
-            QTest::mouseClick(form_->TabSheet3->TraceChk, Qt::LeftButton);
+            QTest::mouseClick(form_->page<WheelsPage>()->TraceChk, Qt::LeftButton);
             break;
         case 4:
             solveOnPageTwo();
@@ -1086,7 +1093,7 @@ private:
             break;
         default:
             note("show page 3");
-            form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+            form_->PageControl1->setCurrentWidget(form_->page<WheelsPage>());
             break;
         }
     }
@@ -1094,7 +1101,7 @@ private:
     // The fourth page.
 
     QStringList labFields() const {
-        const RoadsWheelsPage& p = *form_->TabSheet4;
+        const RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         return {p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()};
     }
 
@@ -1117,12 +1124,12 @@ private:
             changePairPeriods();
         } else {
             note("show page 4");
-            form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+            form_->PageControl1->setCurrentWidget(form_->page<RoadsWheelsPage>());
         }
     }
 
     void interruptOnPageFour(int depth) {
-        RoadsWheelsPage& p = *form_->TabSheet4;
+        RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         switch (pick(0, 9)) {
         case 0:
             clickPairButton(PairButton::Wheel);
@@ -1162,7 +1169,7 @@ private:
             break;
         default:
             note("show page 4");
-            form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+            form_->PageControl1->setCurrentWidget(form_->page<RoadsWheelsPage>());
             break;
         }
     }
@@ -1174,7 +1181,7 @@ private:
     void clickPairButton(PairButton button) {
         static const QStringList names{"Make the wheel", "Make the road", "Make it close"};
         note("click " + names.at(int(button)));
-        RoadsWheelsPage& p = *form_->TabSheet4;
+        RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         const QStringList fieldsBefore = labFields();
         const QString resultsBefore = p.ResultsMemo->toPlainText();
         const QImage pictureBefore = p.Image4->bitmap().copy();
@@ -1224,7 +1231,7 @@ private:
 
     // Steps to the next or the previous example with the arrow keys, which makes it.
     void chooseRoadWheelExample() {
-        RoadsWheelsPage& p = *form_->TabSheet4;
+        RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         const int before = p.ExamplesCmb->currentIndex();
         const bool down = chance(2);
         note(QString("press %1 in Examples").arg(down ? "Down" : "Up"));
@@ -1245,7 +1252,7 @@ private:
 
     // Types or pastes a formula, or another text, into one of the fourth page's fields.
     void typePairField() {
-        RoadsWheelsPage& p = *form_->TabSheet4;
+        RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         const int index = pick(0, 2);
         QLineEdit* const edit = index == 0 ? p.RoadEdt : index == 1 ? p.PeriodEdt : p.WheelEdt;
         const QStringList& formulas = index == 0 ? labRoads : index == 1 ? labPeriods : labWheels;
@@ -1265,7 +1272,7 @@ private:
     }
 
     void changePairPeriods() {
-        QSpinBox* const box = form_->TabSheet4->PeriodsEdt;
+        QSpinBox* const box = form_->page<RoadsWheelsPage>()->PeriodsEdt;
         const bool up = chance(2);
         note(QString("press %1 in Close after N periods").arg(up ? "Up" : "Down"));
         const int before = box->value();
@@ -1277,7 +1284,7 @@ private:
     // The fourth page's rules: red shows exactly where a drawn wheel cut into the road, and only
     // for a wheel whose results say that it cuts; the results belong to the pair drawn.
     void checkRoadsWheels() {
-        const RoadsWheelsPage& p = *form_->TabSheet4;
+        const RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         const RoadWheelScene& scene = p.scene();
         require(!p.rolling() && p.PairRollbtn->text() == "Roll",
                 "the fourth page's roll button says " + quoted(p.PairRollbtn->text()));
@@ -1308,7 +1315,7 @@ private:
 
     // Between two frames of the fourth page's roll: the axle on its level line.
     void checkPairFrame() {
-        const RoadsWheelsPage& p = *form_->TabSheet4;
+        const RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         const RoadWheelScene& scene = p.scene();
         require(p.rolling() && p.PairRollbtn->text() == "Stop",
                 "the rolling page's button says " + quoted(p.PairRollbtn->text()));
@@ -1321,7 +1328,7 @@ private:
 
     // After the fourth page's roll: the wheel stands on the road, no further than the roll's end.
     void checkPairRollEnded() {
-        const RoadWheelScene& scene = form_->TabSheet4->scene();
+        const RoadWheelScene& scene = form_->page<RoadsWheelsPage>()->scene();
         require(scene.axleX() >= 0 && scene.axleX() <= scene.axleAt(scene.frames()) &&
                     !scene.wheelPixels().empty(),
                 QString("the wheel stands at x = %1").arg(scene.axleX()));

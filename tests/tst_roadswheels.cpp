@@ -31,11 +31,11 @@ const QRgb green = contactColour.rgb();
 enum Example { Square, Triangle, Hexagon, Ellipse, Cosine, AbsSine, Ramps, Circle };
 
 RoadsWheelsPage& page(TForm1& form) {
-    return *form.TabSheet4;
+    return *form.page<RoadsWheelsPage>();
 }
 
 void showPage4(TForm1& form) {
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    form.PageControl1->setCurrentWidget(form.page<RoadsWheelsPage>());
 }
 
 QRgb pixelAt(const QImage& image, int x, int y) {
@@ -176,7 +176,7 @@ void TestRoadsWheels::startState() {
     TForm1& form = *window;
     QCOMPARE(form.PageControl1->count(), 4);
     QCOMPARE(form.PageControl1->tabText(3), QString("Roads and wheels"));
-    QCOMPARE(form.PageControl1->widget(3), form.TabSheet4);
+    QCOMPARE(form.PageControl1->widget(3), form.page<RoadsWheelsPage>());
     RoadsWheelsPage& p = page(form);
     QCOMPARE(p.RoadEdt->text(), QString("-25*cosh(x/25)"));
     QCOMPARE(p.PeriodEdt->text(), QString("2*25*asinh(1)"));
@@ -201,8 +201,8 @@ void TestRoadsWheels::startState() {
              (QStringList{"One period turns the wheel by 1.570796 rad (90.0000\u00b0).",
                           "The wheel closes after 4 periods.",
                           "The wheel touches the road at one point only."}));
-    QCOMPARE(p.Panel4->geometry(), form.TabSheet3->Panel3->geometry());
-    QCOMPARE(p.Panel4->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(p.Panel4->geometry(), form.page<WheelsPage>()->Panel3->geometry());
+    QCOMPARE(p.Panel4->colour(), QColor(0, 0, 255));
     const QImage& bitmap = p.Image4->bitmap();
     QCOMPARE(bitmap.size(), p.Image4->deviceSize());
     const QList<double> shares = colourShares(bitmap);
@@ -568,6 +568,8 @@ void TestRoadsWheels::badInputChangesNothing() {
     pasteInto(p.PeriodEdt, period);
     pasteInto(p.WheelEdt, wheel);
     p.PeriodsEdt->setValue(periods);
+    // The picture's description follows its drawing from the event loop.
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
     const PageState before = stateOf(*form);
     QPushButton* const clicked = button == "wheel"  ? p.MakeWheelbtn
                                  : button == "road" ? p.MakeRoadbtn
@@ -929,7 +931,7 @@ void TestRoadsWheels::actionsDuringARoll() {
                 p.RoadEdt->setText("cos(x");
                 p.MakeWheelbtn->click();
             } else if (action == "page three") {
-                form->TabSheet3->WheelRollbtn->click();
+                form->page<WheelsPage>()->WheelRollbtn->click();
             } else {
                 form->Rollbtn->click();
             }
@@ -998,8 +1000,11 @@ void TestRoadsWheels::thePictureIsDescribed() {
         "The road y(x) = -25*cosh(x/25) of period P = 2*25*asinh(1) over about 6 periods"));
     QVERIFY(description().contains("rests with its axle at x = 0"));
     chooseExample(*form, Triangle);
-    QVERIFY(description().startsWith(
+    QTRY_VERIFY(description().startsWith(
         "The road y(x) = -25*cosh(x/25) of period P = 2*25*asinh(tan(pi/3)) over"));
+    // Slow enough for a few descriptions on the way, each at least a quarter second after the
+    // one before.
+    p.setFrameTime(std::chrono::microseconds(3000));
     QStringList seen;
     FrameWatcher watcher([&](int) {
         if (form->rollDepth() > 0 && (seen.isEmpty() || seen.last() != description())) {
@@ -1007,14 +1012,24 @@ void TestRoadsWheels::thePictureIsDescribed() {
         }
     });
     QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
-    // Rolling, then rolling with the cut; then where it ended, the cut still shown.
-    QCOMPARE(seen.size(), 2);
-    QVERIFY(seen[0].contains("is rolling") && !seen[0].contains("cut"));
-    QVERIFY(seen[1].contains("is rolling") && seen[1].contains("cut into the road"));
-    QVERIFY(description().contains("stands where its roll ended"));
+    // Rolling period after period, the cut shown once the wheel has cut; then where it ended, the
+    // cut still shown.
+    const QRegularExpression on("is rolling to the right, on period (\\d+)\\.");
+    QList<int> periods;
+    for (const QString& d : seen) {
+        const QRegularExpressionMatch m = on.match(d);
+        if (m.hasMatch()) {
+            periods << m.captured(1).toInt();
+        }
+    }
+    QVERIFY2(periods.size() >= 2 && periods.last() > periods.first(), qPrintable(seen.join('\n')));
+    QVERIFY(std::is_sorted(periods.begin(), periods.end()));
+    QVERIFY(seen.last().contains("cut into the road"));
+    QTRY_VERIFY(description().contains("stands where its roll ended"));
     QVERIFY(description().contains("cut into the road"));
     // A made road names its wheel; a failed action leaves the description as it was.
     chooseExample(*form, Ellipse);
+    QTRY_VERIFY(description().startsWith("The road of the wheel"));
     const QString ellipse = description();
     QVERIFY(ellipse.startsWith("The road of the wheel r(t) = 1.5/(1+0.5*cos(t)) over about 3 "
                                "periods"));

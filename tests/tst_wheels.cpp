@@ -87,20 +87,20 @@ int count(const QImage& image, QRgb colour) {
 }
 
 void showPage3(TForm1& form) {
-    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.PageControl1->setCurrentWidget(form.page<WheelsPage>());
 }
 
 // Types into the Sides box as a user does, over its whole text.
 void typeSides(TForm1& form, const QString& text) {
-    form.TabSheet3->SidesEdt->setFocus();
-    form.TabSheet3->SidesEdt->selectAll();
-    QTest::keyClicks(form.TabSheet3->SidesEdt, text);
+    form.page<WheelsPage>()->SidesEdt->setFocus();
+    form.page<WheelsPage>()->SidesEdt->selectAll();
+    QTest::keyClicks(form.page<WheelsPage>()->SidesEdt, text);
 }
 
 QStringList tableRow(const TForm1& form, int row) {
     QStringList texts;
-    for (int column = 0; column < form.TabSheet3->NumbersGrid->columnCount(); ++column) {
-        texts << form.TabSheet3->NumbersGrid->item(row, column)->text();
+    for (int column = 0; column < form.page<WheelsPage>()->NumbersGrid->columnCount(); ++column) {
+        texts << form.page<WheelsPage>()->NumbersGrid->item(row, column)->text();
     }
     return texts;
 }
@@ -213,53 +213,55 @@ void TestWheels::startState() {
     const auto window = openProgramWindow();
     TForm1& form = *window;
     QCOMPARE(form.PageControl1->tabText(2), QString("Other wheels"));
-    QCOMPARE(form.TabSheet3->SidesEdt->value(), 5);
-    QCOMPARE(form.TabSheet3->SidesEdt->minimum(), 3);
-    QCOMPARE(form.TabSheet3->SidesEdt->maximum(), 12);
+    QCOMPARE(form.page<WheelsPage>()->SidesEdt->value(), 5);
+    QCOMPARE(form.page<WheelsPage>()->SidesEdt->minimum(), 3);
+    QCOMPARE(form.page<WheelsPage>()->SidesEdt->maximum(), 12);
     // The first page's pace: a frame every 9 ms.
-    QCOMPARE(form.TabSheet3->SpeedLbl->text(), QString("Speed: 1 x"));
-    QCOMPARE(form.TabSheet3->speedFrameTime(), std::chrono::microseconds(9000));
-    QCOMPARE(form.TabSheet3->WheelRollbtn->text(), QString("Roll the wheel"));
-    QVERIFY(!form.TabSheet3->TraceChk->isChecked());
-    QVERIFY(form.TabSheet3->NoteLbl->text().isEmpty());
+    QCOMPARE(form.page<WheelsPage>()->SpeedLbl->text(), QString("Speed: 1 x"));
+    QCOMPARE(form.page<WheelsPage>()->speedFrameTime(), std::chrono::microseconds(9000));
+    QCOMPARE(form.page<WheelsPage>()->WheelRollbtn->text(), QString("Roll the wheel"));
+    QVERIFY(!form.page<WheelsPage>()->TraceChk->isChecked());
+    QVERIFY(form.page<WheelsPage>()->NoteLbl->text().isEmpty());
     // Until the page is first shown, nothing is drawn.
-    const QImage& bitmap = form.TabSheet3->Image3->bitmap();
+    const QImage& bitmap = form.page<WheelsPage>()->Image3->bitmap();
     QCOMPARE(bitmap.size(), QSize(585, 193));
     QCOMPARE(count(bitmap, white), 585 * 193);
-    QCOMPARE(form.TabSheet3->wheelScene().drawings(), 0u);
-    QCOMPARE(form.TabSheet3->Panel3->size(), form.Panel1->size());
-    QCOMPARE(form.TabSheet3->Panel3->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(form.page<WheelsPage>()->wheelScene().drawings(), 0u);
+    QCOMPARE(form.page<WheelsPage>()->Panel3->size(), form.Panel1->size());
+    QCOMPARE(form.page<WheelsPage>()->Panel3->colour(), QColor(0, 0, 255));
 
     // The table of the wheels' numbers is read only and takes no focus.
-    QCOMPARE(form.TabSheet3->NumbersGrid->rowCount(), 10);
-    QCOMPARE(form.TabSheet3->NumbersGrid->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(form.TabSheet3->NumbersGrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(form.page<WheelsPage>()->NumbersGrid->rowCount(), 10);
+    QCOMPARE(form.page<WheelsPage>()->NumbersGrid->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form.page<WheelsPage>()->NumbersGrid->editTriggers(),
+             QAbstractItemView::NoEditTriggers);
     QStringList headers;
-    for (int column = 0; column < form.TabSheet3->NumbersGrid->columnCount(); ++column) {
-        headers << form.TabSheet3->NumbersGrid->horizontalHeaderItem(column)->text();
-        QVERIFY(!(form.TabSheet3->NumbersGrid->item(0, column)->flags() & Qt::ItemIsEditable));
+    for (int column = 0; column < form.page<WheelsPage>()->NumbersGrid->columnCount(); ++column) {
+        headers << form.page<WheelsPage>()->NumbersGrid->horizontalHeaderItem(column)->text();
+        QVERIFY(
+            !(form.page<WheelsPage>()->NumbersGrid->item(0, column)->flags() & Qt::ItemIsEditable));
     }
     QCOMPARE(headers, (QStringList{"n", "side", "R", "H", "S", "A", "C"}));
 }
 
 void TestWheels::theFirstVisitDrawsTheRoad() {
     auto form = makeForm();
-    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
     QCOMPARE(count(bitmap, white), 585 * 193);
     showPage3(*form);
     // The start wheel, the pentagon, on its road.
-    QCOMPARE(form->TabSheet3->wheelScene().drawings(), 1u);
+    QCOMPARE(form->page<WheelsPage>()->wheelScene().drawings(), 1u);
     const PolygonRoad road(5, {51, axleRow});
     for (int x = 120; x < 585; ++x) {
         QCOMPARE(roadTop(bitmap, x), road.roadPixelRow(x));
     }
     QCOMPARE(wheelsAt(*form, 51, axleRow), violet);
     // Later visits leave the picture as it was: here, a roll's track.
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     const QImage rolled = bitmap.copy();
     form->PageControl1->setCurrentWidget(form->TabSheet1);
     showPage3(*form);
-    QCOMPARE(form->TabSheet3->wheelScene().drawings(), 2u);
+    QCOMPARE(form->page<WheelsPage>()->wheelScene().drawings(), 2u);
     QCOMPARE(bitmap, rolled);
 }
 
@@ -285,30 +287,30 @@ void TestWheels::typedSides() {
     QFETCH(bool, redrawn);
     auto form = makeForm();
     showPage3(*form);
-    const std::uint64_t drawn = form->TabSheet3->wheelScene().drawings();
+    const std::uint64_t drawn = form->page<WheelsPage>()->wheelScene().drawings();
     typeSides(*form, typed);
-    QCOMPARE(form->TabSheet3->SidesEdt->value(), sides);
+    QCOMPARE(form->page<WheelsPage>()->SidesEdt->value(), sides);
     // A new number of sides draws its road at once, before the typing ends; a text that is no
     // number of sides leaves the picture as it was.
-    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
-    QCOMPARE(form->TabSheet3->wheelScene().drawings() > drawn, redrawn);
+    const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
+    QCOMPARE(form->page<WheelsPage>()->wheelScene().drawings() > drawn, redrawn);
     // Return ends the typing: the box shows its number, and the road is drawn.
-    QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Return);
-    QCOMPARE(form->TabSheet3->SidesEdt->value(), sides);
-    QCOMPARE(form->TabSheet3->SidesEdt->text(), QString::number(sides));
+    QTest::keyClick(form->page<WheelsPage>()->SidesEdt, Qt::Key_Return);
+    QCOMPARE(form->page<WheelsPage>()->SidesEdt->value(), sides);
+    QCOMPARE(form->page<WheelsPage>()->SidesEdt->text(), QString::number(sides));
     const PolygonRoad road(sides, {51, axleRow});
     for (int x = 120; x < 585; x += 7) {
         QCOMPARE(roadTop(bitmap, x), road.roadPixelRow(x));
     }
     // The arrow keys stop at the ends.
     for (int k = 0; k < 12; ++k) {
-        QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Up);
+        QTest::keyClick(form->page<WheelsPage>()->SidesEdt, Qt::Key_Up);
     }
-    QCOMPARE(form->TabSheet3->SidesEdt->value(), 12);
+    QCOMPARE(form->page<WheelsPage>()->SidesEdt->value(), 12);
     for (int k = 0; k < 12; ++k) {
-        QTest::keyClick(form->TabSheet3->SidesEdt, Qt::Key_Down);
+        QTest::keyClick(form->page<WheelsPage>()->SidesEdt, Qt::Key_Down);
     }
-    QCOMPARE(form->TabSheet3->SidesEdt->value(), 3);
+    QCOMPARE(form->page<WheelsPage>()->SidesEdt->value(), 3);
 }
 
 void TestWheels::roadAndRoll_data() {
@@ -322,10 +324,10 @@ void TestWheels::roadAndRoll() {
     QFETCH(int, sides);
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(sides);
-    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
+    form->page<WheelsPage>()->SidesEdt->setValue(sides);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRoadbtn, Qt::LeftButton);
     const PolygonNumbers n = polygonNumbers(sides);
-    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
 
     // The wheel rests flat on the first piece, its bottom side on the apex row; right of it the
     // apexes lie 2A apart and the bumps are H high, each within a pixel.
@@ -348,7 +350,7 @@ void TestWheels::roadAndRoll() {
     const int lowest = *std::max_element(tops.begin() + 110, tops.end());
     QVERIFY(std::fabs(double(lowest - apexRow) - double(n.H)) <= 1);
 
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     QCOMPARE(form->rollDepth(), 0);
     // The wheel is gone and the road is whole: what lay under the wheel came back.
     QCOMPARE(count(bitmap, violet), 0);
@@ -368,14 +370,14 @@ void TestWheels::roadAndRoll() {
     // Only the triangle cuts into its road, and the line under the picture says so.
     const bool triangle = sides == 3;
     QCOMPARE(count(bitmap, cutRed) > 0, triangle);
-    QCOMPARE(form->TabSheet3->NoteLbl->text(),
+    QCOMPARE(form->page<WheelsPage>()->NoteLbl->text(),
              triangle ? QString("A triangle cannot roll on its road: its corners cut into the "
                                 "neighbouring bumps (red).")
                       : QString());
     // Drawn anew, the road has neither cut nor note.
-    QTest::mouseClick(form->TabSheet3->WheelRoadbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRoadbtn, Qt::LeftButton);
     QCOMPARE(count(bitmap, cutRed), 0);
-    QVERIFY(form->TabSheet3->NoteLbl->text().isEmpty());
+    QVERIFY(form->page<WheelsPage>()->NoteLbl->text().isEmpty());
 }
 
 // Run at scale factors 1, 1.25, 1.5 and 2 (see CMakeLists.txt): the same picture in the window's
@@ -383,8 +385,8 @@ void TestWheels::roadAndRoll() {
 void TestWheels::scalesWithTheScreen() {
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(4);
-    const ImageView* image = form->TabSheet3->Image3;
+    form->page<WheelsPage>()->SidesEdt->setValue(4);
+    const ImageView* image = form->page<WheelsPage>()->Image3;
     const QImage& bitmap = image->bitmap();
     const double ratio = image->devicePixelRatioF();
     QCOMPARE(bitmap.size(), image->deviceSize());
@@ -413,13 +415,13 @@ void TestWheels::scalesWithTheScreen() {
     int frames = 0;
     std::vector<Point> seen;
     FrameWatcher watcher([&](int) {
-        const std::vector<Point>& corners = form->TabSheet3->wheelScene().wheelCorners();
-        if (form->TabSheet3->rolling() && corners != seen) {
+        const std::vector<Point>& corners = form->page<WheelsPage>()->wheelScene().wheelCorners();
+        if (form->page<WheelsPage>()->rolling() && corners != seen) {
             seen = corners;
             ++frames;
         }
     });
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     QCOMPARE(frames, 585 - 51);
     // The centre's track runs straight along the axle's row to the right edge; no wheel is left.
     for (int x = restX; x < bitmap.width(); ++x) {
@@ -428,17 +430,17 @@ void TestWheels::scalesWithTheScreen() {
     QCOMPARE(count(bitmap, violet), 0);
 
     // The triangle's cut shows in red at every scale.
-    form->TabSheet3->SidesEdt->setValue(3);
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    form->page<WheelsPage>()->SidesEdt->setValue(3);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     QVERIFY(count(bitmap, cutRed) > 0);
 
     // A saved animation keeps the picture's size at 1.
     QTemporaryDir dir;
     const QString path = dir.filePath("roll.gif");
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString&, const QString&, const QString&) { return path; });
     BoxCatcher catcher;
-    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(gifSize(path), QSize(585, 193));
 }
@@ -446,7 +448,7 @@ void TestWheels::scalesWithTheScreen() {
 void TestWheels::theTriangleShowsItsCutAsItRolls() {
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(3);
+    form->page<WheelsPage>()->SidesEdt->setValue(3);
     int firstCut = -1;
     bool noteWithTheCut = false;
     bool cutUnderTheWheel = false;
@@ -454,14 +456,15 @@ void TestWheels::theTriangleShowsItsCutAsItRolls() {
         if (firstCut >= 0 || form->rollDepth() == 0) {
             return;
         }
-        const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+        const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
         for (int y = apexRow; y < 193 && firstCut < 0; ++y) {
             for (int x = 0; x < 585; ++x) {
                 if ((bitmap.pixel(x, y) | 0xff000000u) == cutRed) {
                     firstCut = frame;
-                    noteWithTheCut = !form->TabSheet3->NoteLbl->text().isEmpty();
+                    noteWithTheCut = !form->page<WheelsPage>()->NoteLbl->text().isEmpty();
                     // The cut lies where the wheel is now, on top of it.
-                    const std::vector<Point>& c = form->TabSheet3->wheelScene().wheelCorners();
+                    const std::vector<Point>& c =
+                        form->page<WheelsPage>()->wheelScene().wheelCorners();
                     const auto [left, right] = std::minmax_element(
                         c.begin(), c.end(), [](Point a, Point b) { return a.x < b.x; });
                     cutUnderTheWheel = x >= left->x && x <= right->x;
@@ -470,7 +473,7 @@ void TestWheels::theTriangleShowsItsCutAsItRolls() {
             }
         }
     });
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     QVERIFY(firstCut > 0);
     QVERIFY(noteWithTheCut);
     QVERIFY(cutUnderTheWheel);
@@ -489,10 +492,10 @@ void TestWheels::traceACorner() {
     QFETCH(bool, trace);
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(sides);
-    form->TabSheet3->TraceChk->setChecked(trace);
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
-    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    form->page<WheelsPage>()->SidesEdt->setValue(sides);
+    form->page<WheelsPage>()->TraceChk->setChecked(trace);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
+    const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
     QCOMPARE(count(bitmap, green) > 0, trace);
     if (!trace) {
         return;
@@ -525,13 +528,13 @@ void TestWheels::tickedTraceShowsTheWholePath() {
     QFETCH(int, sides);
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(sides);
-    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    form->page<WheelsPage>()->SidesEdt->setValue(sides);
+    const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
     const QImage resting = bitmap.copy();
 
     // Ticked, the box shows the corner's path over the whole roll at once.
-    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
-    QVERIFY(form->TabSheet3->TraceChk->isChecked());
+    QTest::mouseClick(form->page<WheelsPage>()->TraceChk, Qt::LeftButton);
+    QVERIFY(form->page<WheelsPage>()->TraceChk->isChecked());
     const std::set<std::pair<int, int>> path = pixelsOf(bitmap, green);
     const PolygonNumbers n = polygonNumbers(sides);
     int highest = 193;
@@ -549,13 +552,13 @@ void TestWheels::tickedTraceShowsTheWholePath() {
     QVERIFY(left <= 51 + int(n.R) && right >= 584 - int(n.R));
 
     // Unticked, the picture is as it was.
-    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->TraceChk, Qt::LeftButton);
     QCOMPARE(bitmap, resting);
 
     // A traced roll draws the same path: only where the track or the cut lies over it later is
     // it covered.
-    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->TraceChk, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     const std::set<std::pair<int, int>> traced = pixelsOf(bitmap, green);
     QVERIFY(traced.size() > path.size() * 9 / 10);
     for (const auto& p : traced) {
@@ -567,10 +570,10 @@ void TestWheels::tickedTraceShowsTheWholePath() {
     }
 
     // Unticked after the roll, the picture is the one of a roll without the trace.
-    QTest::mouseClick(form->TabSheet3->TraceChk, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->TraceChk, Qt::LeftButton);
     QCOMPARE(count(bitmap, green), 0);
     const QImage untraced = bitmap.copy();
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     QCOMPARE(bitmap, untraced);
 }
 
@@ -580,18 +583,18 @@ void TestWheels::tickedDuringARollShowsThePathSoFar() {
     int greenAtOnce = -1;
     int leftmost = 585;
     FrameWatcher watcher([&](int frame) {
-        if (frame != 200 || !form->TabSheet3->rolling()) {
+        if (frame != 200 || !form->page<WheelsPage>()->rolling()) {
             return;
         }
-        form->TabSheet3->TraceChk->click();
+        form->page<WheelsPage>()->TraceChk->click();
         const std::set<std::pair<int, int>> path =
-            pixelsOf(form->TabSheet3->Image3->bitmap(), green);
+            pixelsOf(form->page<WheelsPage>()->Image3->bitmap(), green);
         greenAtOnce = int(path.size());
         for (const auto& p : path) {
             leftmost = std::min(leftmost, p.first);
         }
     });
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     // The path from the roll's start to the wheel came with the tick.
     QVERIFY(greenAtOnce > 100);
     QVERIFY(leftmost <= 51 + 30);
@@ -617,13 +620,13 @@ void TestWheels::stopARoll() {
     QFETCH(QString, focused);
     auto form = makeForm();
     showPage3(*form);
-    QPushButton* const button = form->TabSheet3->WheelRollbtn;
+    QPushButton* const button = form->page<WheelsPage>()->WheelRollbtn;
     constexpr int stopFrame = 100;
     QStringList captions;
     int lastFrame = -1;
     std::vector<Point> stoppedCorners;
     FrameWatcher watcher([&](int frame) {
-        if (!form->TabSheet3->rolling()) {
+        if (!form->page<WheelsPage>()->rolling()) {
             return;
         }
         lastFrame = frame;
@@ -631,12 +634,12 @@ void TestWheels::stopARoll() {
         if (frame != stopFrame) {
             return;
         }
-        stoppedCorners = form->TabSheet3->wheelScene().wheelCorners();
+        stoppedCorners = form->page<WheelsPage>()->wheelScene().wheelCorners();
         if (how == "click") {
             QTest::mouseClick(button, Qt::LeftButton);
             return;
         }
-        auto* widget = form->TabSheet3->findChild<QWidget*>(focused);
+        auto* widget = form->page<WheelsPage>()->findChild<QWidget*>(focused);
         widget->setFocus();
         QTest::keyClick(widget, how == "space" ? Qt::Key_Space : Qt::Key_Escape);
     });
@@ -645,21 +648,21 @@ void TestWheels::stopARoll() {
     QVERIFY(captions.size() > stopFrame);
     QCOMPARE(captions.count("Stop"), captions.size());
     QVERIFY(lastFrame - stopFrame <= 1);
-    QVERIFY(!form->TabSheet3->rolling());
+    QVERIFY(!form->page<WheelsPage>()->rolling());
     QCOMPARE(form->rollDepth(), 0);
     QCOMPARE(button->text(), QString("Roll the wheel"));
     // The wheel stays where it stopped, the track reaches it and goes no further.
-    const std::vector<Point>& corners = form->TabSheet3->wheelScene().wheelCorners();
+    const std::vector<Point>& corners = form->page<WheelsPage>()->wheelScene().wheelCorners();
     QVERIFY(std::abs(corners.front().x - stoppedCorners.front().x) <= 1);
-    QVERIFY(count(form->TabSheet3->Image3->bitmap(), violet) > 0);
+    QVERIFY(count(form->page<WheelsPage>()->Image3->bitmap(), violet) > 0);
     QCOMPARE(wheelsAt(*form, 584, axleRow), white);
     // At rest Escape does nothing; Roll the wheel rolls again from the start to the right edge.
-    const std::uint64_t drawn = form->TabSheet3->wheelScene().drawings();
+    const std::uint64_t drawn = form->page<WheelsPage>()->wheelScene().drawings();
     QTest::keyClick(button, Qt::Key_Escape);
-    QCOMPARE(form->TabSheet3->wheelScene().drawings(), drawn);
+    QCOMPARE(form->page<WheelsPage>()->wheelScene().drawings(), drawn);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(wheelsAt(*form, 584, axleRow), black);
-    QCOMPARE(count(form->TabSheet3->Image3->bitmap(), violet), 0);
+    QCOMPARE(count(form->page<WheelsPage>()->Image3->bitmap(), violet), 0);
 }
 
 void TestWheels::actionsDuringARoll_data() {
@@ -687,22 +690,22 @@ void TestWheels::actionsDuringARoll() {
         // Clicked from the event queue, as a user's click arrives between two frames.
         QTimer::singleShot(0, form.get(), [&] {
             if (action == "draw") {
-                form->TabSheet3->WheelRoadbtn->click();
+                form->page<WheelsPage>()->WheelRoadbtn->click();
             } else if (action == "sides") {
-                form->TabSheet3->SidesEdt->setValue(8);
+                form->page<WheelsPage>()->SidesEdt->setValue(8);
             } else if (action == "roll on page one") {
                 form->Rollbtn->click();
             } else {
-                form->TabSheet3->Solvebtn->click();
+                form->page<WheelsPage>()->Solvebtn->click();
             }
         });
     });
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     QCOMPARE(depth, deepest);
     QCOMPARE(form->rollDepth(), 0);
-    QCOMPARE(form->TabSheet3->SidesEdt->value(), sidesAfter);
+    QCOMPARE(form->page<WheelsPage>()->SidesEdt->value(), sidesAfter);
     // The roll went on to the right edge over whatever road was drawn last, and left no wheel.
-    const QImage& bitmap = form->TabSheet3->Image3->bitmap();
+    const QImage& bitmap = form->page<WheelsPage>()->Image3->bitmap();
     QCOMPARE(count(bitmap, violet), 0);
     const PolygonRoad road(sidesAfter, {51, axleRow});
     for (int x = 0; x < 585; ++x) {
@@ -722,12 +725,12 @@ void TestWheels::pageThreesRollDuringPageOnes() {
     FrameWatcher watcher([&](int frame) {
         depth = std::max(depth, form->rollDepth());
         if (form->rollDepth() == 2) {
-            captions << form->TabSheet3->WheelRollbtn->text();
+            captions << form->page<WheelsPage>()->WheelRollbtn->text();
         }
         if (frame == 200) {
             QTimer::singleShot(0, form.get(), [&] {
                 showPage3(*form);
-                form->TabSheet3->WheelRollbtn->click();
+                form->page<WheelsPage>()->WheelRollbtn->click();
             });
         }
     });
@@ -737,20 +740,20 @@ void TestWheels::pageThreesRollDuringPageOnes() {
     QCOMPARE(depth, 2);
     QVERIFY(!captions.isEmpty());
     QCOMPARE(captions.count("Stop"), captions.size());
-    QCOMPARE(form->TabSheet3->WheelRollbtn->text(), QString("Roll the wheel"));
+    QCOMPARE(form->page<WheelsPage>()->WheelRollbtn->text(), QString("Roll the wheel"));
     QCOMPARE(form->rollDepth(), 0);
     QCOMPARE(form->Exclamations.size(), ExclamationTexts.size() - 1);
     QCOMPARE(wheelsAt(*form, 584, axleRow), black);
-    QCOMPARE(count(form->TabSheet3->Image3->bitmap(), violet), 0);
+    QCOMPARE(count(form->page<WheelsPage>()->Image3->bitmap(), violet), 0);
 }
 
 void TestWheels::closeDuringARollStopsIt() {
     // At the slowest speed, with the page's own pace: the window goes at the roll's next frame,
     // a frame's time after the close at most, not at the roll's end.
     auto form = makeForm();
-    form->TabSheet3->setFrameTime(std::nullopt);
+    form->page<WheelsPage>()->setFrameTime(std::nullopt);
     showPage3(*form);
-    QTest::keyClick(form->TabSheet3->SpeedBar, Qt::Key_Home);
+    QTest::keyClick(form->page<WheelsPage>()->SpeedBar, Qt::Key_Home);
     int framesAfterClose = -1;
     FrameWatcher watcher([&](int frame) {
         if (frame == 10) {
@@ -760,7 +763,7 @@ void TestWheels::closeDuringARollStopsIt() {
             framesAfterClose = frame - 10;
         }
     });
-    QTest::mouseClick(form->TabSheet3->WheelRollbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->WheelRollbtn, Qt::LeftButton);
     // The roll ended at its next frame, without reaching the right edge.
     QVERIFY(framesAfterClose <= 1);
     QCOMPARE(form->rollDepth(), 0);
@@ -784,7 +787,7 @@ void TestWheels::speedSlider() {
     const auto window = openProgramWindow();
     TForm1& form = *window;
     showPage3(form);
-    WheelsPage& page = *form.TabSheet3;
+    WheelsPage& page = *form.page<WheelsPage>();
     // Slow motion at the left and at Home, faster to the right, the fastest at End.
     QVERIFY(!page.SpeedBar->invertedAppearance());
     QVERIFY(!page.SpeedBar->invertedControls());
@@ -836,11 +839,11 @@ void TestWheels::numbersTable() {
     QCOMPARE(tableRow(*form, 9).first(), QString("12"));
     // The current wheel's row stands out; it follows the Sides box.
     const auto bold = [&](int row) {
-        return form->TabSheet3->NumbersGrid->item(row, 3)->font().bold();
+        return form->page<WheelsPage>()->NumbersGrid->item(row, 3)->font().bold();
     };
     QVERIFY(bold(5 - 3));
     QVERIFY(!bold(6 - 3));
-    form->TabSheet3->SidesEdt->setValue(6);
+    form->page<WheelsPage>()->SidesEdt->setValue(6);
     QVERIFY(!bold(5 - 3));
     QVERIFY(bold(6 - 3));
 }
@@ -869,7 +872,7 @@ void TestWheels::explanationInTheLocale() {
     QFETCH(QString, otherSeparator);
     QLocale::setDefault(locale);
     auto form = makeForm();
-    const QString text = form->TabSheet3->Memo6->toPlainText();
+    const QString text = form->page<WheelsPage>()->Memo6->toPlainText();
     for (const QString& figure : figures) {
         QVERIFY2(text.contains(figure), qPrintable(figure));
     }
@@ -900,8 +903,8 @@ void TestWheels::solveOnPageTwo() {
     QLocale::setDefault(locale);
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(sides);
-    QTest::mouseClick(form->TabSheet3->Solvebtn, Qt::LeftButton);
+    form->page<WheelsPage>()->SidesEdt->setValue(sides);
+    QTest::mouseClick(form->page<WheelsPage>()->Solvebtn, Qt::LeftButton);
     QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
     QCOMPARE((QStringList{form->HEdt->text(), form->ArcEdt->text(), form->RangeEdt->text(),
                           form->CEdt->text()}),
@@ -927,8 +930,8 @@ void TestWheels::pageTwoFindsTheWheelsBump() {
     QLocale::setDefault(locale);
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(6);
-    QTest::mouseClick(form->TabSheet3->Solvebtn, Qt::LeftButton);
+    form->page<WheelsPage>()->SidesEdt->setValue(6);
+    QTest::mouseClick(form->page<WheelsPage>()->Solvebtn, Qt::LeftButton);
     BoxCatcher catcher;
     // The closed form finds the hexagon's A and C = r within 0.005.
     QTest::mouseClick(form->ZembriksBtn, Qt::LeftButton);
@@ -957,8 +960,8 @@ void TestWheels::solveEveryWheelAfterAnother() {
     // Solve these on page two, then Newton's method there.
     const auto solve = [&](int n) {
         showPage3(*form);
-        form->TabSheet3->SidesEdt->setValue(n);
-        QTest::mouseClick(form->TabSheet3->Solvebtn, Qt::LeftButton);
+        form->page<WheelsPage>()->SidesEdt->setValue(n);
+        QTest::mouseClick(form->page<WheelsPage>()->Solvebtn, Qt::LeftButton);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         return solvedAC(memoLines(form->Memo1));
     };
@@ -988,17 +991,17 @@ void TestWheels::savePicture() {
     QTemporaryDir dir;
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->SidesEdt->setValue(6);
+    form->page<WheelsPage>()->SidesEdt->setValue(6);
     const QString path = dir.filePath("hexagon.png");
     QList<ChooserLog> asked;
     QString answer;
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString& caption, const QString& suggested, const QString& filter) {
             asked << ChooserLog{caption, suggested, filter};
             return answer;
         });
     // Cancelled, nothing is written.
-    QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].caption, QString("Save picture"));
     QCOMPARE(folderOf(asked[0].suggested), picturesFolder());
@@ -1008,12 +1011,12 @@ void TestWheels::savePicture() {
 
     answer = path;
     BoxCatcher catcher;
-    QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"hexagon.png"});
     QImage saved(path, "png");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             form->TabSheet3->Image3->bitmap().convertToFormat(QImage::Format_RGB32));
+             form->page<WheelsPage>()->Image3->bitmap().convertToFormat(QImage::Format_RGB32));
     QVERIFY(count(saved.convertToFormat(QImage::Format_RGB32), violet) > 0);
 }
 
@@ -1029,27 +1032,27 @@ void TestWheels::saveFolderIsRemembered() {
     BoxCatcher catcher;
     {
         auto form = makeForm();
-        form->TabSheet3->setFileChooser(chooser);
+        form->page<WheelsPage>()->setFileChooser(chooser);
         // At first the dialog starts in the pictures folder; a cancelled dialog changes nothing.
-        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
         answer = QDir(first.path()).filePath("wheel.png");
-        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
         // Then in the folder of the file saved last, for the animation too.
         answer = QDir(second.path()).filePath("roll.gif");
-        QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+        QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
         answer.clear();
-        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
     }
     // The next run of the program starts where this one saved last.
     {
         auto form = makeForm();
-        form->TabSheet3->setFileChooser(chooser);
-        QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+        form->page<WheelsPage>()->setFileChooser(chooser);
+        QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
         // A name in a folder that is not there is no folder to start in.
         answer = QDir(second.path()).filePath("missing/wheel.png");
-        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
         answer.clear();
-        QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+        QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
     }
     QCOMPARE(catcher.boxes.size(), std::size_t(1));
     QStringList folders;
@@ -1062,8 +1065,8 @@ void TestWheels::saveFolderIsRemembered() {
     // Once that folder is gone, the dialog starts in the pictures folder again.
     QVERIFY(second.remove());
     auto form = makeForm();
-    form->TabSheet3->setFileChooser(chooser);
-    QTest::mouseClick(form->TabSheet3->SavePicbtn, Qt::LeftButton);
+    form->page<WheelsPage>()->setFileChooser(chooser);
+    QTest::mouseClick(form->page<WheelsPage>()->SavePicbtn, Qt::LeftButton);
     QCOMPARE(folderOf(suggested.last()), picturesFolder());
 }
 
@@ -1071,19 +1074,19 @@ void TestWheels::theExportBlocksTheWindow() {
     QTemporaryDir dir;
     auto form = makeForm();
     showPage3(*form);
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString&, const QString&, const QString&) { return dir.filePath("roll.gif"); });
     // Its progress dialog is modal to the window, so that nothing there starts a roll meanwhile.
     QList<Qt::WindowModality> modality;
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (const auto* progress = form->TabSheet3->findChild<QProgressDialog*>()) {
+        if (const auto* progress = form->page<WheelsPage>()->findChild<QProgressDialog*>()) {
             modality << progress->windowModality();
         }
     });
     watch.start();
-    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
     QVERIFY(!modality.isEmpty());
     QCOMPARE(modality.count(Qt::WindowModal), modality.size());
     QCOMPARE(form->rollDepth(), 0);
@@ -1111,7 +1114,7 @@ void TestWheels::savesThatFail() {
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     auto form = makeForm();
     const QString path = dir.filePath(name);
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString&, const QString&, const QString&) { return path; });
     BoxCatcher catcher;
     QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -1158,7 +1161,7 @@ void TestWheels::aSaveCutShortLeavesTheOldFile() {
     auto form = makeForm();
     showPage3(*form);
     QString path;
-    form->TabSheet3->setFileChooser(
+    form->page<WheelsPage>()->setFileChooser(
         [&](const QString&, const QString&, const QString&) { return path; });
     const auto saveAs = [&](const QString& to) {
         path = to;
@@ -1167,12 +1170,12 @@ void TestWheels::aSaveCutShortLeavesTheOldFile() {
     // The old file is the triangle's.
     QByteArray old;
     if (replacing) {
-        form->TabSheet3->SidesEdt->setValue(3);
+        form->page<WheelsPage>()->SidesEdt->setValue(3);
         saveAs(dir.filePath(name));
         old = fileBytes(dir.filePath(name));
         QVERIFY(!old.isEmpty());
     }
-    form->TabSheet3->SidesEdt->setValue(6);
+    form->page<WheelsPage>()->SidesEdt->setValue(6);
     saveAs(whole.filePath(name));
     const QByteArray hexagon = fileBytes(whole.filePath(name));
     QVERIFY(!hexagon.isEmpty() && hexagon != old);

@@ -23,6 +23,7 @@ private slots:
     void startValuesUseTheLocaleSeparator();
     void focusOrder_data();
     void focusOrder();
+    void laterPagesAreBuiltWhenFirstShown();
     void creditLineOpensTheHomePage();
     void anErrorShowsTheBoxAndTheProgramGoesOn();
     void theErrorBoxShowsTheTextAsTyped_data();
@@ -105,6 +106,10 @@ void TestWindow::layout() {
     auto form = makeForm();
     QCOMPARE(form->windowTitle(), QString("Bumpwalk"));
     QCOMPARE(form->size(), QSize(792, 562));
+    // The later pages make their controls when first shown.
+    for (int page = 0; page < form->PageControl1->count(); ++page) {
+        form->PageControl1->setCurrentIndex(page);
+    }
     auto* control = form->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), geometry);
@@ -191,6 +196,34 @@ void TestWindow::focusOrder() {
     }
     QCOMPARE(visited, order);
     QCOMPARE(form->StaticText1->focusPolicy(), Qt::NoFocus);
+}
+
+// The window opens without the controls of the pages it does not show; a page makes them when it
+// is first shown, and then they show with it.
+void TestWindow::laterPagesAreBuiltWhenFirstShown() {
+    auto form = makeForm();
+    const std::vector<Page*>& pages = form->pages();
+    QCOMPARE(int(pages.size()) + 2, form->PageControl1->count());
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        QCOMPARE(form->PageControl1->widget(int(k) + 2), pages[k]);
+        QCOMPARE(form->PageControl1->tabText(int(k) + 2), pages[k]->title());
+        QVERIFY(!pages[k]->built());
+        QVERIFY(pages[k]->focusOrder().empty());
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        form->PageControl1->setCurrentWidget(pages[k]);
+        QVERIFY(pages[k]->built());
+        for (std::size_t later = k + 1; later < pages.size(); ++later) {
+            QVERIFY(!pages[later]->built());
+        }
+        const std::vector<QWidget*> controls = pages[k]->focusOrder();
+        QVERIFY(!controls.empty());
+        for (QWidget* control : controls) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        }
+        QVERIFY(pages[k]->picture()->isVisible());
+        QVERIFY(!pages[k]->picture()->accessibleDescription().isEmpty());
+    }
 }
 
 void TestWindow::creditLineOpensTheHomePage() {

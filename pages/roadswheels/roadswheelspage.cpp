@@ -12,14 +12,11 @@
 #include "platform/desktop.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -89,35 +86,16 @@ QLineEdit* formulaField(QWidget* parent, const char* name, int left, int top, in
 
 } // namespace
 
-// While alive, the page's roll is running: its button says "Stop", Escape stops it, and the
-// picture's description says that the wheel rolls.
-class RoadsWheelsPage::RollingState {
-public:
-    explicit RollingState(RoadsWheelsPage& page) : page_(page) {
-        page_.rolling_ = true;
-        page_.stopAsked_ = false;
-        page_.PairRollbtn->setText(QString::fromLatin1(stopCaption));
-        page_.PairRollbtn->setAccessibleName(QString::fromLatin1(stopName));
-        page_.stopKey_->setEnabled(true);
-        page_.describePicture();
-    }
-    ~RollingState() {
-        page_.rolling_ = false;
-        page_.PairRollbtn->setText(QString::fromLatin1(rollCaption));
-        page_.PairRollbtn->setAccessibleName(QString::fromLatin1(rollName));
-        page_.stopKey_->setEnabled(false);
-        page_.describePicture();
-    }
-    RollingState(const RollingState&) = delete;
-    RollingState& operator=(const RollingState&) = delete;
-
-private:
-    RoadsWheelsPage& page_;
-};
-
 RoadsWheelsPage::RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* parent)
-    : QWidget(parent), rolls_(rolls), wheelColour_(wheelColour) {
+    : Page(parent), rolls_(rolls), wheelColour_(wheelColour) {
     setObjectName("TabSheet4");
+}
+
+QString RoadsWheelsPage::title() const {
+    return "Roads and wheels";
+}
+
+void RoadsWheelsPage::buildPage() {
     buildLayout();
     connectHandlers();
     const QSize scaled = Image4->deviceSize();
@@ -183,9 +161,8 @@ void RoadsWheelsPage::buildLayout() {
 
     PairRollbtn = place(new QPushButton(QString::fromLatin1(rollCaption), this), "PairRollbtn", 16,
                         232, 137, 25);
-    PairRollbtn->setAccessibleName(QString::fromLatin1(rollName));
-    stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    stopKey_->setEnabled(false);
+    roll_.emplace(rolls_, *this, *PairRollbtn,
+                  PageRoll::Captions{rollCaption, stopCaption, rollName, stopName});
 
     Panel4 = bluePanel(this, "Panel4");
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
@@ -198,14 +175,12 @@ void RoadsWheelsPage::buildLayout() {
     ResultsMemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ResultsMemo->setFocusPolicy(Qt::StrongFocus);
     ResultsMemo->setAccessibleName("Results");
-
-    const std::vector<QWidget*> order = focusOrder();
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        setTabOrder(order[k], order[k + 1]);
-    }
 }
 
 std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
+    if (!built()) {
+        return {};
+    }
     return {ExamplesCmb, RoadEdt,      PeriodEdt,   MakeWheelbtn, WheelEdt, MakeRoadbtn,
             PeriodsEdt,  MakeClosebtn, PairRollbtn, ResultsMemo,  Memo7};
 }
@@ -222,7 +197,6 @@ void RoadsWheelsPage::connectHandlers() {
     // Chosen by the user, the same example again included; never when the program sets it.
     connect(ExamplesCmb, &QComboBox::activated, this,
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });
-    connect(stopKey_, &QShortcut::activated, this, [this] { stopAsked_ = true; });
 }
 
 void RoadsWheelsPage::show(const PairOutcome& outcome, const QString& madeFrom) {
@@ -237,7 +211,6 @@ void RoadsWheelsPage::show(const PairOutcome& outcome, const QString& madeFrom) 
     }
     ResultsMemo->setPlainText(lines.join('\n'));
     madeFrom_ = madeFrom;
-    describePicture();
 }
 
 void RoadsWheelsPage::ExamplesCmbChoose(int index) {
@@ -277,49 +250,51 @@ void RoadsWheelsPage::MakeClosebtnClick() {
     RoadEdt->setText(shifted);
 }
 
+void RoadsWheelsPage::stopRoll() {
+    if (roll_) {
+        roll_->stop();
+    }
+}
+
 void RoadsWheelsPage::PairRollbtnClick() {
-    if (rolling_) {
-        stopAsked_ = true;
+    if (rolling()) {
+        stopRoll();
         return;
     }
-    const Rolls::Scope scope(rolls_, true);
-    const RollingState state(*this);
     RoadWheelScene& scene = *scene_;
     // The frames count from the road drawn last: an action during the roll that draws another
     // road sends the wheel on along the new one.
     int frame = 0;
-    scene.eraseWheel();
-    runRoll({[&] {
-                 if (frame > scene.frames()) {
-                     return false;
-                 }
-                 scene.drawWheel(scene.axleAt(frame++));
-                 describePicture();
-                 return true;
-             },
-             [this] { Image4->Update(); },
-             [this] {
-                 pauseThread(framePause_);
-                 QApplication::processEvents();
-             },
-             [&scene] { scene.eraseWheel(); }},
-            [&] { return scope.stopping() || stopAsked_; });
+    roll_->run(
+        *Image4, [&scene] { scene.eraseWheel(); },
+        [&] {
+            if (frame > scene.frames()) {
+                return false;
+            }
+            scene.drawWheel(scene.axleAt(frame++));
+            return true;
+        },
+        [&scene] { scene.eraseWheel(); }, [this] { return frameTime_; });
     // The wheel stays where the roll ended.
     scene.drawWheel(scene.axleX());
 }
 
-void RoadsWheelsPage::describePicture() {
-    const RoadWheelScene& scene = *scene_;
-    if (!scene.pair()) {
-        return;
+QString RoadsWheelsPage::pictureDescription() const {
+    if (!scene_ || !scene_->pair()) {
+        return QString();
     }
-    const double periods = (scene.rightX() - scene.leftX()) / scene.pair()->period();
+    const RoadWheelScene& scene = *scene_;
+    const double period = scene.pair()->period();
+    const double periods = (scene.rightX() - scene.leftX()) / period;
     QString text = QString("%1 over about %2 periods, black ground under white sky, the axle's "
                            "level line in grey, and the road's wheel in violet with its contact "
                            "point in green. ")
                        .arg(madeFrom_, QString::number(std::max(1.0, std::round(periods)), 'f', 0));
-    if (rolling_) {
-        text += "The wheel is rolling to the right.";
+    if (rolling()) {
+        // Period 1 is the one from -P/2 to P/2, where the wheel starts.
+        const double on = std::floor(scene.axleX() / period + 0.5) + 1;
+        text += QString("The wheel is rolling to the right, on period %1.")
+                    .arg(QString::number(on, 'f', 0));
     } else if (scene.axleX() == 0) {
         text += "The wheel rests with its axle at x = 0.";
     } else {
@@ -328,10 +303,5 @@ void RoadsWheelsPage::describePicture() {
     if (scene.cutShown()) {
         text += " Red marks where the wheel cut into the road.";
     }
-    if (text == Image4->accessibleDescription()) {
-        return;
-    }
-    Image4->setAccessibleDescription(text);
-    QAccessibleEvent event(Image4, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    return text;
 }

@@ -5,6 +5,8 @@
 // test seam.
 #pragma once
 
+#include "gui/page.h"
+#include "gui/roll.h"
 #include "pages/roadswheels/roadwheelscene.h"
 
 #include <QColor>
@@ -19,13 +21,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class PictureFrame;
 class QPushButton;
-class QShortcut;
 class QSpinBox;
-class Rolls;
 struct PairOutcome;
 
-class RoadsWheelsPage : public QWidget {
+class RoadsWheelsPage : public Page {
 public:
     RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* parent = nullptr);
 
@@ -43,7 +44,7 @@ public:
     QSpinBox* PeriodsEdt;
     QPushButton* MakeClosebtn;
     QPushButton* PairRollbtn;
-    QWidget* Panel4;
+    PictureFrame* Panel4;
     ImageView* Image4;
     QPlainTextEdit* ResultsMemo;
     QPlainTextEdit* Memo7;
@@ -55,34 +56,35 @@ public:
     // Rolls the wheel; while it rolls, the same button (then "Stop") and Escape stop it.
     void PairRollbtnClick();
 
-    // The controls that take the focus, in their order.
-    std::vector<QWidget*> focusOrder() const;
+    QString title() const override;
+    std::vector<QWidget*> focusOrder() const override;
+    ImageView* picture() const override { return Image4; }
+    QString pictureDescription() const override;
+    void stopRoll() override;
 
     // The page's picture.
     const RoadWheelScene& scene() const { return *scene_; }
-    bool rolling() const { return rolling_; }
+    bool rolling() const { return roll_ && roll_->rolling(); }
 
-    // Test seam: the pause between two frames of a roll.
-    void setFramePause(std::chrono::milliseconds pause) { framePause_ = pause; }
+    // Test seam: the time a frame of a roll takes.
+    void setFrameTime(std::chrono::microseconds time) { frameTime_ = time; }
+
+protected:
+    void buildPage() override;
 
 private:
-    class RollingState;
-
     void buildLayout();
     void connectHandlers();
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair.
     void show(const PairOutcome& outcome, const QString& madeFrom);
-    // The picture's description for assistive technology, sent on when it changes.
-    void describePicture();
 
     Rolls& rolls_;
     QColor wheelColour_;
     std::optional<RoadWheelScene> scene_;
-    QShortcut* stopKey_;
     // What the picture's road was made from, for its description.
     QString madeFrom_;
-    bool rolling_ = false;
-    bool stopAsked_ = false;
-    std::chrono::milliseconds framePause_{9};
+    std::optional<PageRoll> roll_;
+    // The first page's pace.
+    std::chrono::microseconds frameTime_{9000};
 };

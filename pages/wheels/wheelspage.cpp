@@ -17,12 +17,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -124,28 +122,6 @@ QString wheelsText() {
              wheelFigures(12), wheelFigures(3), numberText(2.4L, 1));
 }
 
-// Paces a roll: each frame ends one frame time after the one before, however long its drawing
-// took, so that a roll lasts as long at every scale. After a nested action held the roll up, the
-// pace starts afresh rather than catching up.
-class FramePacer {
-public:
-    void wait(microseconds frameTime) {
-        const Clock::time_point now = Clock::now();
-        if (!due_ || now > *due_ + frameTime) {
-            due_ = now;
-        }
-        *due_ += frameTime;
-        const auto left = std::chrono::round<std::chrono::milliseconds>(*due_ - now);
-        if (left.count() > 0) {
-            pauseThread(left);
-        }
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> due_;
-};
-
 const char* const cannotRollNote =
     "A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).";
 
@@ -158,8 +134,15 @@ const QColor currentWheelText(0, 0, 0);
 } // namespace
 
 WheelsPage::WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* parent)
-    : QWidget(parent), rolls_(rolls), wheelColour_(wheelColour), solve_(std::move(solve)) {
+    : Page(parent), rolls_(rolls), wheelColour_(wheelColour), solve_(std::move(solve)) {
     setObjectName("TabSheet3");
+}
+
+QString WheelsPage::title() const {
+    return "Other wheels";
+}
+
+void WheelsPage::buildPage() {
     buildLayout();
     connectHandlers();
     const QSize scaled = Image3->deviceSize();
@@ -228,15 +211,15 @@ void WheelsPage::buildLayout() {
                    pictureHeight);
     NoteLbl = place(new QLabel(this), "NoteLbl", 160, 445, 601, 17);
     NoteLbl->setFont(windowFont(13));
-
-    const std::vector<QWidget*> order = focusOrder();
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        setTabOrder(order[k], order[k + 1]);
-    }
+    roll_.emplace(rolls_, *this, *WheelRollbtn,
+                  PageRoll::Captions{rollCaption, stopCaption, QString(), QString()});
     nameControls();
 }
 
 std::vector<QWidget*> WheelsPage::focusOrder() const {
+    if (!built()) {
+        return {};
+    }
     return {SidesEdt,   WheelRoadbtn, WheelRollbtn, TraceChk, SpeedBar,
             SavePicbtn, SaveGifbtn,   Solvebtn,     Memo6};
 }
@@ -323,7 +306,7 @@ void WheelsPage::WheelRoadbtnClick() {
 }
 
 void WheelsPage::stopRoll() {
-    if (roll_ != nullptr) {
+    if (roll_) {
         roll_->stop();
     }
 }
@@ -333,35 +316,22 @@ void WheelsPage::WheelRollbtnClick() {
         stopRoll();
         return;
     }
-    Rolls::Scope scope(rolls_, true);
-    roll_ = &scope;
-    WheelRollbtn->setText(stopCaption);
-    const auto ended = qScopeGuard([this] {
-        roll_ = nullptr;
-        WheelRollbtn->setText(rollCaption);
-    });
-    WheelRoadbtnClick();
     WheelScene& scene = *wheelScene_;
-    FramePacer pacer;
     int frame = 0;
-    runRoll({[&] {
-                 if (frame == scene.frames()) {
-                     return false;
-                 }
-                 scene.drawFrame(frame++, TraceChk->isChecked());
-                 if (scene.cutShown()) {
-                     NoteLbl->setText(cannotRollNote);
-                 }
-                 return true;
-             },
-             [this] { Image3->Update(); },
-             [&] {
-                 pacer.wait(frameTime_.value_or(speedFrameTime()));
-                 QApplication::processEvents();
-             },
-             [&scene] { scene.eraseWheel(); }},
-            [&scope] { return scope.stopping(); });
-    if (scope.stopping() && frame < scene.frames()) {
+    const bool ended = roll_->run(
+        *Image3, [this] { WheelRoadbtnClick(); },
+        [&] {
+            if (frame == scene.frames()) {
+                return false;
+            }
+            scene.drawFrame(frame++, TraceChk->isChecked());
+            if (scene.cutShown()) {
+                NoteLbl->setText(cannotRollNote);
+            }
+            return true;
+        },
+        [&scene] { scene.eraseWheel(); }, [this] { return frameTime_.value_or(speedFrameTime()); });
+    if (!ended && frame < scene.frames()) {
         // A stopped roll leaves its wheel where it stopped.
         scene.drawFrame(frame - 1, TraceChk->isChecked());
     } else if (TraceChk->isChecked()) {
@@ -369,15 +339,6 @@ void WheelsPage::WheelRollbtnClick() {
         // last frame drew the road anew.
         scene.traceCorner(scene.frames() - 1);
     }
-}
-
-void WheelsPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && rolling()) {
-        stopRoll();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void WheelsPage::showEvent(QShowEvent* event) {
@@ -519,7 +480,6 @@ void WheelsPage::nameControls() {
     SidesLbl->setBuddy(SidesEdt);
     SpeedBar->setAccessibleName("Speed of the roll, in times the first page's speed");
     Image3->setAccessibleName("Polygon wheel on its road");
-    Image3->setDescriber([this] { return pictureDescription(); });
 }
 
 QString WheelsPage::pictureDescription() const {

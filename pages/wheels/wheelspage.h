@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "gui/page.h"
 #include "gui/roll.h"
 #include "pages/wheels/wheelscene.h"
 
@@ -23,8 +24,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class PictureFrame;
 
-class WheelsPage : public QWidget {
+class WheelsPage : public Page {
 public:
     // What "Solve these on page two" hands over: the bump's height H and half arc length S.
     using Solver = std::function<void(Real H, Real S)>;
@@ -43,7 +45,7 @@ public:
     QPushButton* SavePicbtn;
     QPushButton* SaveGifbtn;
     QPushButton* Solvebtn;
-    QWidget* Panel3;
+    PictureFrame* Panel3;
     ImageView* Image3;
     QLabel* NoteLbl;
 
@@ -57,16 +59,17 @@ public:
     void SavePicbtnClick();
     void SaveGifbtnClick();
 
-    // The controls that take the focus, in their order.
-    std::vector<QWidget*> focusOrder() const;
+    QString title() const override;
+    std::vector<QWidget*> focusOrder() const override;
+    ImageView* picture() const override { return Image3; }
+    QString pictureDescription() const override;
+    void stopRoll() override;
 
     // The page's picture.
     const WheelScene& wheelScene() const { return *wheelScene_; }
 
     // Whether the page's roll is running, nested actions included.
-    bool rolling() const { return roll_ != nullptr; }
-    // Asks the page's roll, if one runs, to stop at its next frame.
-    void stopRoll();
+    bool rolling() const { return roll_ && roll_->rolling(); }
 
     // The slider's speed: how many times the first page's pace, and the time one frame of a
     // roll takes at it.
@@ -84,7 +87,7 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void buildPage() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -93,10 +96,8 @@ private:
     void showWheelNumbers();
     int sides() const;
     QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
-    // For assistive technology: the names of the controls and the table's rows, and what the
-    // picture shows, in words.
+    // For assistive technology: the names of the controls and the table's rows.
     void nameControls();
-    QString pictureDescription() const;
 
     Rolls& rolls_;
     QColor wheelColour_;
@@ -104,6 +105,5 @@ private:
     std::optional<WheelScene> wheelScene_;
     FileChooser chooseFile_;
     std::optional<std::chrono::microseconds> frameTime_;
-    // The page's roll while it runs.
-    Rolls::Scope* roll_ = nullptr;
+    std::optional<PageRoll> roll_;
 };

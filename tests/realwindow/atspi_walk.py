@@ -105,6 +105,12 @@ def main():
 
         pages = [n for n, _ in nodes if n.get_role_name() == "page tab"]
         check(len(pages) >= 3, "the tree holds the tab row's %d pages" % len(pages))
+        # The later pages make their controls when first shown: each tab is pressed once, and the
+        # window goes back to the first page.
+        for page in pages[1:] + pages[:1]:
+            press(page)
+            pump(0.3)
+        nodes = walk(application)
         focusable = [n for n, _ in nodes
                      if n.get_state_set().contains(Atspi.StateType.FOCUSABLE)]
         unnamed = [n.get_role_name() for n in focusable if not n.get_name().strip()]
