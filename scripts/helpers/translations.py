@@ -41,10 +41,10 @@ def source_files():
     return files
 
 
-def run_lupdate(lupdate, ts_files):
+def run_lupdate(lupdate, ts_files, locations="relative"):
     """Brings the .ts files up to date with the sources; lupdate's remarks on the C++ it skims
     are shown only when it fails."""
-    done = subprocess.run([lupdate, "-silent", "-locations", "relative",
+    done = subprocess.run([lupdate, "-silent", "-locations", locations,
                            *map(str, source_files()), "-ts", *map(str, ts_files)],
                           capture_output=True, text=True)
     if done.returncode != 0:
@@ -93,7 +93,7 @@ def write_ts(tree, path):
 def pseudo(lupdate, out):
     with tempfile.TemporaryDirectory() as folder:
         source = pathlib.Path(folder) / "bumpwalk_en.ts"
-        run_lupdate(lupdate, [source])
+        run_lupdate(lupdate, [source], "none")
         tree = ET.parse(source)
     for message in tree.iter("message"):
         text = message.findtext("source")
@@ -114,27 +114,31 @@ def check(lupdate, ts_files):
         copies = [pathlib.Path(folder) / pathlib.Path(ts).name for ts in ts_files]
         for ts, copy in zip(ts_files, copies):
             shutil.copyfile(ts, copy)
-        run_lupdate(lupdate, copies)
+        run_lupdate(lupdate, copies, "absolute")
         for ts, copy in zip(ts_files, copies):
+            # A location names its file where it differs from the one before.
+            file = ""
             for context in ET.parse(copy).iter("context"):
                 name = context.findtext("name")
                 for message in context.iter("message"):
-                    problems += message_problems(pathlib.Path(ts).name, name, message)
+                    location = message.find("location")
+                    if location is not None and location.get("filename"):
+                        file = (copy.parent / location.get("filename")).resolve().relative_to(ROOT)
+                    where = f"{file}:{location.get('line')}" if location is not None else ""
+                    problems += message_problems(f"{pathlib.Path(ts).name}: {name}", where, message)
     for problem in problems:
         print(problem, file=sys.stderr)
     return not problems
 
 
-def message_problems(ts, context, message):
+def message_problems(context, location, message):
+    """What is wrong with a message of the .ts file and context `context`, found at `location`."""
     translation = message.find("translation")
     kind = translation.get("type")
     if kind in ("vanished", "obsolete"):
         return []
     source = message.findtext("source")
-    where = f"{ts}: {context}: \"{source}\""
-    location = message.find("location")
-    if location is not None:
-        where += f" ({location.get('filename', '').lstrip('./')}:{location.get('line')})"
+    where = f"{context}: \"{source}\"" + (f" ({location})" if location else "")
     forms = [form.text or "" for form in translation.findall("numerusform")] or \
         [translation.text or ""]
     if kind == "unfinished" or not all(forms):
