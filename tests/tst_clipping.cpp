@@ -1,6 +1,6 @@
-// Every text the window shows has room in its control, in English, in the pseudo-language (every
-// text 40 % longer) and in each translation, on every page and at the scale factor ctest gives;
-// and no two controls side by side overlap.
+// Every text the window shows has room in its control, in the language ctest gives (English, the
+// pseudo-language with every text 40 % longer, each translation), on every page and at the scale
+// factor ctest gives; and no two controls side by side overlap.
 #include "app/language.h"
 #include "core/roadwheel.h"
 #include "testsupport.h"
@@ -243,20 +243,13 @@ bool inTheFixedLayout(const QString& problem) {
 class TestClipping : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { useLanguage({"Bumpwalk", "--language", "en"}); }
-    void everyTextHasRoom_data();
     void everyTextHasRoom();
 };
 
-void TestClipping::everyTextHasRoom_data() {
-    QTest::addColumn<QString>("language");
-    for (const QString& language : programLanguages()) {
-        QTest::newRow(qPrintable(language)) << language;
-    }
-}
-
+// Run by ctest once for each language, named in SHOWN_LANGUAGE as on the program's command line,
+// at each scale factor.
 void TestClipping::everyTextHasRoom() {
-    QFETCH(QString, language);
+    const QString language = qEnvironmentVariable("SHOWN_LANGUAGE", "en");
     QCOMPARE(useLanguage({"Bumpwalk", "--language", language}), language);
     BoxCatcher catcher;
     auto form = makeForm();
