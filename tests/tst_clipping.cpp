@@ -246,11 +246,11 @@ private slots:
     void everyTextHasRoom();
 };
 
-// Run by ctest once for each language, named in SHOWN_LANGUAGE as on the program's command line,
-// at each scale factor.
+// Run by ctest once for each language, at each scale factor.
 void TestClipping::everyTextHasRoom() {
-    const QString language = qEnvironmentVariable("SHOWN_LANGUAGE", "en");
-    QCOMPARE(useLanguage({"Bumpwalk", "--language", language}), language);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString language = arguments.value(1) == "--language" ? arguments.value(2) : "en";
+    QCOMPARE(useLanguage(arguments), language);
     BoxCatcher catcher;
     auto form = makeForm();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -286,5 +286,16 @@ void TestClipping::everyTextHasRoom() {
     QVERIFY2(fixed.isEmpty(), qPrintable("\n" + fixed.join('\n')));
 }
 
-QTEST_MAIN(TestClipping)
+// `tst_clipping --language CODE [Qt Test's options]`: the language comes on the command line, as
+// the program's does, and the rest goes to Qt Test.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    std::vector<char*> testArguments(argv, argv + argc);
+    if (argc >= 3 && QByteArray(argv[1]) == "--language") {
+        testArguments.erase(testArguments.begin() + 1, testArguments.begin() + 3);
+    }
+    TestClipping test;
+    return QTest::qExec(&test, int(testArguments.size()), testArguments.data());
+}
 #include "tst_clipping.moc"
