@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/language.h"
+
 #include "gui/accessible.h"
 #include "gui/focusstyle.h"
 #include "gui/messages.h"
@@ -12,6 +14,7 @@ std::unique_ptr<TForm1> openProgramWindow() {
     QApplication::setOrganizationName(QString::fromLatin1(applicationTitle));
     QApplication::setApplicationName(QString::fromLatin1(applicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bumpwalk"));
+    useLanguage(QCoreApplication::arguments());
     auto window = std::make_unique<TForm1>();
     window->show();
     return window;

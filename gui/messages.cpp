@@ -36,7 +36,7 @@ void runGuarded(QWidget* parent, const std::function<void()>& action) {
     } catch (const std::exception& error) {
         message = QString::fromStdString(error.what());
     } catch (...) {
-        message = QStringLiteral("Unexpected error");
+        message = QCoreApplication::translate("Messages", "Unexpected error");
     }
     resetFloatingPointState();
     // The typed formulas' messages are whole sentences with their own full stop.

@@ -1,5 +1,6 @@
 #include "gui/savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,9 +10,16 @@ namespace {
 
 // The reasons of the boxes, in the program's words: the system's texts differ between the systems
 // and so would the boxes.
-const char* const diskFull = "the disk is full";
-const char* const diskUnwritable = "the disk is full or cannot be written";
-const char* const notReplaceable = "the file there cannot be replaced";
+const char* const diskFull = QT_TRANSLATE_NOOP("SaveFile", "the disk is full");
+const char* const diskUnwritable =
+    QT_TRANSLATE_NOOP("SaveFile", "the disk is full or cannot be written");
+const char* const notReplaceable =
+    QT_TRANSLATE_NOOP("SaveFile", "the file there cannot be replaced");
+
+// A text marked above in the user's language.
+QString translated(const char* text) {
+    return QCoreApplication::translate("SaveFile", text);
+}
 
 std::optional<qint64> savedBytesLimit;
 
@@ -19,20 +27,20 @@ std::optional<qint64> savedBytesLimit;
 QString openFailure(const QString& path) {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) {
-        return QStringLiteral("the folder does not exist");
+        return QCoreApplication::translate("SaveFile", "the folder does not exist");
     }
     if (target.isDir()) {
-        return QStringLiteral("a folder has that name");
+        return QCoreApplication::translate("SaveFile", "a folder has that name");
     }
-    return QStringLiteral("there is no permission to write there");
+    return QCoreApplication::translate("SaveFile", "there is no permission to write there");
 }
 
 } // namespace
 
 SaveError::SaveError(const QString& file, const QString& reason)
-    : BumpwalkError(
-          QString("Cannot save %1: %2").arg(QDir::toNativeSeparators(file), reason).toStdString()) {
-}
+    : BumpwalkError(QCoreApplication::translate("SaveFile", "Cannot save %1: %2")
+                        .arg(QDir::toNativeSeparators(file), reason)
+                        .toStdString()) {}
 
 void limitSavedBytes(std::optional<qint64> bytes) {
     savedBytesLimit = bytes;
@@ -54,8 +62,9 @@ void SaveFile::commit() {
         abandon();
     }
     if (!file_.commit()) {
-        throw SaveError(path_, file_.error() == QFileDevice::RenameError ? notReplaceable
-                                                                         : diskUnwritable);
+        throw SaveError(path_,
+                        translated(file_.error() == QFileDevice::RenameError ? notReplaceable
+                                                                             : diskUnwritable));
     }
     close();
 }
@@ -81,7 +90,7 @@ qint64 SaveFile::writeData(const char* data, qint64 length) {
         written_ += count;
     }
     if (taken < length) {
-        setFailed(QString::fromLatin1(diskFull));
+        setFailed(translated(diskFull));
         return -1;
     }
     return length;
@@ -93,8 +102,7 @@ QString SaveFile::diskFailure() {
     if (file_.error() != QFileDevice::ResourceError) {
         file_.flush();
     }
-    return QString::fromLatin1(file_.error() == QFileDevice::ResourceError ? diskFull
-                                                                           : diskUnwritable);
+    return translated(file_.error() == QFileDevice::ResourceError ? diskFull : diskUnwritable);
 }
 
 void SaveFile::setFailed(const QString& reason) {

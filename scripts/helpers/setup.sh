@@ -14,6 +14,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
     libmuparser-dev libboost-math-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev

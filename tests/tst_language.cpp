@@ -1,0 +1,163 @@
+// The language the program speaks: chosen on the command line or by the system, its texts in the
+// message boxes, Qt's own buttons, and English exactly as written in the sources.
+#include "app/language.h"
+#include "gui/messages.h"
+#include "testsupport.h"
+
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QTest>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { useLanguage({"Bumpwalk", "--language", "en"}); }
+    void theProgramSpeaksItsBuiltInLanguages();
+    void fittingLanguage_data();
+    void fittingLanguage();
+    void commandLine_data();
+    void commandLine();
+    void systemLanguage();
+    void saveErrorBoxInTheLanguage_data();
+    void saveErrorBoxInTheLanguage();
+    void qtsOwnButtonsInTheLanguage_data();
+    void qtsOwnButtonsInTheLanguage();
+};
+
+void TestLanguage::theProgramSpeaksItsBuiltInLanguages() {
+    QCOMPARE(programLanguages(), QStringList({"de", "en", "es", "fr", "pseudo", "pt_BR"}));
+}
+
+void TestLanguage::fittingLanguage_data() {
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("the same code") << QStringList{"de"} << "de";
+    QTest::newRow("a region of a language") << QStringList{"de-AT"} << "de";
+    QTest::newRow("the region of the translation") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("another region of its language") << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("the language alone") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("in any case") << QStringList{"PT_br"} << "pt_BR";
+    QTest::newRow("the first that fits") << QStringList{"it-IT", "ja", "fr-CA", "de"} << "fr";
+    QTest::newRow("English before a later translation") << QStringList{"en-GB", "de"} << "en";
+    QTest::newRow("none fits") << QStringList{"it", "ja-JP"} << "en";
+    QTest::newRow("nothing wanted") << QStringList{} << "en";
+    QTest::newRow("a script and a region") << QStringList{"zh-Hans-CN", "es-419"} << "es";
+}
+
+void TestLanguage::fittingLanguage() {
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, language);
+    QCOMPARE(::fittingLanguage(wanted, programLanguages()), language);
+}
+
+void TestLanguage::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    const QString languages = "the languages are de, en, es, fr, pseudo, pt_BR. The program speaks "
+                              "English.";
+    QTest::newRow("German") << QStringList{"--language", "de"} << "de"
+                            << "";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"--language", "pt_BR"} << "pt_BR"
+                                          << "";
+    QTest::newRow("with an equals sign") << QStringList{"--language=fr"} << "fr"
+                                         << "";
+    QTest::newRow("English") << QStringList{"--language", "en"} << "en"
+                             << "";
+    QTest::newRow("English of a region") << QStringList{"--language", "en_US"} << "en"
+                                         << "";
+    QTest::newRow("the pseudo-language") << QStringList{"--language", "pseudo"} << "pseudo"
+                                         << "";
+    QTest::newRow("an unknown code")
+        << QStringList{"--language", "it"} << "en"
+        << "tst_language: there is no translation into \"it\"; " + languages;
+    QTest::newRow("no code") << QStringList{"--language"} << "en"
+                             << "tst_language: --language needs a language code; " + languages;
+    QTest::newRow("an empty code")
+        << QStringList{"--language="} << "en"
+        << "tst_language: --language needs a language code; " + languages;
+}
+
+void TestLanguage::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    if (!message.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, message.toUtf8());
+    }
+    QCOMPARE(useLanguage(QStringList{"Bumpwalk"} + arguments), language);
+}
+
+// Run by ctest with the system's UI languages in LANGUAGE, and the one that fits in
+// EXPECTED_LANGUAGE.
+void TestLanguage::systemLanguage() {
+    const QString expected = qEnvironmentVariable("EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) {
+        QSKIP("runs with the system's languages that ctest gives it");
+    }
+    QCOMPARE(useLanguage({"Bumpwalk"}), expected);
+}
+
+void TestLanguage::saveErrorBoxInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << "en"
+                             << "Cannot save %1: the folder does not exist.";
+    QTest::newRow("German") << "de"
+                            << "%1 kann nicht gespeichert werden: der Ordner existiert nicht.";
+    QTest::newRow("Spanish") << "es"
+                             << "No se puede guardar %1: la carpeta no existe.";
+    QTest::newRow("French") << "fr"
+                            << "Impossible d'enregistrer %1\u00a0: le dossier n'existe pas.";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Não é possível salvar %1: a pasta não existe.";
+    QTest::newRow("pseudo") << "pseudo"
+                            << "[Çáññöţçáññ šávéšá %1: [ţĥéţĥ föļđéŗföļ đöéšđö ñöţñö éxíšţé]].";
+}
+
+// A save into a folder that is not there, on the program's path from the handler to the box.
+void TestLanguage::saveErrorBoxInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QCOMPARE(useLanguage({"Bumpwalk", "--language", language}), language);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("missing/road.png");
+    BoxCatcher catcher;
+    runGuarded(nullptr, [&] { SaveFile file(path); });
+    QCOMPARE(catcher.boxes.size(), size_t(1));
+    QCOMPARE(catcher.boxes[0].text, text.arg(QDir::toNativeSeparators(path)));
+}
+
+void TestLanguage::qtsOwnButtonsInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("English") << "en"
+                             << "Cancel";
+    QTest::newRow("German") << "de"
+                            << "Abbrechen";
+    QTest::newRow("Spanish") << "es"
+                             << "Cancelar";
+    QTest::newRow("French") << "fr"
+                            << "Annuler";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Cancelar";
+    QTest::newRow("pseudo") << "pseudo"
+                            << "Cancel";
+}
+
+void TestLanguage::qtsOwnButtonsInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+#ifdef Q_OS_WIN
+    // Qt's translations lie beside the program in its folder, not beside the tests' Qt.
+    if (language != "en" && language != "pseudo") {
+        QSKIP("Qt's translations are in the program's folder");
+    }
+#endif
+    useLanguage({"Bumpwalk", "--language", language});
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
