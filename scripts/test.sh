@@ -23,6 +23,9 @@ parts_list() {
 format linux
     every C++ file of the checkout (tracked, or new and not ignored) against .clang-format with
     clang-format 14; a misformatted line fails. A few seconds.
+translations linux
+    lupdate over the sources: every text has a finished translation in every language shipped,
+    and each translation has its source's placeholders (%1, %L1, %n). A few seconds.
 build linux
     the builds the Linux parts use (release, asan, fuzz; warnings are errors in each), then a
     check that every program they run is there: each Qt Test program of both builds, the
@@ -101,6 +104,10 @@ format() {
     mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
     printf '%s\0' "${files[@]}" | xargs -0 -n 8 -P "$jobs" clang-format-14 --dry-run --Werror
     echo "format: all ${#files[@]} C++ files are as .clang-format says"
+}
+
+translations() {
+    scripts/helpers/check-translations.sh
 }
 
 build() {

@@ -7,7 +7,7 @@
 #   scripts/helpers/check-translations.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/lib.sh
+source scripts/helpers/lib.sh
 
 lupdate="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || true)/lupdate"
 [ -x "$lupdate" ] || die "lupdate is missing; install the Debian package qt6-l10n-tools"
