@@ -102,17 +102,17 @@ void TestRoadsWheelsTexts::checks_data() {
          "The wheel closes after 5 periods."},
         {"One period turns the wheel by 1.047198 rad (60.0000°).",
          "The wheel closes after 6 periods."},
-        {"One period turns the wheel by 0.897598 rad (51.4286°).",
+        {"One period turns the wheel by 0.8975979 rad (51.4286°).",
          "The wheel closes after 7 periods."},
-        {"One period turns the wheel by 0.785398 rad (45.0000°).",
+        {"One period turns the wheel by 0.7853982 rad (45.0000°).",
          "The wheel closes after 8 periods."},
-        {"One period turns the wheel by 0.698132 rad (40.0000°).",
+        {"One period turns the wheel by 0.6981317 rad (40.0000°).",
          "The wheel closes after 9 periods."},
-        {"One period turns the wheel by 0.628319 rad (36.0000°).",
+        {"One period turns the wheel by 0.6283185 rad (36.0000°).",
          "The wheel closes after 10 periods."},
-        {"One period turns the wheel by 0.571199 rad (32.7273°).",
+        {"One period turns the wheel by 0.5711987 rad (32.7273°).",
          "The wheel closes after 11 periods."},
-        {"One period turns the wheel by 0.523599 rad (30.0000°).",
+        {"One period turns the wheel by 0.5235988 rad (30.0000°).",
          "The wheel closes after 12 periods."},
     };
     for (int n = 5; n <= 12; ++n) {
@@ -323,7 +323,7 @@ void TestRoadsWheelsTexts::badInput_data() {
         << "wheel"
         << "-(x-0.001)^2"
         << "2" << 0
-        << "The road y(x) = -(x-0.001)^2 reaches the axle: y = 0.000000 at x = 0.001000, and the "
+        << "The road y(x) = -(x-0.001)^2 reaches the axle: y = -1.880791e-37 at x = 0.001000000, and the "
            "road must stay below y = 0 all along the period.";
     QTest::newRow("road without a value")
         << "wheel"
@@ -345,7 +345,7 @@ void TestRoadsWheelsTexts::badInput_data() {
     QTest::newRow("zero period") << "wheel"
                                  << "-1"
                                  << "0" << 0
-                                 << "The period P = 0 is 0.000000: a period must be positive.";
+                                 << "The period P = 0 is zero: a period must be positive.";
     QTest::newRow("infinite period") << "wheel"
                                      << "-1"
                                      << "1/0" << 0 << "The period P = 1/0 has no finite value.";
@@ -373,7 +373,7 @@ void TestRoadsWheelsTexts::badInput_data() {
         << "road"
         << "0.5+sin(t)"
         << "" << 0
-        << "The wheel r(t) = 0.5+sin(t) is not positive for every t: r = -0.500000 at t = "
+        << "The wheel r(t) = 0.5+sin(t) is not positive for every t: r = -0.5000000 at t = "
            "4.712389.";
     QTest::newRow("wheel with a pole")
         << "road"
