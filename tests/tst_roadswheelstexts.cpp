@@ -310,6 +310,38 @@ void TestRoadsWheelsTexts::hardInputs_data() {
     // Each exact value is independent of the program: the closed form where there is one, else
     // mpmath 1.3.0 at 30 digits (tanh-sinh quadrature split at the road's peaks, findroot for a
     // shift), rounded to 17 digits.
+    // A road with a step at the period's ends: the wheel cuts into it by up to the step's height
+    // as the axle nears the step, e^(1/2) - e^(-1/2) = 1.0421906109874947 for e^x.
+    QTest::newRow("a step at the period's ends")
+        << "wheel"
+        << "-exp(x)"
+        << "1" << 0 << "."
+        << QStringList{"One period turns the wheel by 1.042191 rad (59.7131\u00B0).",
+                       "The wheel does not close: one turn takes 6.028825 periods.",
+                       "The wheel cuts into the road by up to 1.042 at x = 0.5000."}
+        // e^(1/2) - e^(-1/2)
+        << 1.0421906109874947;
+    // x - d with its step of 2 at the period's ends; ln((d + 1) / (d - 1)) = pi / 2.
+    QTest::newRow("a ramp's step")
+        << "close"
+        << "x"
+        << "2" << 4 << "."
+        << QStringList{"Shift d = 1.524869: the road y(x) \u2212 d closes the wheel after 4 "
+                       "periods.",
+                       "One period turns the wheel by 1.570796 rad (90.0000\u00B0).",
+                       "The wheel closes after 4 periods.",
+                       "The wheel cuts into the road by up to 2.000 at x = 1.000."} // coth(pi / 4)
+        << 1.5248686188220641;
+    // The radius jumps from 2 pi + 1 back to 1: a step of 2 pi in its road.
+    QTest::newRow("a wheel whose radius jumps")
+        << "road"
+        << "t+1"
+        << "" << 0 << "."
+        << QStringList{"Road period P = 26.022394 (one turn of the wheel).",
+                       "One period turns the wheel by 6.283185 rad (360.0000\u00B0).",
+                       "The wheel closes after 1 period.",
+                       "The wheel cuts into the road by up to 6.283 at x = 0.000."} // 2 pi^2 + 2 pi
+        << 26.022394109358304;
     QTest::newRow("a road 1e-9 below the axle")
         << "wheel"
         << "-1e-9-abs(sin(x))"
