@@ -2,9 +2,11 @@
 // (core/realmath.h) and the hardware's basic operations only, so that a formula gives the same
 // bits on Linux and Windows, whose C libraries differ in the last digits.
 //
-// exp, ln, sin, cos, tan, atan and asinh are the correctly rounded extended real rounded once more
-// to a double; the others are short formulas of those in extended reals, accurate to about 1e-18
-// (relative) before the rounding to a double: within one ulp of the double. sqrt and abs are the
+// sin, cos and tan below 2^20, exp, ln, log10, sinh, cosh and tanh are short series in extended
+// reals, whose 64 bits keep a few extended ulp of error far inside the double's last bit; the rest
+// (sin, cos and tan of larger arguments, atan, asinh, and the inverses built on them) are
+// realmath's correctly rounded extended reals, a hundred times slower. Each is within one ulp of
+// the exact value (tests/core/tst_formulamath.cpp holds them against MPFR). sqrt and abs are the
 // hardware's, exact or correctly rounded on every system.
 #pragma once
 
