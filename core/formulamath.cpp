@@ -156,18 +156,9 @@ Real lnOf(double x) {
     return e * ln2A + (e * ln2B + 2 * s * series);
 }
 
-// ln x for any double.
+// ln x for any double: realmath's answers where x is not positive and finite.
 Real lnReal(double x) {
-    if (std::isnan(x) || x < 0) {
-        return std::numeric_limits<Real>::quiet_NaN();
-    }
-    if (x == 0) {
-        return -std::numeric_limits<Real>::infinity();
-    }
-    if (std::isinf(x)) {
-        return x;
-    }
-    return lnOf(x);
+    return x > 0 && std::isfinite(x) ? lnOf(x) : logReal(x);
 }
 
 } // namespace
