@@ -12,6 +12,13 @@
 
 using namespace periodtable;
 
+namespace {
+
+// The least gap between a shifted road's top and the axle, as a share of the top's height.
+constexpr double closestShare = 1e-6;
+
+} // namespace
+
 double closingShift(const Expression& road, double period, int periods) {
     if (periods < 1) {
         RoadWheelFault fault{RoadWheelFaultKind::TooFewPeriods,
@@ -87,10 +94,14 @@ double closingShift(const Expression& road, double period, int periods) {
             highTurn = turn(high);
         }
     } else {
-        // Raise it towards the axle until it turns the wheel more than it should.
-        constexpr int closest = 45;
+        // Raise it towards the axle until it turns the wheel more than it should, as close as a
+        // road may come (see touchTolerance), and no closer than a millionth of the top's height:
+        // closer, the rounding of y(x) - d there would be more than 1e-10 of the gap, and the turn
+        // no longer right to its printed digits.
+        const double closest = std::max(touchTolerance * dropNear(ys, start, step, topX, topY),
+                                        closestShare * std::abs(topY));
         for (int k = 1; !(lowTurn > target); ++k) {
-            if (k > closest) {
+            if (scale * std::ldexp(1.0, -k) <= closest) {
                 throw noShift(lowTurn);
             }
             high = low;

@@ -8,6 +8,6 @@
 // The shift d that makes the road y(x) - d close the wheel after `periods` periods (1 or more),
 // the road's period P given. The road may reach the axle before it is shifted. Throws
 // RoadWheelError when `periods` is below 1, when no d gives it (a road whose turn stays below
-// 2 pi / N even when it nearly touches the axle: the fault holds the largest turn found and the
-// one needed), or when a search runs out of steps.
+// 2 pi / N even when its top comes as close to the axle as a millionth of the top's height: the
+// fault holds the largest turn found and the one needed), or when a search runs out of steps.
 double closingShift(const Expression& road, double period, int periods);

@@ -1,5 +1,7 @@
 #include "core/expression.h"
 
+#include "core/formulamath.h"
+
 #include <muParser.h>
 
 #include <algorithm>
@@ -13,26 +15,27 @@ namespace {
 
 using Unary = double (*)(double);
 
-// The functions a formula may call; muparser's own list (log, log2, rint, sign, min, max, sum,
-// avg) is cleared so that nothing else reads.
+// The functions a formula may call, the program's own so that every system gives the same bits;
+// muparser's own list (log, log2, rint, sign, min, max, sum, avg) is cleared so that nothing else
+// reads.
 constexpr std::array<std::pair<const char*, Unary>, 17> functions{{
-    {"sin", [](double v) { return std::sin(v); }},
-    {"cos", [](double v) { return std::cos(v); }},
-    {"tan", [](double v) { return std::tan(v); }},
-    {"asin", [](double v) { return std::asin(v); }},
-    {"acos", [](double v) { return std::acos(v); }},
-    {"atan", [](double v) { return std::atan(v); }},
-    {"sinh", [](double v) { return std::sinh(v); }},
-    {"cosh", [](double v) { return std::cosh(v); }},
-    {"tanh", [](double v) { return std::tanh(v); }},
-    {"asinh", [](double v) { return std::asinh(v); }},
-    {"acosh", [](double v) { return std::acosh(v); }},
-    {"atanh", [](double v) { return std::atanh(v); }},
-    {"exp", [](double v) { return std::exp(v); }},
-    {"ln", [](double v) { return std::log(v); }},
-    {"log10", [](double v) { return std::log10(v); }},
-    {"sqrt", [](double v) { return std::sqrt(v); }},
-    {"abs", [](double v) { return std::fabs(v); }},
+    {"sin", formulamath::sin},
+    {"cos", formulamath::cos},
+    {"tan", formulamath::tan},
+    {"asin", formulamath::asin},
+    {"acos", formulamath::acos},
+    {"atan", formulamath::atan},
+    {"sinh", formulamath::sinh},
+    {"cosh", formulamath::cosh},
+    {"tanh", formulamath::tanh},
+    {"asinh", formulamath::asinh},
+    {"acosh", formulamath::acosh},
+    {"atanh", formulamath::atanh},
+    {"exp", formulamath::exp},
+    {"ln", formulamath::ln},
+    {"log10", formulamath::log10},
+    {"sqrt", formulamath::sqrt},
+    {"abs", formulamath::abs},
 }};
 
 bool isFunction(std::string_view name) {

@@ -11,31 +11,23 @@ namespace {
 // A longer text is cut, so that the error box stays readable.
 constexpr std::size_t shownCharacters = 80;
 
-// The text quoted: its first `count` characters and three dots if it is longer, never cutting
-// a UTF-8 character in two.
-std::string quoted(const std::string& text, std::size_t count) {
-    std::string quote(1, '\'');
+} // namespace
+
+std::string shortenedText(const std::string& text) {
     std::size_t characters = 0;
     std::size_t end = text.size();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == count) {
+        if (!continuation && characters++ == shownCharacters) {
             end = i;
             break;
         }
     }
-    quote.append(text, 0, end);
-    if (end < text.size()) {
-        quote.append("...");
-    }
-    quote.push_back('\'');
-    return quote;
+    return end < text.size() ? text.substr(0, end) + "..." : text;
 }
 
-} // namespace
-
 ConversionError::ConversionError(const std::string& text)
-    : BumpwalkError(quoted(text, shownCharacters).append(" is not a valid floating point value")) {}
+    : BumpwalkError("'" + shortenedText(text) + "' is not a valid floating point value") {}
 
 Real checked(Real result) {
     if (std::isnan(result)) {

@@ -23,6 +23,10 @@ private:
     std::string message_;
 };
 
+// A text for a message: its first 80 characters, and three dots when it is longer, never cutting
+// a UTF-8 character in two; a longer text would make the error box unreadably large.
+std::string shortenedText(const std::string& text);
+
 // A text that is not a number; the message names the text.
 class ConversionError : public BumpwalkError {
 public:

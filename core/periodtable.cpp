@@ -19,6 +19,17 @@ constexpr std::uintmax_t quadraturePieces = 4000;
 
 } // namespace
 
+double dropNear(const std::vector<double>& values, double start, double step, double at,
+                double top) {
+    const double u = std::clamp((at - start) / step, 0.0, double{nodes});
+    const auto k = static_cast<int>(std::round(u));
+    double lowest = top;
+    for (int j = std::max(k - 1, 0); j <= std::min(k + 1, nodes); ++j) {
+        lowest = std::min(lowest, values[static_cast<std::size_t>(j)]);
+    }
+    return top - lowest;
+}
+
 double hermite(double x0, double x1, double y0, double y1, double m0, double m1, double x) {
     const double h = x1 - x0;
     const double u = (x - x0) / h;

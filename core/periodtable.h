@@ -24,6 +24,17 @@ inline constexpr int nodes = 1024;
 // a number, so that one that is not somewhere cannot keep them going.
 inline constexpr unsigned long searchSteps = 100;
 
+// A road whose highest point comes this close to the axle, relative to how far the road falls
+// from that point to the nearest nodes, touches it: the gap is then lost in the rounding of the
+// road's values around it, and the wheel's radius would be nothing there. Likewise a wheel's
+// radius, relative to the largest one.
+inline constexpr double touchTolerance = 1e-12;
+
+// How far the values fall from `top`, the highest value at `at`, to the lowest of the nodes next
+// to `at`: the scale of the rounding that a gap between the top and the axle must stand above.
+double dropNear(const std::vector<double>& values, double start, double step, double at,
+                double top);
+
 // The cubic through (x0, y0) and (x1, y1) with slopes m0 and m1 there.
 double hermite(double x0, double x1, double y0, double y1, double m0, double m1, double x);
 

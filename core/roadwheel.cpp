@@ -15,10 +15,6 @@ namespace {
 // far above the tables' error, far below anything a typed road misses by.
 constexpr double closingTolerance = 1e-9;
 
-// A road that comes this close to the axle, relative to its depth, touches it: the wheel's radius
-// would be nothing there, and the turn across it without end. Likewise a wheel's radius.
-constexpr double touchTolerance = 1e-12;
-
 // Periods, turns and road lengths beyond these cannot be divided into the tables' nodes and
 // wrapped into one period in double precision.
 constexpr double smallest = 1e-300;
@@ -72,8 +68,7 @@ void RoadWheel::buildFromRoad(double period) {
     const std::vector<double> ys = nodeValues(formula_, shift_, x0_, step);
     const auto [topX, topY] =
         highest([this](double x) { return typedValue(x); }, ys, x0_, step, formula_, shift_);
-    const double deepest = -*std::min_element(ys.begin(), ys.end());
-    if (topY >= -touchTolerance * deepest) {
+    if (topY >= -touchTolerance * dropNear(ys, x0_, step, topX, topY)) {
         throw roadWheelError(RoadWheelFaultKind::ReachesTheAxle, formula_, shift_, topX, topY);
     }
     xs_.resize(nodes + 1);

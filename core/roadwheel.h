@@ -119,6 +119,9 @@ private:
     double gridRadius(double x) const;
     // The depth of the wheel's spoke s below the road, exactly, with the axle at X.
     double depth(double axleX, double turn, double angle) const;
+    // The deepest point below the road of the wheel's spokes at the seams of its table, each taken
+    // with the radius on both sides of the seam, with the axle at X.
+    double seamDepth(double axleX, double turn) const;
     struct Spoke {
         double angle;
         double radius;

@@ -7,20 +7,32 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <vector>
+
+namespace {
+
+// The relative error a piece is kept with when halving no longer lowers it.
+constexpr double noiseTolerance = 1e-10;
+
+} // namespace
 
 IntegralOutcome integrate(const RealFunction& f, double a, double b, double tolerance,
                           std::uintmax_t mostPieces) {
     IntegralOutcome outcome;
     outcome.settled = true;
-    std::vector<std::pair<double, double>> pending{{a, b}};
+    // Each piece with its parent's error estimate.
+    struct Piece {
+        double from;
+        double to;
+        double parentError;
+    };
+    std::vector<Piece> pending{{a, b, std::numeric_limits<double>::infinity()}};
     // The integral of |f| over [a, b] as the first piece sees it: a piece whose error is a
     // thousandth of the tolerance of that is close enough, however large its own relative error
     // (the piece next to an integrable singularity at an end).
     double scale = -1;
     while (!pending.empty()) {
-        const auto [from, to] = pending.back();
+        const auto [from, to, parentError] = pending.back();
         pending.pop_back();
         const double middle = from + (to - from) / 2;
         const double half = (to - from) / 2;
@@ -37,7 +49,11 @@ IntegralOutcome integrate(const RealFunction& f, double a, double b, double tole
             scale = absolute;
         }
         const bool halvable = middle > from && middle < to;
-        if (error <= tolerance * std::max(absolute, 1e-3 * scale) || !halvable) {
+        const double size = std::max(absolute, 1e-3 * scale);
+        // Where the rounding of f's values sets the error, halving leaves it where it was: such a
+        // piece is kept once it is within the looser noiseTolerance.
+        const bool noisy = error > parentError / 2 && error <= noiseTolerance * size;
+        if (error <= tolerance * size || noisy || !halvable) {
             outcome.value += value;
             outcome.error += error;
             continue;
@@ -48,8 +64,8 @@ IntegralOutcome integrate(const RealFunction& f, double a, double b, double tole
             outcome.settled = false;
             continue;
         }
-        pending.emplace_back(middle, to);
-        pending.emplace_back(from, middle);
+        pending.push_back({middle, to, error});
+        pending.push_back({from, middle, error});
     }
     return outcome;
 }

@@ -23,7 +23,9 @@ struct IntegralOutcome {
 // The integral of f from a to b (a < b) by the 15-point Gauss-Kronrod rule on pieces, each mapped
 // onto [-1, 1] so that its error estimate keeps its relative meaning however small the piece: a
 // piece whose estimate exceeds `tolerance` times the integral of |f| over it is halved, at most
-// `mostPieces` pieces in all. A piece too short to halve in double precision is kept as it is.
+// `mostPieces` pieces in all. A piece too short to halve in double precision is kept as it is, and
+// so is one whose estimate halving has not brought below half its parent's, once that is within
+// 1e-10 (relative): there the rounding of f's values, not the rule, sets the error.
 IntegralOutcome integrate(const RealFunction& f, double a, double b, double tolerance,
                           std::uintmax_t mostPieces);
 

@@ -26,6 +26,24 @@ double RoadWheel::depth(double axleX, double turn, double angle) const {
     return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
 }
 
+double RoadWheel::seamDepth(double axleX, double turn) const {
+    // The spokes where one turn's table ends and the next begins, within a quarter turn of the
+    // contact; where the radius jumps there (a road with a step at the period's ends, a wheel
+    // whose radius differs at 0 and 2 pi), the wheel's outline is a radial segment, deepest at
+    // one of its ends.
+    constexpr double quarter = pi / 2;
+    double deepest = -std::numeric_limits<double>::infinity();
+    const double first = std::ceil((turn - quarter - t0_) / turn_);
+    for (double k = first; t0_ + k * turn_ <= turn + quarter && k < first + 2; ++k) {
+        const double delta = t0_ + k * turn_ - turn;
+        for (const double r : {rhos_.front(), rhos_.back()}) {
+            deepest =
+                std::max(deepest, r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta)));
+        }
+    }
+    return deepest;
+}
+
 std::vector<RoadWheel::Spoke> RoadWheel::spokes(double from, double to, int fewestPerTurn,
                                                 int mostPerTurn) const {
     std::vector<Spoke> found;
@@ -159,7 +177,9 @@ WheelCut RoadWheel::findCut() const {
             if (!best.settled) {
                 throw searchExhausted(RoadWheelSearch::Cut, formula_, shift_);
             }
-            return std::isfinite(best.value) ? std::max(best.value, sampled) : sampled;
+            const double found =
+                std::isfinite(best.value) ? std::max(best.value, sampled) : sampled;
+            return std::max(found, seamDepth(axleX, turn));
         };
         const ExtremumOutcome deepestOfAll =
             maximise(deepestAt, centreX - step, centreX + step, searchSteps);
@@ -168,6 +188,19 @@ WheelCut RoadWheel::findCut() const {
         }
         if (std::isfinite(deepestOfAll.value)) {
             refined.push_back({deepestOfAll.value, deepestOfAll.at});
+        }
+    }
+    // A step's cut is deepest as the axle nears the seam, on one side or the other.
+    if (rhos_.front() != rhos_.back()) {
+        for (const double side : {-1.0, 1.0}) {
+            const double seamX = side < 0 ? x0_ + period_ : x0_;
+            const ExtremumOutcome best =
+                maximise([&](double axleX) { return seamDepth(axleX, turnAt(axleX)); },
+                         std::min(seamX, seamX + side * step), std::max(seamX, seamX + side * step),
+                         searchSteps);
+            if (std::isfinite(best.value)) {
+                refined.push_back({best.value, best.at});
+            }
         }
     }
     WheelCut cut;

@@ -4,8 +4,10 @@
 
 // Found by a search of the wheel's lower half at 128 axle positions a period (up to 512 for a
 // wheel that turns more than once a period), against the road's cubic grid, with every deepest
-// place refined by Brent's method on the exact road: a cut too narrow to show between the search's
-// spokes and positions can go unseen.
+// place refined by Brent's method on the exact road, and the spokes at the seams of the one-turn
+// table taken with the radius on both sides, closed in on from either side of the seam, so that a
+// step at the period's ends (or a wheel whose radius jumps there) cuts as deep as the step. A cut
+// too narrow to show between the search's spokes and positions can go unseen.
 struct WheelCut {
     // Some point of the wheel lies below the road, by more than 1e-9 of the wheel's largest
     // radius, at some position of the axle.

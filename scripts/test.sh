@@ -116,13 +116,14 @@ build() {
     scripts/build.sh fuzz
     # Each Qt Test program, each program that a part or scripts/bench.sh starts itself, and those
     # built only where their libraries are found, which the test packages install: the
-    # real-window driver (X11, XTest) and the reference test (MPFR).
+    # real-window driver (X11, XTest) and the reference tests (MPFR).
     local programs program
     mapfile -t programs < <(test_programs release; test_programs asan)
     programs+=(build/release/app/Bumpwalk build/release/tests/realwindow/realwindow_driver
         build/release/tests/memcheck/memcheck_session build/release/tests/transcript/page2_transcript
         build/release/bench/bench_roll build/release/bench/bench_roadwheel build/fuzz/fuzz/fuzz_numbertext
-        build/release/tests/core/tst_realmath_reference build/asan/tests/core/tst_realmath_reference)
+        build/release/tests/core/tst_realmath_reference build/asan/tests/core/tst_realmath_reference
+        build/release/tests/core/tst_formulamath build/asan/tests/core/tst_formulamath)
     mapfile -t programs < <(printf '%s\n' "${programs[@]}" | awk '!seen[$0]++')
     passed=0 failed=0
     for program in "${programs[@]}"; do

@@ -503,7 +503,7 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                             "(decimals are written with a point, as in 2.5)."
                          << true;
     row("period zero") << "wheel" << fine << "0"
-                       << "" << 4 << "The period P = 0 is 0.000000: a period must be positive."
+                       << "" << 4 << "The period P = 0 is zero: a period must be positive."
                        << true;
     row("period negative") << "wheel" << fine << "-2*pi"
                            << "" << 4
@@ -532,7 +532,7 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                                  << "cos(x)"
                                  << "0"
                                  << "" << 3
-                                 << "The period P = 0 is 0.000000: a period must be positive."
+                                 << "The period P = 0 is zero: a period must be positive."
                                  << true;
     row("unclosed bracket, to close") << "close"
                                       << "cos(x"

@@ -49,6 +49,8 @@ class TestRoadsWheelsTexts : public QObject {
 private slots:
     void checks_data();
     void checks();
+    void hardInputs_data();
+    void hardInputs();
     void badInput_data();
     void badInput();
     void shiftedRoadReadsAsTheRoadLessTheShift_data();
@@ -102,17 +104,17 @@ void TestRoadsWheelsTexts::checks_data() {
          "The wheel closes after 5 periods."},
         {"One period turns the wheel by 1.047198 rad (60.0000°).",
          "The wheel closes after 6 periods."},
-        {"One period turns the wheel by 0.897598 rad (51.4286°).",
+        {"One period turns the wheel by 0.8975979 rad (51.4286°).",
          "The wheel closes after 7 periods."},
-        {"One period turns the wheel by 0.785398 rad (45.0000°).",
+        {"One period turns the wheel by 0.7853982 rad (45.0000°).",
          "The wheel closes after 8 periods."},
-        {"One period turns the wheel by 0.698132 rad (40.0000°).",
+        {"One period turns the wheel by 0.6981317 rad (40.0000°).",
          "The wheel closes after 9 periods."},
-        {"One period turns the wheel by 0.628319 rad (36.0000°).",
+        {"One period turns the wheel by 0.6283185 rad (36.0000°).",
          "The wheel closes after 10 periods."},
-        {"One period turns the wheel by 0.571199 rad (32.7273°).",
+        {"One period turns the wheel by 0.5711987 rad (32.7273°).",
          "The wheel closes after 11 periods."},
-        {"One period turns the wheel by 0.523599 rad (30.0000°).",
+        {"One period turns the wheel by 0.5235988 rad (30.0000°).",
          "The wheel closes after 12 periods."},
     };
     for (int n = 5; n <= 12; ++n) {
@@ -295,6 +297,127 @@ void TestRoadsWheelsTexts::checks() {
     }
 }
 
+void TestRoadsWheelsTexts::hardInputs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<QString>("separator");
+    // The leading lines of the results, and the value they are written from: the turn a period,
+    // the shift after Make it close, the road's period after Make the road.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("exact");
+    // Each exact value is independent of the program: the closed form where there is one, else
+    // mpmath 1.3.0 at 30 digits (tanh-sinh quadrature split at the road's peaks, findroot for a
+    // shift), rounded to 17 digits.
+    // A road with a step at the period's ends: the wheel cuts into it by up to the step's height
+    // as the axle nears the step, e^(1/2) - e^(-1/2) = 1.0421906109874947 for e^x.
+    QTest::newRow("a step at the period's ends")
+        << "wheel"
+        << "-exp(x)"
+        << "1" << 0 << "."
+        << QStringList{"One period turns the wheel by 1.042191 rad (59.7131\u00B0).",
+                       "The wheel does not close: one turn takes 6.028825 periods.",
+                       "The wheel cuts into the road by up to 1.042 at x = 0.5000."}
+        // e^(1/2) - e^(-1/2)
+        << 1.0421906109874947;
+    // x - d with its step of 2 at the period's ends; ln((d + 1) / (d - 1)) = pi / 2.
+    QTest::newRow("a ramp's step")
+        << "close"
+        << "x"
+        << "2" << 4 << "."
+        << QStringList{"Shift d = 1.524869: the road y(x) \u2212 d closes the wheel after 4 "
+                       "periods.",
+                       "One period turns the wheel by 1.570796 rad (90.0000\u00B0).",
+                       "The wheel closes after 4 periods.",
+                       "The wheel cuts into the road by up to 2.000 at x = 1.000."} // coth(pi / 4)
+        << 1.5248686188220641;
+    // The radius jumps from 2 pi + 1 back to 1: a step of 2 pi in its road.
+    QTest::newRow("a wheel whose radius jumps")
+        << "road"
+        << "t+1"
+        << "" << 0 << "."
+        << QStringList{"Road period P = 26.022394 (one turn of the wheel).",
+                       "One period turns the wheel by 6.283185 rad (360.0000\u00B0).",
+                       "The wheel closes after 1 period.",
+                       "The wheel cuts into the road by up to 6.283 at x = 0.000."} // 2 pi^2 + 2 pi
+        << 26.022394109358304;
+    QTest::newRow("a road 1e-9 below the axle")
+        << "wheel"
+        << "-1e-9-abs(sin(x))"
+        << "pi" << 0 << "."
+        << QStringList{"One period turns the wheel by 42.832826 rad (2454.1402\u00B0).",
+                       "The wheel does not close: one turn takes 0.1466909 periods."}
+        << 42.832826035012713;
+    QTest::newRow("a road 1e-12 below the axle")
+        << "wheel"
+        << "-1e-12-abs(x)"
+        << "2" << 0 << "."
+        << QStringList{"One period turns the wheel by 55.262042 rad (3166.2818\u00B0).",
+                       "The wheel does not close: one turn takes 0.1136980 periods."}
+        // 2 ln(1e12 + 1)
+        << 55.262042231859096;
+    QTest::newRow("a cusp 1e-9 below the axle")
+        << "wheel"
+        << "-sqrt(abs(x))-1e-9"
+        << "2" << 0 << "."
+        << QStringList{"One period turns the wheel by 4.000000 rad (229.1831\u00B0)."}
+        // 4 (1 - e ln((1 + e) / e)), e = 1e-9
+        << 3.9999999171069366;
+    QTest::newRow("a period of two million pi")
+        << "wheel"
+        << "-2-cos(x*1e-6)"
+        << "2*pi*1e6" << 0 << ","
+        << QStringList{"One period turns the wheel by 3627598,728468 rad (207846096,9083\u00B0).",
+                       "The wheel does not close: one turn takes 1,732051e-6 periods."}
+        // 2 pi 1e6 / sqrt(3)
+        << 3627598.7284684357;
+    QTest::newRow("a period of 1e300")
+        << "wheel"
+        << "-1"
+        << "1e300" << 0 << "."
+        << QStringList{"One period turns the wheel by 1.000000000000e300 rad "
+                       "(5.729577951308e301\u00B0).",
+                       "The wheel does not close: one turn takes 6.283185e-300 periods.",
+                       "The wheel touches the road at one point only."}
+        << 1e300;
+    QTest::newRow("a wheel of radius 1e-200")
+        << "road"
+        << "1e-200"
+        << "" << 0 << "."
+        << QStringList{"Road period P = 6.283185e-200 (one turn of the wheel).",
+                       "One period turns the wheel by 6.283185 rad (360.0000\u00B0).",
+                       "The wheel closes after 1 period.",
+                       "The wheel touches the road at one point only."} // 2 pi 1e-200
+        << 6.2831853071795865e-200;
+    QTest::newRow("a shift far above a deep valley")
+        << "close"
+        << "-exp(50*cos(x))"
+        << "2*pi" << 12 << "."
+        << QStringList{"Shift d = 6.138749: the road y(x) \u2212 d closes the wheel after 12 "
+                       "periods.",
+                       "One period turns the wheel by 0.5235988 rad (30.0000\u00B0).",
+                       "The wheel closes after 12 periods."}
+        << 6.1387490592331246;
+}
+
+void TestRoadsWheelsTexts::hardInputs() {
+    QFETCH(QString, button);
+    QFETCH(QString, formula);
+    QFETCH(QString, period);
+    QFETCH(int, periods);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, lines);
+    QFETCH(double, exact);
+
+    const PairOutcome outcome = run(button, formula, period, periods, separator);
+    QCOMPARE(qLines(outcome.lines).mid(0, lines.size()), lines);
+    const double value = button == "close"  ? outcome.shift
+                         : button == "road" ? outcome.pair.period()
+                                            : outcome.pair.turnPerPeriod();
+    QVERIFY2(relativeError(value, exact) <= 1e-12, qPrintable(QString::number(value, 'g', 17)));
+}
+
 void TestRoadsWheelsTexts::badInput_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("formula");
@@ -323,7 +446,8 @@ void TestRoadsWheelsTexts::badInput_data() {
         << "wheel"
         << "-(x-0.001)^2"
         << "2" << 0
-        << "The road y(x) = -(x-0.001)^2 reaches the axle: y = 0.000000 at x = 0.001000, and the "
+        << "The road y(x) = -(x-0.001)^2 reaches the axle: y = -1.880791e-37 at x = 0.001000000, "
+           "and the "
            "road must stay below y = 0 all along the period.";
     QTest::newRow("road without a value")
         << "wheel"
@@ -342,10 +466,62 @@ void TestRoadsWheelsTexts::badInput_data() {
         << "wheel"
         << "-1"
         << "1-2" << 0 << "The period P = 1-2 is -1.000000: a period must be positive.";
+    // e^-20 = 2.0611536224385578e-9 at t = pi, below 1e-12 of the largest radius e^20.
+    QTest::newRow("wheel that nearly reaches its centre")
+        << "road"
+        << "exp(20*cos(t))"
+        << "" << 0
+        << "The wheel r(t) = exp(20*cos(t)) is not positive for every t: r = 2.061154e-9 at t = "
+           "3.141593.";
+    QTest::newRow("comma between a function's arguments")
+        << "wheel"
+        << "-2-sin(x,1)"
+        << "2*pi" << 0
+        << "The road y(x) = -2-sin(x,1) cannot be read: unexpected \",\" at position 9 (each "
+           "function takes one argument, with no comma).";
+    QTest::newRow("comma as a decimal separator")
+        << "wheel"
+        << "-2-cos(x)"
+        << "2,5" << 0
+        << "The period P = 2,5 cannot be read: unexpected \",\" at position 2 (decimals are "
+           "written with a point, as in 2.5).";
+    QTest::newRow("comma after a parenthesis")
+        << "wheel"
+        << "-2-(x),1"
+        << "2*pi" << 0
+        << "The road y(x) = -2-(x),1 cannot be read: unexpected \",\" at position 7.";
+    QTest::newRow("a number of 900 digits")
+        << "wheel"
+        << "-1" << QString(900, '7') << 0
+        << "The period P = " + QString(80, '7') + "... cannot be read: the number \"" +
+               QString(80, '7') + "...\" is too large at position 1.";
+    QTest::newRow("an unreadable formula of 992 characters")
+        << "wheel"
+        << "-1-" + QString("x*").repeated(494) + ")"
+        << "2*pi" << 0
+        << "The road y(x) = -1-" + QString("x*").repeated(38) +
+               "x... cannot be read: missing "
+               "operand before \")\" at position 992.";
+    // The shift that closes it, d = -1 + 7.2e-11 ((2 + d)^2 = 1 + (12e-6)^2), would bring the
+    // road's top, at y = -1, within a millionth of its height of the axle.
+    QTest::newRow("a shift too close to the axle")
+        << "close"
+        << "-2-cos(x/1e-6)"
+        << "2*pi*1e-6" << 12
+        << "No shift d closes the wheel after 12 periods: even raised until it nearly touches the "
+           "axle, the road turns the wheel by only 0.003216989 rad a period, short of the "
+           "0.5235988 rad that it needs.";
+    QTest::newRow("a cusp that turns the wheel less than once")
+        << "close"
+        << "-sqrt(abs(x))-1e-9"
+        << "2" << 1
+        << "No shift d closes the wheel after 1 period: even raised until it nearly touches the "
+           "axle, the road turns the wheel by only 4.000000 rad a period, short of the 6.283185 "
+           "rad that it needs.";
     QTest::newRow("zero period") << "wheel"
                                  << "-1"
                                  << "0" << 0
-                                 << "The period P = 0 is 0.000000: a period must be positive.";
+                                 << "The period P = 0 is zero: a period must be positive.";
     QTest::newRow("infinite period") << "wheel"
                                      << "-1"
                                      << "1/0" << 0 << "The period P = 1/0 has no finite value.";
@@ -373,7 +549,7 @@ void TestRoadsWheelsTexts::badInput_data() {
         << "road"
         << "0.5+sin(t)"
         << "" << 0
-        << "The wheel r(t) = 0.5+sin(t) is not positive for every t: r = -0.500000 at t = "
+        << "The wheel r(t) = 0.5+sin(t) is not positive for every t: r = -0.5000000 at t = "
            "4.712389.";
     QTest::newRow("wheel with a pole")
         << "road"

@@ -1,34 +1,66 @@
 #include "pages/roadswheels/roadswheelstexts.h"
 
-#include "core/numbertext.h"
+#include "core/faults.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-// Rounded to 12 significant digits before it is written, so that the last bits in which the
-// systems' mathematical libraries differ never show.
-double stable(double value) {
-    if (!std::isfinite(value) || value == 0) {
-        return value;
+// The most significant digits a number is written with: the computations keep about 13.
+constexpr int mostDigits = 13;
+
+// 10^n for 0 <= n <= 22, exact.
+double powerOfTen(int n) {
+    double power = 1;
+    for (int i = 0; i < n; ++i) {
+        power *= 10;
     }
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                       std::chars_format::scientific, 11);
-    double rounded = value;
-    std::from_chars(digits.data(), written.ptr, rounded);
-    return rounded;
+    return power;
 }
 
+// The value in C's %.*e or %.*f form, with a point.
+std::string written(double value, std::chars_format form, int precision) {
+    std::array<char, 400> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, form, precision).ptr;
+    return std::string(digits.data(), end);
+}
+
+// The value as computed, with `decimals` decimals while that shows `decimals` + 1 significant
+// digits and no more than mostDigits; a smaller value with `decimals` + 1 significant digits, a
+// larger one with mostDigits; in the E form (2.061154e-9) where the fixed one would start with
+// more than four zeros or need more than mostDigits digits before the separator.
 std::string number(double value, int decimals, std::string_view separator) {
-    return formatFixed(stable(value), decimals, 0, separator);
+    std::string text;
+    const double size = std::abs(value);
+    if (!std::isfinite(value) || value == 0 ||
+        (size >= 1 && size < powerOfTen(mostDigits - decimals))) {
+        text = written(value == 0 ? 0.0 : value, std::chars_format::fixed, decimals);
+    } else {
+        const int digits = size < 1 ? decimals + 1 : mostDigits;
+        text = written(value, std::chars_format::scientific, digits - 1);
+        const std::size_t e = text.find('e');
+        const int exponent = std::stoi(text.substr(e + 1));
+        if (exponent >= -4 && exponent < mostDigits) {
+            text = written(value, std::chars_format::fixed, std::max(digits - 1 - exponent, 0));
+        } else {
+            text = text.substr(0, e) + "e" + std::to_string(exponent);
+        }
+    }
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.replace(point, 1, separator);
+    }
+    return text;
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+std::string quoted(const std::string& text) {
+    return "\"" + shortenedText(text) + "\"";
 }
 
 std::string periodsWord(int periods) {
@@ -54,7 +86,8 @@ std::string subject(ExpressionKind kind) {
 
 // "The road y(x) = -x^2 - 1.5": the formula as the pair was made from it.
 std::string subject(ExpressionKind kind, const std::string& formula, double shift) {
-    return subject(kind) + " = " + (shift == 0 ? formula : shiftedRoadText(formula, shift));
+    return subject(kind) + " = " +
+           shortenedText(shift == 0 ? formula : shiftedRoadText(formula, shift));
 }
 
 // Characters that show as nothing or as a blank: controls, the other spaces, the joiners and
@@ -81,13 +114,47 @@ std::string shown(const ExpressionFault& fault) {
     return "character " + code;
 }
 
+// Why a comma does not read: between a function's arguments each function takes one; between
+// digits it is a decimal separator; elsewhere there is nothing to say.
+std::string commaHint(const ExpressionFault& fault) {
+    // The comma is the first character that does not read, so that the characters before it are
+    // ASCII or the three bytes of a minus sign: the byte of the comma is found by counting.
+    const std::string& text = fault.text;
+    std::size_t comma = 0;
+    for (std::size_t characters = 1; characters < fault.position; ++comma) {
+        if ((static_cast<unsigned char>(text[comma + 1]) & 0xC0) != 0x80) {
+            ++characters;
+        }
+    }
+    int depth = 0;
+    for (std::size_t i = comma; i-- > 0;) {
+        if (text[i] == ')') {
+            ++depth;
+        } else if (text[i] == '(' && depth-- == 0) {
+            const std::size_t name = text.find_last_not_of(" \t", i == 0 ? 0 : i - 1);
+            if (i > 0 && name != std::string::npos &&
+                std::isalpha(static_cast<unsigned char>(text[name]))) {
+                return "each function takes one argument, with no comma";
+            }
+            break;
+        }
+    }
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    if (comma > 0 && digit(comma - 1) && digit(comma + 1)) {
+        return "decimals are written with a point, as in 2.5";
+    }
+    return {};
+}
+
 // What is wrong, for "cannot be read: ...", and a hint how to write it (or nothing).
 std::pair<std::string, std::string> reasonOf(const ExpressionFault& fault) {
     const std::string& token = fault.token;
     const std::string variable(expressionVariable(fault.formulaKind));
     switch (fault.kind) {
     case ExpressionFaultKind::Comma:
-        return {"unexpected \",\"", "decimals are written with a point, as in 2.5"};
+        return {"unexpected \",\"", commaHint(fault)};
     case ExpressionFaultKind::UnexpectedCharacter:
         return {"unexpected " + shown(fault), {}};
     case ExpressionFaultKind::NumberTooLarge:
@@ -165,8 +232,9 @@ std::string expressionMessage(const ExpressionFault& fault) {
                ".";
     }
     const auto [reason, hint] = reasonOf(fault);
-    return subject(kind) + " = " + fault.text + " cannot be read: " + reason + " at position " +
-           std::to_string(fault.position) + (hint.empty() ? "" : " (" + hint + ")") + ".";
+    return subject(kind) + " = " + shortenedText(fault.text) + " cannot be read: " + reason +
+           " at position " + std::to_string(fault.position) +
+           (hint.empty() ? "" : " (" + hint + ")") + ".";
 }
 
 std::string roadWheelMessage(const RoadWheelFault& fault, std::string_view separator) {
@@ -187,7 +255,8 @@ std::string roadWheelMessage(const RoadWheelFault& fault, std::string_view separ
     case RoadWheelFaultKind::PeriodNotFinite:
         return period + " has no finite value.";
     case RoadWheelFaultKind::PeriodNotPositive:
-        return period + " is " + number(fault.value, 6, separator) + ": a period must be positive.";
+        return period + " is " + (fault.value == 0 ? "zero" : number(fault.value, 6, separator)) +
+               ": a period must be positive.";
     case RoadWheelFaultKind::PeriodTooSmall:
         return period + " is too small to compute with: a period must be at least 1e-300.";
     case RoadWheelFaultKind::PeriodTooLarge:

@@ -28,8 +28,10 @@ std::string roadWheelMessage(const RoadWheelFault& fault, std::string_view separ
 // or, for the second and third,
 //   The wheel does not close: one turn takes 2.374113 periods.
 //   The wheel cuts into the road by up to 2.380 at x = 12.345.
-// Numbers are rounded to 12 significant digits before they are written, so that Linux and Windows
-// write the same text.
+// Numbers are written from the computed values: six decimals (three for a cut) while that shows
+// one significant digit more, else as many as are right, in the E form beyond 1e13 or below
+// 1e-4; the formulas' functions are the program's own, so that Linux and Windows write the same
+// text.
 std::vector<std::string> resultLines(const RoadWheel& pair, std::string_view separator);
 // Shift d = 3.162278: the road y(x) − d closes the wheel after 3 periods.
 std::string shiftLine(double shift, int periods, std::string_view separator);
