@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,32 @@ bool isDigit(char c) {
 bool isOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
+
+// A name muparser can bind to a variable: a letter or an underscore, then letters, digits and
+// underscores, at most muparser's longest.
+bool isName(std::string_view word) {
+    return !word.empty() && isLetter(word.front()) &&
+           word.size() <= std::size_t(mu::MaxLenIdentifier) &&
+           std::all_of(word.begin(), word.end(), [](char c) { return isLetter(c) || isDigit(c); });
+}
+
+// A name a formula may use as a parameter: a name, neither a function nor a constant.
+bool isParameterName(std::string_view name) {
+    return isName(name) && !isFunction(name) && name != "pi" && name != "e";
+}
+
+// The names muparser meets that nothing defines, in the order it meets them, each bound to a
+// value of its own.
+struct FoundNames {
+    std::vector<std::string> names;
+    std::deque<double> values;
+
+    static double* add(const char* name, void* self) {
+        auto* found = static_cast<FoundNames*>(self);
+        found->names.emplace_back(name);
+        return &found->values.emplace_back(0);
+    }
+};
 
 // One character of the typed text: its code point and its UTF-8 bytes.
 struct Character {
@@ -153,7 +181,8 @@ struct Expression::Parser {
     mu::Parser parser;
     double variable = 0;
 
-    Parser(ExpressionKind kind, const std::string& formula) {
+    Parser(ExpressionKind kind, const std::string& formula, const ParameterTable& parameters = {},
+           FoundNames* found = nullptr) {
         parser.ClearFun();
         parser.ClearConst();
         for (const auto& [name, function] : functions) {
@@ -163,6 +192,14 @@ struct Expression::Parser {
         parser.DefineConst("e", std::numbers::e);
         if (kind != ExpressionKind::Period) {
             parser.DefineVar(std::string(expressionVariable(kind)), &variable);
+        }
+        for (const ParameterBinding& parameter : parameters) {
+            if (parameter.name != expressionVariable(kind)) {
+                parser.DefineVar(parameter.name, parameter.value);
+            }
+        }
+        if (found != nullptr) {
+            parser.SetVarFactory(&FoundNames::add, found);
         }
         parser.SetExpr(formula);
         // muparser reads the text at the first evaluation, and only then reports its errors.
@@ -175,8 +212,11 @@ namespace {
 // What muparser understood of a text it refused, in this program's words.
 class Diagnosis {
 public:
-    Diagnosis(ExpressionKind kind, const std::string& formula, const mu::Parser::exception_type& e)
-        : kind_(kind), formula_(formula), token_(e.GetToken()), pos_(e.GetPos()) {
+    // `parameters` is the table of a formula that may have parameters, or null.
+    Diagnosis(ExpressionKind kind, const std::string& formula, const mu::Parser::exception_type& e,
+              const ParameterTable* parameters = nullptr)
+        : kind_(kind), formula_(formula), token_(e.GetToken()), pos_(e.GetPos()),
+          parameters_(parameters) {
         explain(e.GetCode());
     }
 
@@ -242,7 +282,24 @@ private:
                 "write " + word + "(" +
                 (kind_ == ExpressionKind::Period ? "1" : std::string(expressionVariable(kind_))) +
                 ")";
+            if (parameters_ != nullptr) {
+                hint_ += ": a function's name cannot name a parameter";
+            }
             return;
+        }
+        if (parameters_ != nullptr && isLetter(word.front())) {
+            if (word.size() > std::size_t(mu::MaxLenIdentifier)) {
+                reason_ = "a name is too long";
+                hint_ = "a parameter's name has at most " + std::to_string(mu::MaxLenIdentifier) +
+                        " characters";
+                return;
+            }
+            if (parameters_->size() >= Expression::maxParameters) {
+                reason_ = quoted(word) + " is a " + std::to_string(Expression::maxParameters + 1) +
+                          "th parameter";
+                hint_ = "at most " + std::to_string(Expression::maxParameters) + " at once";
+                return;
+            }
         }
         reason_ = "unknown name " + quoted(word);
         if (word == "x" || word == "t") {
@@ -311,6 +368,7 @@ private:
     const std::string& formula_;
     std::string token_;
     int pos_;
+    const ParameterTable* parameters_;
     std::string reason_;
     std::string hint_;
     std::size_t position_ = 0;
@@ -372,20 +430,37 @@ std::string formulaOf(ExpressionKind kind, std::string_view text) {
 } // namespace
 
 Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind), text_(text) {
-    const std::string formula = formulaOf(kind, text);
+    read();
+}
+
+Expression::Expression(ExpressionKind kind, std::string_view text, ParameterTable parameters)
+    : kind_(kind), text_(text), parameters_(std::move(parameters)) {
+    for (const ParameterBinding& parameter : *parameters_) {
+        if (!isParameterName(parameter.name) || parameter.value == nullptr) {
+            throw std::invalid_argument("not a parameter: " + parameter.name);
+        }
+    }
+    read();
+}
+
+void Expression::read() {
+    const std::string formula = formulaOf(kind_, text_);
     try {
-        parser_ = std::make_unique<Parser>(kind, formula);
+        parser_ = std::make_unique<Parser>(kind_, formula, parameters_.value_or(ParameterTable{}));
     } catch (const mu::Parser::exception_type& e) {
-        const Diagnosis diagnosis(kind, formula, e);
+        const Diagnosis diagnosis(kind_, formula, e, parameters_ ? &*parameters_ : nullptr);
         throw ExpressionError(
-            subject(kind) + " = " + text_ + " cannot be read: " + diagnosis.reason() +
+            subject(kind_) + " = " + text_ + " cannot be read: " + diagnosis.reason() +
                 atPosition(diagnosis.position()) +
                 (diagnosis.hint().empty() ? "" : " (" + diagnosis.hint() + ")") + ".",
             diagnosis.position());
     }
 }
 
-Expression::Expression(const Expression& other) : Expression(other.kind_, other.text_) {}
+Expression::Expression(const Expression& other)
+    : kind_(other.kind_), text_(other.text_), parameters_(other.parameters_) {
+    read();
+}
 
 Expression& Expression::operator=(const Expression& other) {
     if (this != &other) {
@@ -406,4 +481,31 @@ double Expression::operator()(double variable) const {
         // A text that read once evaluates again; this only keeps the promise never to throw.
         return std::nan("");
     }
+}
+
+std::vector<std::string> parameterNames(ExpressionKind kind, std::string_view text) {
+    // A first reading with every name it meets bound finds the names in order; it may take for
+    // names what are not (the 2e of a broken number), which the second reading refuses.
+    FoundNames found;
+    try {
+        const Expression::Parser first(kind, formulaOf(kind, text), {}, &found);
+    } catch (const mu::Parser::exception_type&) {
+        // The second reading says what is wrong.
+    }
+    ParameterTable table;
+    std::deque<double> values;
+    for (const std::string& name : found.names) {
+        if (table.size() < Expression::maxParameters && isParameterName(name)) {
+            table.push_back({name, &values.emplace_back(0)});
+        }
+    }
+    const Expression expression(kind, text, table);
+    const mu::varmap_type& used = expression.parser_->parser.GetUsedVar();
+    std::vector<std::string> names;
+    for (const ParameterBinding& parameter : table) {
+        if (used.count(parameter.name) != 0) {
+            names.push_back(parameter.name);
+        }
+    }
+    return names;
 }
