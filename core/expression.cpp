@@ -378,6 +378,17 @@ std::string subject(ExpressionKind kind) {
     return "The " + std::string(expressionName(kind));
 }
 
+// The error of a text that muparser refused, read as `formula`.
+ExpressionError cannotRead(ExpressionKind kind, std::string_view text, const std::string& formula,
+                           const mu::Parser::exception_type& e, const ParameterTable* parameters) {
+    const Diagnosis diagnosis(kind, formula, e, parameters);
+    return ExpressionError(
+        subject(kind) + " = " + std::string(text) + " cannot be read: " + diagnosis.reason() +
+            atPosition(diagnosis.position()) +
+            (diagnosis.hint().empty() ? "" : " (" + diagnosis.hint() + ")") + ".",
+        diagnosis.position());
+}
+
 // The text as muparser reads it, one byte a character, or the error that stops it first.
 std::string formulaOf(ExpressionKind kind, std::string_view text) {
     const std::vector<Character> typed = characters(text);
@@ -448,12 +459,7 @@ void Expression::read() {
     try {
         parser_ = std::make_unique<Parser>(kind_, formula, parameters_.value_or(ParameterTable{}));
     } catch (const mu::Parser::exception_type& e) {
-        const Diagnosis diagnosis(kind_, formula, e, parameters_ ? &*parameters_ : nullptr);
-        throw ExpressionError(
-            subject(kind_) + " = " + text_ + " cannot be read: " + diagnosis.reason() +
-                atPosition(diagnosis.position()) +
-                (diagnosis.hint().empty() ? "" : " (" + diagnosis.hint() + ")") + ".",
-            diagnosis.position());
+        throw cannotRead(kind_, text_, formula, e, parameters_ ? &*parameters_ : nullptr);
     }
 }
 
@@ -486,11 +492,13 @@ double Expression::operator()(double variable) const {
 std::vector<std::string> parameterNames(ExpressionKind kind, std::string_view text) {
     // A first reading with every name it meets bound finds the names in order; it may take for
     // names what are not (the 2e of a broken number), which the second reading refuses.
+    const std::string formula = formulaOf(kind, text);
     FoundNames found;
+    std::optional<mu::Parser::exception_type> firstError;
     try {
-        const Expression::Parser first(kind, formulaOf(kind, text), {}, &found);
-    } catch (const mu::Parser::exception_type&) {
-        // The second reading says what is wrong.
+        const Expression::Parser first(kind, formula, {}, &found);
+    } catch (const mu::Parser::exception_type& e) {
+        firstError = e;
     }
     ParameterTable table;
     std::deque<double> values;
@@ -498,6 +506,14 @@ std::vector<std::string> parameterNames(ExpressionKind kind, std::string_view te
         if (table.size() < Expression::maxParameters && isParameterName(name)) {
             table.push_back({name, &values.emplace_back(0)});
         }
+    }
+    // A name where none can stand (a b) stops the first reading before it is bound; the second
+    // would call it unknown.
+    if (firstError && firstError->GetCode() == mu::ecUNEXPECTED_VAR &&
+        isParameterName(firstError->GetToken()) &&
+        std::find(found.names.begin(), found.names.end(), firstError->GetToken()) ==
+            found.names.end()) {
+        throw cannotRead(kind, text, formula, *firstError, &table);
     }
     const Expression expression(kind, text, table);
     const mu::varmap_type& used = expression.parser_->parser.GetUsedVar();
