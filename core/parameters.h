@@ -71,12 +71,13 @@ public:
     // From, up again, sweepSeconds each way.
     double swept(double start, double seconds) const;
 
+    // The range as a message tells it: "from -10 to 10, continuous", "from 3 to 12 in steps of 1".
+    std::string rangeText(std::string_view separator) const;
+
 private:
     friend class ParameterSet;
     // The grid's number of steps from From to the top.
     double gridSteps() const;
-    // The range as a message tells it: "from -10 to 10, continuous".
-    std::string rangeText(std::string_view separator) const;
 
     std::string name_;
     double value_ = startValue;
