@@ -84,6 +84,17 @@ void writeNumber(QLineEdit* field, double value) {
     field->setText(numberOf(value));
 }
 
+QString sweepName(const Parameter& parameter) {
+    return "Sweep " + fromStd(parameter.name()) + " back and forth between From and To";
+}
+
+// Tab goes through `order` from first to last.
+void chainFocus(const std::vector<QWidget*>& order) {
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        QWidget::setTabOrder(order[k], order[k + 1]);
+    }
+}
+
 QLineEdit* numberField(QWidget* parent, const QString& accessibleName) {
     auto* field = new QLineEdit(parent);
     field->setFont(windowFont(13));
@@ -179,7 +190,7 @@ void ParameterRow::buildControls() {
     sweepButton = new QPushButton(sweepCaption, this);
     sweepButton->setObjectName("Sweep_" + name);
     sweepButton->setCheckable(true);
-    sweepButton->setAccessibleName("Sweep " + name + " back and forth between From and To");
+    sweepButton->setAccessibleName(sweepName(parameter_));
     messageLine = new QLabel(this);
     messageLine->setObjectName("Message_" + name);
     messageLine->setFont(windowFont(13));
@@ -209,10 +220,7 @@ void ParameterRow::buildControls() {
     rows->addLayout(controls);
     rows->addWidget(messageLine);
 
-    const std::vector<QWidget*> order = focusOrder();
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        setTabOrder(order[k], order[k + 1]);
-    }
+    chainFocus(focusOrder());
 }
 
 void ParameterRow::connectControls() {
@@ -384,8 +392,7 @@ void ParameterRow::stopSweep() {
     sweepTimer_.stop();
     sweepButton->setChecked(false);
     sweepButton->setText(sweepCaption);
-    sweepButton->setAccessibleName("Sweep " + fromStd(parameter_.name()) +
-                                   " back and forth between From and To");
+    sweepButton->setAccessibleName(sweepName(parameter_));
 }
 
 void ParameterRow::sweepFrame() {
@@ -452,10 +459,7 @@ bool ParameterRows::follow(const std::vector<std::string>& names) {
         r->show();
         rows_.push_back(r);
     }
-    const std::vector<QWidget*> order = focusOrder();
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        setTabOrder(order[k], order[k + 1]);
-    }
+    chainFocus(focusOrder());
     emit rowsChanged();
     return true;
 }
