@@ -422,6 +422,13 @@ ParameterRows::ParameterRows(QWidget* parent) : QWidget(parent) {
     column->setSpacing(4);
 }
 
+// The rows go before their parameters do.
+ParameterRows::~ParameterRows() {
+    for (ParameterRow* r : rows_) {
+        delete r;
+    }
+}
+
 bool ParameterRows::follow(const std::vector<std::string>& names) {
     std::vector<std::pair<std::string, ParameterRow*>> before;
     for (ParameterRow* r : rows_) {

@@ -120,6 +120,7 @@ class ParameterRows : public QWidget {
     Q_OBJECT
 public:
     explicit ParameterRows(QWidget* parent = nullptr);
+    ~ParameterRows() override;
 
     // Makes the rows those of `names` (see ParameterSet::follow): a row whose name stays keeps
     // its parameter, new names get new rows, and rows of names gone go. Returns whether the rows
