@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -34,11 +35,6 @@ constexpr std::array<std::pair<const char*, Unary>, 17> functions{{
     {"sqrt", [](double v) { return std::sqrt(v); }},
     {"abs", [](double v) { return std::fabs(v); }},
 }};
-
-bool isFunction(std::string_view name) {
-    return std::any_of(functions.begin(), functions.end(),
-                       [name](const auto& function) { return name == function.first; });
-}
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -125,6 +121,11 @@ std::string atPosition(std::size_t position) {
 
 } // namespace
 
+bool isFunctionName(std::string_view name) {
+    return std::any_of(functions.begin(), functions.end(),
+                       [name](const auto& function) { return name == function.first; });
+}
+
 std::string_view expressionName(ExpressionKind kind) {
     switch (kind) {
     case ExpressionKind::Road:
@@ -152,8 +153,12 @@ std::string_view expressionVariable(ExpressionKind kind) {
 struct Expression::Parser {
     mu::Parser parser;
     double variable = 0;
+    // One value a parameter, bound to the parser by address: the vector never grows.
+    std::vector<double> values;
 
-    Parser(ExpressionKind kind, const std::string& formula) {
+    Parser(ExpressionKind kind, const std::string& formula,
+           const std::vector<std::string>& parameters)
+        : values(parameters.size(), 1.0) {
         parser.ClearFun();
         parser.ClearConst();
         for (const auto& [name, function] : functions) {
@@ -163,6 +168,9 @@ struct Expression::Parser {
         parser.DefineConst("e", std::numbers::e);
         if (kind != ExpressionKind::Period) {
             parser.DefineVar(std::string(expressionVariable(kind)), &variable);
+        }
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            parser.DefineVar(parameters[i], &values[i]);
         }
         parser.SetExpr(formula);
         // muparser reads the text at the first evaluation, and only then reports its errors.
@@ -236,7 +244,7 @@ private:
                           : quoted(word) + " is not a number";
             return;
         }
-        if (isFunction(word)) {
+        if (isFunctionName(word)) {
             reason_ = word + " without its argument in parentheses";
             hint_ =
                 "write " + word + "(" +
@@ -371,10 +379,14 @@ std::string formulaOf(ExpressionKind kind, std::string_view text) {
 
 } // namespace
 
-Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind), text_(text) {
+Expression::Expression(ExpressionKind kind, std::string_view text) : Expression(kind, text, {}) {}
+
+Expression::Expression(ExpressionKind kind, std::string_view text,
+                       std::span<const std::string> parameters)
+    : kind_(kind), text_(text), parameters_(parameters.begin(), parameters.end()) {
     const std::string formula = formulaOf(kind, text);
     try {
-        parser_ = std::make_unique<Parser>(kind, formula);
+        parser_ = std::make_unique<Parser>(kind, formula, parameters_);
     } catch (const mu::Parser::exception_type& e) {
         const Diagnosis diagnosis(kind, formula, e);
         throw ExpressionError(
@@ -385,7 +397,10 @@ Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind)
     }
 }
 
-Expression::Expression(const Expression& other) : Expression(other.kind_, other.text_) {}
+Expression::Expression(const Expression& other)
+    : Expression(other.kind_, other.text_, other.parameters_) {
+    std::copy(other.parser_->values.begin(), other.parser_->values.end(), parser_->values.begin());
+}
 
 Expression& Expression::operator=(const Expression& other) {
     if (this != &other) {
@@ -397,6 +412,21 @@ Expression& Expression::operator=(const Expression& other) {
 Expression::Expression(Expression&& other) noexcept = default;
 Expression& Expression::operator=(Expression&& other) noexcept = default;
 Expression::~Expression() = default;
+
+std::vector<std::string> Expression::usedParameters() const {
+    const mu::varmap_type& used = parser_->parser.GetUsedVar();
+    std::vector<std::string> names;
+    std::copy_if(parameters_.begin(), parameters_.end(), std::back_inserter(names),
+                 [&used](const std::string& name) { return used.contains(name); });
+    return names;
+}
+
+void Expression::setParameter(std::string_view name, double value) {
+    const auto found = std::find(parameters_.begin(), parameters_.end(), name);
+    if (found != parameters_.end()) {
+        parser_->values[std::size_t(found - parameters_.begin())] = value;
+    }
+}
 
 double Expression::operator()(double variable) const {
     parser_->variable = variable;

@@ -14,8 +14,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class ExpressionKind {
     Road,   // y(x), a formula in x
@@ -28,6 +30,9 @@ std::string_view expressionName(ExpressionKind kind);
 
 // The variable of a formula: "x", "t", or "" for a period.
 std::string_view expressionVariable(ExpressionKind kind);
+
+// Whether a formula calls `name` as a function (sin, ln, ...).
+bool isFunctionName(std::string_view name);
 
 // A formula that cannot be read. message() is a whole sentence for the error box, e.g.
 // The road y(x) = cos(x cannot be read: missing ")" at position 6.
@@ -52,6 +57,9 @@ public:
     // Reads `text` (UTF-8). Throws ExpressionError when it is empty, too long or not a formula
     // of this kind.
     Expression(ExpressionKind kind, std::string_view text);
+    // Reads `text` with further names that it may use besides its variable: its parameters, each
+    // 1 until it is set. Names that are functions, pi, e or the variable are the reader's own.
+    Expression(ExpressionKind kind, std::string_view text, std::span<const std::string> parameters);
     Expression(const Expression& other);
     Expression& operator=(const Expression& other);
     Expression(Expression&& other) noexcept;
@@ -61,6 +69,12 @@ public:
     ExpressionKind kind() const { return kind_; }
     // The text as typed.
     const std::string& text() const { return text_; }
+    // The parameters the formula was read with, and of those the ones it uses, in that order.
+    const std::vector<std::string>& parameters() const { return parameters_; }
+    std::vector<std::string> usedParameters() const;
+    // Gives the parameter `name` its value for the evaluations that follow; a name the formula
+    // was not read with is ignored.
+    void setParameter(std::string_view name, double value);
 
     // The value at x (road) or t (wheel); a period ignores the argument. Not finite where the
     // formula is not (ln(0), 1/0, sqrt(-1)); never throws. Not thread-safe: one evaluation at a
@@ -71,5 +85,6 @@ private:
     struct Parser;
     ExpressionKind kind_;
     std::string text_;
+    std::vector<std::string> parameters_;
     std::unique_ptr<Parser> parser_;
 };

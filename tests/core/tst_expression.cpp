@@ -15,6 +15,7 @@ private slots:
     void messages_data();
     void messages();
     void copiesEvaluateApart();
+    void parametersAreVariablesOfTheirOwn();
     void longFormulasAnswer();
 };
 
@@ -175,6 +176,27 @@ void TestExpression::copiesEvaluateApart() {
     QCOMPARE(QString::fromStdString(assigned.text()), "x*x");
     const Expression moved = std::move(original);
     QCOMPARE(moved(7), 49.0);
+}
+
+// A parameter reads as a name of the formula, starts at 1 and keeps the value it is given, in
+// copies too; the formula tells which of its parameters it uses.
+void TestExpression::parametersAreVariablesOfTheirOwn() {
+    const std::vector<std::string> names{"r", "n", "unused"};
+    Expression road(ExpressionKind::Road, "-r*cosh(x/r)+0*n", names);
+    QCOMPARE(road(0), -1.0);
+    road.setParameter("r", 25);
+    road.setParameter("absent", 3);
+    QCOMPARE(road(0), -25.0);
+    const std::vector<std::string> used{"r", "n"};
+    QCOMPARE(road.usedParameters(), used);
+    QCOMPARE(road.parameters(), names);
+    Expression copy = road;
+    road.setParameter("r", 2);
+    QCOMPARE(copy(0), -25.0);
+    QCOMPARE(road(0), -2.0);
+    QCOMPARE(Expression(ExpressionKind::Period, "2*pi").usedParameters(),
+             std::vector<std::string>{});
+    QVERIFY_THROWS_EXCEPTION(ExpressionError, Expression(ExpressionKind::Road, "a*x", names));
 }
 
 // The longest formulas read and evaluate, however they nest.
