@@ -14,7 +14,7 @@
 #     asan             the same programs built with AddressSanitizer and UBSan
 #     window           the real window under Xvfb with Qt's X11 platform
 #     memcheck         one session of the program under valgrind's memcheck
-#     fuzz             the number text fuzzer for 30 seconds
+#     fuzz             the number text and setup file fuzzers, 30 seconds each
 #     install          the install tree, and the Debian package installed into a fresh root
 #     fresh            the README's two commands on a fresh Debian 12 root with git only:
 #                      scripts/run.sh, then scripts/test.sh build
@@ -46,6 +46,7 @@ build() {
     programs+=(build/release/app/Bumpwalk build/release/tests/realwindow/realwindow_driver
         build/release/tests/memcheck/memcheck_session build/release/tests/transcript/page2_transcript
         build/release/bench/bench_roll build/release/bench/bench_roadwheel build/fuzz/fuzz/fuzz_numbertext
+        build/fuzz/fuzz/fuzz_setupfile
         build/release/tests/core/tst_realmath_reference build/asan/tests/core/tst_realmath_reference)
     mapfile -t programs < <(printf '%s\n' "${programs[@]}" | awk '!seen[$0]++')
     passed=0 failed=0
