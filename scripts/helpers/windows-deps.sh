@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds what the Windows build needs and Debian does not package for Windows: Qt (from
-# Debian's own qt6-base source, the version the Linux build uses), giflib and muparser (likewise),
-# with MinGW-w64; and gives the Windows compiler Boost's headers (header-only Boost.Math) in a
-# folder of their own. Each is installed into a cache outside the clone and reused while its
-# version and options are unchanged; a second run does nothing. Prints the prefixes, one a line:
-# Qt's, giflib's, muparser's and Boost's.
+# Debian's own qt6-base source, the version the Linux build uses), giflib and muparser
+# (likewise), with MinGW-w64; and gives the Windows compiler Boost's and nlohmann's JSON headers
+# (both header-only) in folders of their own. Each is installed into a cache outside the clone
+# and reused while its version and options are unchanged; a second run does nothing. Prints the
+# prefixes, one a line: Qt's, giflib's, muparser's, Boost's and the JSON headers'.
 #
 #   scripts/helpers/windows-deps.sh    the cache: windows_cache_dir of scripts/helpers/lib.sh
 set -euo pipefail
@@ -35,11 +35,15 @@ ensure_deb_src() {
     apt_get_as_root update -q >&2
 }
 
-# Fetches and unpacks a Debian source package at a given version into $2; prints the folder.
+# Fetches and unpacks a Debian source package at a given version into $3; prints the folder, or
+# fails when the source cannot be fetched.
 fetch_source() {
     local package="$1" version="$2" into="$3"
     ensure_deb_src
-    (cd "$into" && apt-get source -q --only-source "$package=$version" >&2)
+    (cd "$into" && apt-get source -q --only-source "$package=$version" >&2) || {
+        say "Debian's $package $version source cannot be fetched"
+        return 1
+    }
     find "$into" -mindepth 1 -maxdepth 1 -type d -name "${package}-*" | head -n 1
 }
 
@@ -202,6 +206,16 @@ build_boost() {
     cp -R /usr/include/boost "$prefix/include/"
 }
 
+# nlohmann's JSON: the host's headers, copied like Boost's.
+json_version=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
+
+build_json() {
+    local work="$1" prefix="$2"
+    say "copying nlohmann's JSON $json_version headers"
+    mkdir -p "$prefix/include"
+    cp -R /usr/include/nlohmann "$prefix/include/"
+}
+
 # Each cache folder is named after what it was built from and how, so that a change of either
 # builds a new one.
 qt_prefix="$cache/qt-${qt_version%%+*}-mingw-$(qt_key)"
@@ -236,6 +250,15 @@ else
     say "Boost's headers for Windows are in $boost_prefix"
 fi
 
+json_key=$(printf '%s\n' "$json_version" "$(declare -f build_json)" | sha256sum | cut -c1-12)
+json_prefix="$cache/json-${json_version%%-*}-mingw-$json_key"
+if [ -d "$json_prefix" ]; then
+    say "nlohmann's JSON headers for Windows are cached in $json_prefix"
+else
+    build_into_cache "$json_prefix" build_json
+    say "nlohmann's JSON headers for Windows are in $json_prefix"
+fi
+
 if [ -d "$qt_prefix" ]; then
     say "Qt for Windows is cached in $qt_prefix"
 else
@@ -247,3 +270,4 @@ echo "$qt_prefix"
 echo "$gif_prefix"
 echo "$muparser_prefix"
 echo "$boost_prefix"
+echo "$json_prefix"
