@@ -223,12 +223,18 @@ gif_key=$(printf '%s\n' "$gif_version" "$(cat "$toolchain")" "$(declare -f build
     sha256sum | cut -c1-12)
 gif_prefix="$cache/giflib-${gif_version%%-*}-mingw-$gif_key"
 
-if [ -d "$gif_prefix" ]; then
-    say "giflib for Windows is cached in $gif_prefix"
-else
-    build_into_cache "$gif_prefix" build_gif
-    say "giflib for Windows is in $gif_prefix"
-fi
+# Builds $3 for Windows into the cache folder $1 with the function $2, unless it is there.
+ensure_cached() {
+    local prefix="$1" build="$2" what="$3" start=$SECONDS
+    if [ -d "$prefix" ]; then
+        say "$what for Windows: cached in $prefix"
+    else
+        build_into_cache "$prefix" "$build"
+        say "$what for Windows: made in $prefix ($((SECONDS - start)) s)"
+    fi
+}
+
+ensure_cached "$gif_prefix" build_gif giflib
 
 muparser_key=$(printf '%s\n' "$muparser_version" "$(cat "$toolchain")" "$(declare -f build_muparser)" |
     sha256sum | cut -c1-12)
@@ -236,36 +242,13 @@ muparser_prefix="$cache/muparser-${muparser_version%%-*}-mingw-$muparser_key"
 boost_key=$(printf '%s\n' "$boost_version" "$(declare -f build_boost)" | sha256sum | cut -c1-12)
 boost_prefix="$cache/boost-${boost_version%%[+-]*}-mingw-$boost_key"
 
-if [ -d "$muparser_prefix" ]; then
-    say "muparser for Windows is cached in $muparser_prefix"
-else
-    build_into_cache "$muparser_prefix" build_muparser
-    say "muparser for Windows is in $muparser_prefix"
-fi
-
-if [ -d "$boost_prefix" ]; then
-    say "Boost's headers for Windows are cached in $boost_prefix"
-else
-    build_into_cache "$boost_prefix" build_boost
-    say "Boost's headers for Windows are in $boost_prefix"
-fi
+ensure_cached "$muparser_prefix" build_muparser muparser
+ensure_cached "$boost_prefix" build_boost "Boost's headers"
 
 json_key=$(printf '%s\n' "$json_version" "$(declare -f build_json)" | sha256sum | cut -c1-12)
 json_prefix="$cache/json-${json_version%%-*}-mingw-$json_key"
-if [ -d "$json_prefix" ]; then
-    say "nlohmann's JSON headers for Windows are cached in $json_prefix"
-else
-    build_into_cache "$json_prefix" build_json
-    say "nlohmann's JSON headers for Windows are in $json_prefix"
-fi
-
-if [ -d "$qt_prefix" ]; then
-    say "Qt for Windows is cached in $qt_prefix"
-else
-    start=$SECONDS
-    build_into_cache "$qt_prefix" build_qt
-    say "Qt for Windows is in $qt_prefix ($((SECONDS - start)) s)"
-fi
+ensure_cached "$json_prefix" build_json "nlohmann's JSON headers"
+ensure_cached "$qt_prefix" build_qt Qt
 echo "$qt_prefix"
 echo "$gif_prefix"
 echo "$muparser_prefix"
