@@ -306,9 +306,9 @@ Setup readObject(const Json& json, std::string_view separator) {
     if (!parameters.is_array()) {
         fields.fail("\"parameters\" is not a list.");
     }
-    if (parameters.size() > maxSetupParameters) {
+    if (parameters.size() > Expression::maxParameters) {
         throw SetupError("it has " + std::to_string(parameters.size()) + " parameters, at most " +
-                         std::to_string(maxSetupParameters) + ".");
+                         std::to_string(Expression::maxParameters) + ".");
     }
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         SetupParameter parameter = readParameter(parameters[i], i, separator);

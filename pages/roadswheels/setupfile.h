@@ -9,6 +9,7 @@
 // error names what is wrong.
 #pragma once
 
+#include "core/expression.h"
 #include "core/faults.h"
 
 #include <cstddef>
@@ -59,8 +60,6 @@ constexpr std::size_t maxSetupBytes = 1 << 20;
 // N as the page offers it.
 constexpr int fewestSetupPeriods = 1;
 constexpr int mostSetupPeriods = 12;
-// One parameter a letter of the alphabet: more names than that are a slip, not a road.
-constexpr std::size_t maxSetupParameters = 26;
 // No number of a setup is larger in size.
 constexpr double maxSetupNumber = 1e300;
 
@@ -74,6 +73,6 @@ std::string writeSetup(const Setup& setup);
 // formula that does not read (with the parameters as its further names) or does not read as the
 // pair made last needs, a parameter name that is not a name of its own or that no formula uses,
 // From above To, a step larger than the range, a value outside it, a number larger than
-// maxSetupNumber, N outside the page's, more than maxSetupParameters parameters, an unknown
+// maxSetupNumber, N outside the page's, more than Expression::maxParameters parameters, an unknown
 // example. Numbers in the message are written with `separator`.
 Setup readSetup(std::string_view bytes, std::string_view separator);
