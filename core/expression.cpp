@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+static_assert(Expression::maxNameCharacters == std::size_t(mu::MaxLenIdentifier));
 
 namespace {
 
@@ -38,11 +43,6 @@ constexpr std::array<std::pair<const char*, Unary>, 17> functions{{
     {"abs", formulamath::abs},
 }};
 
-bool isFunction(std::string_view name) {
-    return std::any_of(functions.begin(), functions.end(),
-                       [name](const auto& function) { return name == function.first; });
-}
-
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
@@ -54,6 +54,32 @@ bool isDigit(char c) {
 bool isOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
+
+// A name muparser can bind to a variable: a letter or an underscore, then letters, digits and
+// underscores, at most muparser's longest.
+bool isName(std::string_view word) {
+    return !word.empty() && isLetter(word.front()) &&
+           word.size() <= Expression::maxNameCharacters &&
+           std::all_of(word.begin(), word.end(), [](char c) { return isLetter(c) || isDigit(c); });
+}
+
+// A name a formula may use as a parameter: a name, neither a function nor a constant.
+bool isParameterName(std::string_view name) {
+    return isName(name) && !isFunctionName(name) && name != "pi" && name != "e";
+}
+
+// The names muparser meets that nothing defines, in the order it meets them, each bound to a
+// value of its own.
+struct FoundNames {
+    std::vector<std::string> names;
+    std::deque<double> values;
+
+    static double* add(const char* name, void* self) {
+        auto* found = static_cast<FoundNames*>(self);
+        found->names.emplace_back(name);
+        return &found->values.emplace_back(0);
+    }
+};
 
 // One character of the typed text: its code point and its UTF-8 bytes.
 struct Character {
@@ -96,6 +122,11 @@ std::vector<Character> characters(std::string_view text) {
 
 } // namespace
 
+bool isFunctionName(std::string_view name) {
+    return std::any_of(functions.begin(), functions.end(),
+                       [name](const auto& function) { return name == function.first; });
+}
+
 std::string_view expressionVariable(ExpressionKind kind) {
     switch (kind) {
     case ExpressionKind::Road:
@@ -112,7 +143,8 @@ struct Expression::Parser {
     mu::Parser parser;
     double variable = 0;
 
-    Parser(ExpressionKind kind, const std::string& formula) {
+    Parser(ExpressionKind kind, const std::string& formula, const ParameterTable& parameters = {},
+           FoundNames* found = nullptr) {
         parser.ClearFun();
         parser.ClearConst();
         for (const auto& [name, function] : functions) {
@@ -122,6 +154,14 @@ struct Expression::Parser {
         parser.DefineConst("e", std::numbers::e);
         if (kind != ExpressionKind::Period) {
             parser.DefineVar(std::string(expressionVariable(kind)), &variable);
+        }
+        for (const ParameterBinding& parameter : parameters) {
+            if (parameter.name != expressionVariable(kind)) {
+                parser.DefineVar(parameter.name, parameter.value);
+            }
+        }
+        if (found != nullptr) {
+            parser.SetVarFactory(&FoundNames::add, found);
         }
         parser.SetExpr(formula);
         // muparser reads the text at the first evaluation, and only then reports its errors.
@@ -134,8 +174,10 @@ namespace {
 // What muparser understood of a text it refused, as a fault of this program's.
 class Diagnosis {
 public:
-    Diagnosis(const std::string& formula, const mu::Parser::exception_type& e)
-        : formula_(formula), token_(e.GetToken()), pos_(e.GetPos()) {
+    // `parameters` is the table of a formula that may have parameters, or null.
+    Diagnosis(const std::string& formula, const mu::Parser::exception_type& e,
+              const ParameterTable* parameters)
+        : formula_(formula), token_(e.GetToken()), pos_(e.GetPos()), parameters_(parameters) {
         explain(e.GetCode());
     }
 
@@ -202,10 +244,21 @@ private:
             set(kind, position, std::move(word));
             return;
         }
-        const ExpressionFaultKind kind = isFunction(word)
-                                             ? ExpressionFaultKind::FunctionWithoutArgument
-                                             : ExpressionFaultKind::UnknownName;
-        set(kind, position, std::move(word));
+        if (isFunctionName(word)) {
+            set(ExpressionFaultKind::FunctionWithoutArgument, position, std::move(word));
+            return;
+        }
+        if (parameters_ != nullptr && isLetter(word.front())) {
+            if (word.size() > Expression::maxNameCharacters) {
+                set(ExpressionFaultKind::NameTooLong, position);
+                return;
+            }
+            if (parameters_->size() >= Expression::maxParameters) {
+                set(ExpressionFaultKind::TooManyParameters, position, std::move(word));
+                return;
+            }
+        }
+        set(ExpressionFaultKind::UnknownName, position, std::move(word));
     }
 
     void explain(mu::EErrorCodes code) {
@@ -257,10 +310,20 @@ private:
     const std::string& formula_;
     std::string token_;
     int pos_;
+    const ParameterTable* parameters_;
     ExpressionFaultKind kind_ = ExpressionFaultKind::MissingOperand;
     std::size_t position_ = 0;
     std::string shown_;
 };
+
+// The error of a text that muparser refused, read as `formula`; `parameters` is the table of a
+// formula read with parameters, or null.
+ExpressionError cannotRead(ExpressionKind kind, std::string_view text, const std::string& formula,
+                           const mu::Parser::exception_type& e, const ParameterTable* parameters) {
+    const Diagnosis diagnosis(formula, e, parameters);
+    return ExpressionError({diagnosis.kind(), kind, std::string(text), diagnosis.position(),
+                            diagnosis.token(), 0, characters(text).size(), parameters != nullptr});
+}
 
 // The text as muparser reads it, one byte a character, or the fault that stops it first.
 std::string formulaOf(ExpressionKind kind, std::string_view text) {
@@ -309,17 +372,32 @@ std::string formulaOf(ExpressionKind kind, std::string_view text) {
 } // namespace
 
 Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind), text_(text) {
-    const std::string formula = formulaOf(kind, text);
+    read();
+}
+
+Expression::Expression(ExpressionKind kind, std::string_view text, ParameterTable parameters)
+    : kind_(kind), text_(text), parameters_(std::move(parameters)) {
+    for (const ParameterBinding& parameter : *parameters_) {
+        if (!isParameterName(parameter.name) || parameter.value == nullptr) {
+            throw std::invalid_argument("not a parameter: " + parameter.name);
+        }
+    }
+    read();
+}
+
+void Expression::read() {
+    const std::string formula = formulaOf(kind_, text_);
     try {
-        parser_ = std::make_unique<Parser>(kind, formula);
+        parser_ = std::make_unique<Parser>(kind_, formula, parameters_.value_or(ParameterTable{}));
     } catch (const mu::Parser::exception_type& e) {
-        const Diagnosis diagnosis(formula, e);
-        throw ExpressionError({diagnosis.kind(), kind, text_, diagnosis.position(),
-                               diagnosis.token(), 0, characters(text).size()});
+        throw cannotRead(kind_, text_, formula, e, parameters_ ? &*parameters_ : nullptr);
     }
 }
 
-Expression::Expression(const Expression& other) : Expression(other.kind_, other.text_) {}
+Expression::Expression(const Expression& other)
+    : kind_(other.kind_), text_(other.text_), parameters_(other.parameters_) {
+    read();
+}
 
 Expression& Expression::operator=(const Expression& other) {
     if (this != &other) {
@@ -340,4 +418,41 @@ double Expression::operator()(double variable) const {
         // A text that read once evaluates again; this only keeps the promise never to throw.
         return std::nan("");
     }
+}
+
+std::vector<std::string> parameterNames(ExpressionKind kind, std::string_view text) {
+    // A first reading with every name it meets bound finds the names in order; it may take for
+    // names what are not (the 2e of a broken number), which the second reading refuses.
+    const std::string formula = formulaOf(kind, text);
+    FoundNames found;
+    std::optional<mu::Parser::exception_type> firstError;
+    try {
+        const Expression::Parser first(kind, formula, {}, &found);
+    } catch (const mu::Parser::exception_type& e) {
+        firstError = e;
+    }
+    ParameterTable table;
+    std::deque<double> values;
+    for (const std::string& name : found.names) {
+        if (table.size() < Expression::maxParameters && isParameterName(name)) {
+            table.push_back({name, &values.emplace_back(0)});
+        }
+    }
+    // A name where none can stand (a b) stops the first reading before it is bound; the second
+    // would call it unknown.
+    if (firstError && firstError->GetCode() == mu::ecUNEXPECTED_VAR &&
+        isParameterName(firstError->GetToken()) &&
+        std::find(found.names.begin(), found.names.end(), firstError->GetToken()) ==
+            found.names.end()) {
+        throw cannotRead(kind, text, formula, *firstError, &table);
+    }
+    const Expression expression(kind, text, table);
+    const mu::varmap_type& used = expression.parser_->parser.GetUsedVar();
+    std::vector<std::string> names;
+    for (const ParameterBinding& parameter : table) {
+        if (used.count(parameter.name) != 0) {
+            names.push_back(parameter.name);
+        }
+    }
+    return names;
 }

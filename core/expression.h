@@ -7,15 +7,18 @@
 // ln log10 sqrt abs, the constants pi and e, and the one variable of the formula (x for a road,
 // t for a wheel, none for a period). Anything else (another name, a comma, a comparison, an
 // assignment) is a reading error with its 1-based position counted in characters. The minus sign
-// U+2212 that the results text writes reads as a minus.
+// U+2212 that the results text writes reads as a minus. Read with parameters, the other names are
+// parameters, whose values the caller owns.
 #pragma once
 
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 enum class ExpressionKind {
     Road,   // y(x), a formula in x
@@ -25,6 +28,17 @@ enum class ExpressionKind {
 
 // The variable of a formula: "x", "t", or "" for a period.
 std::string_view expressionVariable(ExpressionKind kind);
+
+// A parameter of a formula: a name that is not its variable, pi, e or a function, whose value the
+// formula reads from a double the caller owns, at every evaluation.
+struct ParameterBinding {
+    std::string name;
+    double* value;
+};
+using ParameterTable = std::vector<ParameterBinding>;
+
+// Whether a formula calls `name` as a function (sin, ln, ...).
+bool isFunctionName(std::string_view name);
 
 // Why a text is not a formula.
 enum class ExpressionFaultKind {
@@ -44,6 +58,7 @@ enum class ExpressionFaultKind {
     MissingArgument,                 // the function `token` with too few arguments
     MissingOperandBeforeParenthesis, // a ")" right after "(" or an operator
     UnmatchedParenthesis,            // a ")" without its "("
+    TooManyParameters,               // the name `token` beyond Expression::maxParameters parameters
 };
 
 // What is wrong with a text, and where.
@@ -61,6 +76,9 @@ struct ExpressionFault {
     char32_t code = 0;
     // The text's length in characters.
     std::size_t characters = 0;
+    // Whether the text was read with parameters: a name too long or a function's name may then
+    // have been meant as a parameter.
+    bool withParameters = false;
 };
 
 // A formula that cannot be read; the page says why.
@@ -81,10 +99,21 @@ public:
     // Longer texts are refused before muparser sees them: its reading time grows with the square
     // of the length, and a formula that long is a slip of the keyboard, not a road.
     static constexpr std::size_t maxCharacters = 1000;
+    // The longest name muparser takes.
+    static constexpr std::size_t maxNameCharacters = 100;
+    // At most this many parameters at once.
+    static constexpr std::size_t maxParameters = 26;
 
     // Reads `text` (UTF-8). Throws ExpressionError when it is empty, too long or not a formula
     // of this kind.
     Expression(ExpressionKind kind, std::string_view text);
+    // Reads `text` with the names of `parameters` bound to their values: changing a value changes
+    // what the formula evaluates to, without reading it again. The doubles must outlive the
+    // expression and its copies, which read the same ones. Beyond the other constructor's faults,
+    // a function's name used as a parameter, a 27th parameter when the table holds 26, and a name
+    // not in the table are reading faults. The names must be ones parameterNames() gives; any
+    // other throws std::invalid_argument.
+    Expression(ExpressionKind kind, std::string_view text, ParameterTable parameters);
     Expression(const Expression& other);
     Expression& operator=(const Expression& other);
     Expression(Expression&& other) noexcept;
@@ -102,7 +131,18 @@ public:
 
 private:
     struct Parser;
+    // Reads text_, with parameters where parameters_ holds a table.
+    void read();
+    friend std::vector<std::string> parameterNames(ExpressionKind kind, std::string_view text);
+
     ExpressionKind kind_;
     std::string text_;
     std::unique_ptr<Parser> parser_;
+    std::optional<ParameterTable> parameters_;
 };
+
+// The parameters `text` uses, in the order they first appear: every name that is not the
+// formula's variable, pi, e or a function. Throws ExpressionError, as the constructor with
+// parameters would, when the text cannot be read with them: a function's name used as a name, a
+// name that is not one (2e), more than Expression::maxParameters of them.
+std::vector<std::string> parameterNames(ExpressionKind kind, std::string_view text);

@@ -30,7 +30,7 @@ build linux
     the builds the Linux parts use (release, asan, fuzz; warnings are errors in each), then a
     check that every program they run is there: each Qt Test program of both builds, the
     program, the real-window driver, the valgrind session, the transcript, the benchmarks and
-    the fuzzer. About 1.5 min from nothing, seconds after.
+    the fuzzers. About 1.5 min from nothing, seconds after.
 unit linux
     the Qt Test programs on the offscreen platform, optimised build (-O2), among them a seeded
     random user making thousands of clicks, typings and nested actions, the elementary
@@ -52,11 +52,14 @@ memcheck linux
     one session of the program under valgrind's memcheck (start, draw, roll, page two's three
     actions, an error box, close); a memory error or a definite leak fails. About 10 s.
 fuzz linux
-    the number reader and writer under libFuzzer for 30 s.
+    the number reader and writer, then the setup file reader (seeded with the samples in
+    docs/setups), under libFuzzer for 30 s each. About 1 min.
 install linux
-    the install tree (desktop entry and metainfo validated), the Debian package, and the
-    package installed with apt-get install --no-install-recommends into a fresh minbase Debian
-    12 root, its program started there under Xvfb and checked with the real-window driver. The
+    the install tree (desktop entry and metainfo validated, the setup files' type compiled by
+    update-mime-database), the Debian package, and the package installed with apt-get install
+    --no-install-recommends into a fresh minbase Debian 12 root, where xdg-mime names
+    application/x-bumpwalk for a setup file and the desktop entry as what opens it, and its
+    program is started there under Xvfb and checked with the real-window driver. The
     root is bootstrapped with debootstrap from the machine's Debian mirror once and kept in the
     cache (~/.cache/bumpwalk), and so are the packages installed into it. About 30 s (1.5 min
     the first time).
@@ -78,8 +81,9 @@ windows-window windows
     and 1.25; its roadbed must match the Linux program's to the byte; and its roadbed at 144
     dpi (a prefix whose LogPixels is 144). About 1 min.
 windows-install windows
-    the installer: silent install into a new Wine prefix, the installed program in a real
-    window, the silent uninstall leaving no file behind. About 20 s.
+    the installer: silent install into a new Wine prefix, .bumpwalk registered for the user
+    (opened by the program, with its icon), the installed program in a real window, the silent
+    uninstall leaving no file and no key of the file type behind. About 50 s.
 EOF
 }
 
@@ -122,6 +126,7 @@ build() {
     programs+=(build/release/app/Bumpwalk build/release/tests/realwindow/realwindow_driver
         build/release/tests/memcheck/memcheck_session build/release/tests/transcript/page2_transcript
         build/release/bench/bench_roll build/release/bench/bench_roadwheel build/fuzz/fuzz/fuzz_numbertext
+        build/fuzz/fuzz/fuzz_setupfile
         build/release/tests/core/tst_realmath_reference build/asan/tests/core/tst_realmath_reference
         build/release/tests/core/tst_formulamath build/asan/tests/core/tst_formulamath)
     mapfile -t programs < <(printf '%s\n' "${programs[@]}" | awk '!seen[$0]++')

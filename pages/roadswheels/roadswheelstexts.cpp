@@ -164,7 +164,8 @@ std::pair<std::string, std::string> reasonOf(const ExpressionFault& fault) {
     case ExpressionFaultKind::FunctionWithoutArgument:
         return {token + " without its argument in parentheses",
                 "write " + token + "(" +
-                    (fault.formulaKind == ExpressionKind::Period ? "1" : variable) + ")"};
+                    (fault.formulaKind == ExpressionKind::Period ? "1" : variable) + ")" +
+                    (fault.withParameters ? ": a function's name cannot name a parameter" : "")};
     case ExpressionFaultKind::UnknownName: {
         std::string hint;
         if (token == "x" || token == "t") {
@@ -179,7 +180,15 @@ std::pair<std::string, std::string> reasonOf(const ExpressionFault& fault) {
         return {"unknown name " + quoted(token), hint};
     }
     case ExpressionFaultKind::NameTooLong:
-        return {"a name is too long", {}};
+        return {"a name is too long", fault.withParameters
+                                          ? "a parameter's name has at most " +
+                                                std::to_string(Expression::maxNameCharacters) +
+                                                " characters"
+                                          : ""};
+    case ExpressionFaultKind::TooManyParameters:
+        return {quoted(token) + " is a " + std::to_string(Expression::maxParameters + 1) +
+                    "th parameter",
+                "at most " + std::to_string(Expression::maxParameters) + " at once"};
     case ExpressionFaultKind::MissingParenthesis:
         return {"missing \")\"", {}};
     case ExpressionFaultKind::UnexpectedOperator:

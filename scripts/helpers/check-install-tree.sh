@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the release build into a scratch prefix and checks the installed files: the program,
-# the desktop entry and the metainfo (each validated), the icon and the documentation.
+# the desktop entry and the metainfo (each validated), the setup files' type, the icon and the
+# documentation.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/helpers/lib.sh
@@ -9,6 +10,7 @@ app_id=org.example.Bumpwalk
 desktop_file="share/applications/${app_id}.desktop"
 icon_file="share/icons/hicolor/scalable/apps/${app_id}.svg"
 metainfo_file="share/metainfo/${app_id}.metainfo.xml"
+mime_file="share/mime/packages/${app_id}.xml"
 doc_files=(share/doc/bumpwalk/copyright share/doc/bumpwalk/changelog.gz)
 
 # Runs a validator, printing what it says; an error exit or any error, warning, hint or info it
@@ -32,7 +34,8 @@ desktop_value() {
     sed -n '/^\[Desktop Entry\]$/,/^\[/{s/^'"$2"'=//p}' "$1" | head -n 1
 }
 
-need_tools cmake:cmake ninja:ninja-build desktop-file-validate:desktop-file-utils appstreamcli:appstream
+need_tools cmake:cmake ninja:ninja-build desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+    update-mime-database:shared-mime-info
 scripts/build.sh release >/dev/null || die "building the release preset failed"
 
 prefix="$(mktemp -d)"
@@ -41,7 +44,7 @@ cmake --install build/release --prefix "${prefix}" >/dev/null || die "cmake --in
 
 echo "== Installed tree in ${prefix}"
 check "bin/Bumpwalk is an executable file" test -f "${prefix}/bin/Bumpwalk" -a -x "${prefix}/bin/Bumpwalk"
-for f in "${desktop_file}" "${icon_file}" "${metainfo_file}" "${doc_files[@]}"; do
+for f in "${desktop_file}" "${icon_file}" "${metainfo_file}" "${mime_file}" "${doc_files[@]}"; do
     check "${f} is installed" test -f "${prefix}/${f}"
 done
 
@@ -53,6 +56,8 @@ if [[ -f "${prefix}/${desktop_file}" ]]; then
     else
         fail "the desktop entry has Exec=${exec_value}, which is not the installed bin/Bumpwalk"
     fi
+    check "the desktop entry takes a file and opens application/x-bumpwalk" \
+        test "${exec_value}" = "Bumpwalk %f" -a "$(desktop_value "${prefix}/${desktop_file}" MimeType)" = "application/x-bumpwalk;"
     icon_value="$(desktop_value "${prefix}/${desktop_file}" Icon)"
     if [[ "${icon_value}" == "${app_id}" ]]; then
         pass "the desktop entry names the installed icon"
@@ -65,6 +70,17 @@ if [[ -f "${prefix}/${metainfo_file}" ]]; then
         appstreamcli validate --no-net "${prefix}/${metainfo_file}"
     check "the metainfo launches ${app_id}.desktop" \
         grep -q "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>" "${prefix}/${metainfo_file}"
+fi
+if [[ -f "${prefix}/${mime_file}" ]]; then
+    # The database made from the installed type, as the package's trigger makes it.
+    validate "update-mime-database share/mime" env XDG_DATA_DIRS="${prefix}/share" update-mime-database "${prefix}/share/mime"
+    check "*.bumpwalk is application/x-bumpwalk with the program's icon" \
+        grep -qxF "application/x-bumpwalk:${app_id}" "${prefix}/share/mime/icons"
+    check "the type's glob is *.bumpwalk" grep -qxF "application/x-bumpwalk:*.bumpwalk" "${prefix}/share/mime/globs"
+fi
+if [[ -f "${prefix}/${metainfo_file}" ]]; then
+    check "the metainfo declares application/x-bumpwalk" \
+        grep -q "<mediatype>application/x-bumpwalk</mediatype>" "${prefix}/${metainfo_file}"
 fi
 
 echo

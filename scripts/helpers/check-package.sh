@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh) and checks its name, contents and dependencies;
-# then installs it, as a user would, into a fresh minimal Debian 12 root and starts the program
-# there on a private X server, checked with the real-window driver.
+# then installs it, as a user would, into a fresh minimal Debian 12 root, asks xdg-mime there
+# which type a setup file is and what opens it, and starts the program there on a private X
+# server, checked with the real-window driver.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/helpers/lib.sh
@@ -34,7 +35,8 @@ esac
 
 contents="$(dpkg-deb -c "${deb}")"
 for f in bin/Bumpwalk "share/applications/${app_id}.desktop" "share/icons/hicolor/scalable/apps/${app_id}.svg" \
-    "share/metainfo/${app_id}.metainfo.xml" share/doc/bumpwalk/copyright share/doc/bumpwalk/changelog.gz; do
+    "share/metainfo/${app_id}.metainfo.xml" "share/mime/packages/${app_id}.xml" share/doc/bumpwalk/copyright \
+    share/doc/bumpwalk/changelog.gz; do
     check "the package contains ./usr/${f}" \
         awk -v p="./usr/${f}" '$6 == p { found = 1 } END { exit !found }' <<<"${contents}"
 done
@@ -72,6 +74,23 @@ else
     cat "${work}/install.log" >&2
     die "apt-get install --no-install-recommends of the package failed in the fresh root"
 fi
+
+# A file manager's questions, with the tools a desktop has: the type's database and the desktop
+# entries' cache, which the packages' triggers made when the package was installed, and
+# xdg-mime with the reader of the type's database that it asks on no particular desktop.
+in_root "${root}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl >"${work}/xdg.log" 2>&1 || {
+    cat "${work}/xdg.log" >&2
+    die "installing xdg-utils into the fresh root failed"
+}
+keep_root_debs "${root}"
+"${as_root[@]}" cp docs/setups/square-on-catenaries.bumpwalk "${root}/tmp/some.bumpwalk"
+filetype="$(in_root "${root}" xdg-mime query filetype /tmp/some.bumpwalk 2>&1 || true)"
+check "xdg-mime query filetype some.bumpwalk gives application/x-bumpwalk (${filetype})" \
+    test "${filetype}" = application/x-bumpwalk
+default="$(in_root "${root}" xdg-mime query default application/x-bumpwalk 2>&1 || true)"
+check "xdg-mime query default application/x-bumpwalk gives ${app_id}.desktop (${default})" \
+    test "${default}" = "${app_id}.desktop"
 
 # The program in the fresh root draws on a private X server on the host; its abstract socket is
 # shared with the root.

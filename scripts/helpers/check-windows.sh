@@ -104,6 +104,15 @@ install() {
     check "the install adds the uninstaller" test -f "$dir/Uninstall.exe"
     check "the installed-programs list names Bumpwalk" \
         bash -c "scripts/helpers/wine.sh reg query '$key' /v DisplayName | grep -q Bumpwalk"
+    local extension='HKCU\Software\Classes\.bumpwalk' progid='HKCU\Software\Classes\Bumpwalk.Setup'
+    check "the install makes .bumpwalk a Bumpwalk setup" \
+        bash -c "scripts/helpers/wine.sh reg query '$extension' /ve | grep -q 'Bumpwalk\.Setup' &&
+                 scripts/helpers/wine.sh reg query '$extension' /v 'Content Type' | grep -q 'application/x-bumpwalk'"
+    check "a setup opens with the installed Bumpwalk.exe" \
+        bash -c "scripts/helpers/wine.sh reg query '$progid\shell\open\command' /ve |
+                 grep -qiF 'Programs\Bumpwalk\Bumpwalk.exe\" \"%1\"'"
+    check "a setup shows the program's icon" \
+        bash -c "scripts/helpers/wine.sh reg query '$progid\DefaultIcon' /ve | grep -qiF 'Bumpwalk.exe,0'"
     check "the installed Bumpwalk.exe passes the real-window checks" \
         "$driver" check "$(launcher "$dir/Bumpwalk.exe")" --exit-within 10000
 
@@ -118,6 +127,9 @@ install() {
     check "the silent uninstall removes the shortcut" test ! -e "$menu"
     check "the silent uninstall removes the installed-programs entry" \
         bash -c "! scripts/helpers/wine.sh reg query '$key' >/dev/null 2>&1"
+    check "the silent uninstall removes the setup files' extension and type" \
+        bash -c "! scripts/helpers/wine.sh reg query '$extension' >/dev/null 2>&1 &&
+                 ! scripts/helpers/wine.sh reg query '$progid' >/dev/null 2>&1"
     find "$WINEPREFIX" -type f | sort >"$work/after"
     local left
     left=$(comm -13 "$work/before" "$work/after" | grep -Ev '\.reg$|/windows/|/Temp/' || true)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds what the Windows build needs and Debian does not package for Windows: Qt (from
-# Debian's own qt6-base source, the version the Linux build uses), giflib and muparser (likewise),
-# with MinGW-w64; and gives the Windows compiler Boost's headers (header-only Boost.Math) in a
-# folder of their own. Each is installed into a cache outside the clone and reused while its
-# version and options are unchanged; a second run does nothing. Prints the prefixes, one a line:
-# Qt's, giflib's, muparser's and Boost's.
+# Debian's own qt6-base source, the version the Linux build uses), giflib and muparser
+# (likewise), with MinGW-w64; and gives the Windows compiler Boost's and nlohmann's JSON headers
+# (both header-only) in folders of their own. Each is installed into a cache outside the clone
+# and reused while its version and options are unchanged; a second run does nothing. Prints the
+# prefixes, one a line: Qt's, giflib's, muparser's, Boost's and the JSON headers'.
 #
 #   scripts/helpers/windows-deps.sh    the cache: windows_cache_dir of scripts/helpers/lib.sh
 set -euo pipefail
@@ -35,11 +35,15 @@ ensure_deb_src() {
     apt_get_as_root update -q >&2
 }
 
-# Fetches and unpacks a Debian source package at a given version into $2; prints the folder.
+# Fetches and unpacks a Debian source package at a given version into $3; prints the folder, or
+# fails when the source cannot be fetched.
 fetch_source() {
     local package="$1" version="$2" into="$3"
     ensure_deb_src
-    (cd "$into" && apt-get source -q --only-source "$package=$version" >&2)
+    (cd "$into" && apt-get source -q --only-source "$package=$version" >&2) || {
+        say "Debian's $package $version source cannot be fetched"
+        return 1
+    }
     find "$into" -mindepth 1 -maxdepth 1 -type d -name "${package}-*" | head -n 1
 }
 
@@ -202,6 +206,16 @@ build_boost() {
     cp -R /usr/include/boost "$prefix/include/"
 }
 
+# nlohmann's JSON: the host's headers, copied like Boost's.
+json_version=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
+
+build_json() {
+    local work="$1" prefix="$2"
+    say "copying nlohmann's JSON $json_version headers"
+    mkdir -p "$prefix/include"
+    cp -R /usr/include/nlohmann "$prefix/include/"
+}
+
 # Each cache folder is named after what it was built from and how, so that a change of either
 # builds a new one.
 qt_prefix="$cache/qt-${qt_version%%+*}-mingw-$(qt_key)"
@@ -209,12 +223,18 @@ gif_key=$(printf '%s\n' "$gif_version" "$(cat "$toolchain")" "$(declare -f build
     sha256sum | cut -c1-12)
 gif_prefix="$cache/giflib-${gif_version%%-*}-mingw-$gif_key"
 
-if [ -d "$gif_prefix" ]; then
-    say "giflib for Windows is cached in $gif_prefix"
-else
-    build_into_cache "$gif_prefix" build_gif
-    say "giflib for Windows is in $gif_prefix"
-fi
+# Builds $3 for Windows into the cache folder $1 with the function $2, unless it is there.
+ensure_cached() {
+    local prefix="$1" build="$2" what="$3" start=$SECONDS
+    if [ -d "$prefix" ]; then
+        say "$what for Windows: cached in $prefix"
+    else
+        build_into_cache "$prefix" "$build"
+        say "$what for Windows: made in $prefix ($((SECONDS - start)) s)"
+    fi
+}
+
+ensure_cached "$gif_prefix" build_gif giflib
 
 muparser_key=$(printf '%s\n' "$muparser_version" "$(cat "$toolchain")" "$(declare -f build_muparser)" |
     sha256sum | cut -c1-12)
@@ -222,28 +242,15 @@ muparser_prefix="$cache/muparser-${muparser_version%%-*}-mingw-$muparser_key"
 boost_key=$(printf '%s\n' "$boost_version" "$(declare -f build_boost)" | sha256sum | cut -c1-12)
 boost_prefix="$cache/boost-${boost_version%%[+-]*}-mingw-$boost_key"
 
-if [ -d "$muparser_prefix" ]; then
-    say "muparser for Windows is cached in $muparser_prefix"
-else
-    build_into_cache "$muparser_prefix" build_muparser
-    say "muparser for Windows is in $muparser_prefix"
-fi
+ensure_cached "$muparser_prefix" build_muparser muparser
+ensure_cached "$boost_prefix" build_boost "Boost's headers"
 
-if [ -d "$boost_prefix" ]; then
-    say "Boost's headers for Windows are cached in $boost_prefix"
-else
-    build_into_cache "$boost_prefix" build_boost
-    say "Boost's headers for Windows are in $boost_prefix"
-fi
-
-if [ -d "$qt_prefix" ]; then
-    say "Qt for Windows is cached in $qt_prefix"
-else
-    start=$SECONDS
-    build_into_cache "$qt_prefix" build_qt
-    say "Qt for Windows is in $qt_prefix ($((SECONDS - start)) s)"
-fi
+json_key=$(printf '%s\n' "$json_version" "$(declare -f build_json)" | sha256sum | cut -c1-12)
+json_prefix="$cache/json-${json_version%%-*}-mingw-$json_key"
+ensure_cached "$json_prefix" build_json "nlohmann's JSON headers"
+ensure_cached "$qt_prefix" build_qt Qt
 echo "$qt_prefix"
 echo "$gif_prefix"
 echo "$muparser_prefix"
 echo "$boost_prefix"
+echo "$json_prefix"

@@ -14,6 +14,8 @@ private slots:
     void values();
     void faults_data();
     void faults();
+    void parameterFaults_data();
+    void parameterFaults();
     void copiesEvaluateApart();
     void longFormulasAnswer();
 };
@@ -118,6 +120,43 @@ void TestExpression::faults() {
         QCOMPARE(QString::fromStdString(e.fault().text), text);
         QCOMPARE(int(e.position()), position);
         QCOMPARE(QString::fromStdString(e.fault().token), token);
+        QVERIFY(!e.fault().withParameters);
+    }
+}
+
+void TestExpression::parameterFaults_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("token");
+    // 26 names, none of them e or x.
+    QString names;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        names += QString("q") + QChar(c) + "+";
+    }
+    QTest::newRow("27th parameter")
+        << names + "qaa" << int(ExpressionFaultKind::TooManyParameters) << 79 << "qaa";
+    QTest::newRow("function as a name")
+        << "sin*a" << int(ExpressionFaultKind::FunctionWithoutArgument) << 1 << "sin";
+    QTest::newRow("name too long")
+        << QString(101, 'a') << int(ExpressionFaultKind::NameTooLong) << 1 << "";
+    QTest::newRow("broken number") << "2e*a" << int(ExpressionFaultKind::NotANumber) << 1 << "2e";
+}
+
+// Read for its parameters, a text that cannot be read says so, and that it was read with them.
+void TestExpression::parameterFaults() {
+    QFETCH(QString, text);
+    QFETCH(int, fault);
+    QFETCH(int, position);
+    QFETCH(QString, token);
+    try {
+        parameterNames(ExpressionKind::Road, text.toStdString());
+        QFAIL(qPrintable("read with parameters: " + text));
+    } catch (const ExpressionError& e) {
+        QCOMPARE(int(e.fault().kind), fault);
+        QCOMPARE(int(e.position()), position);
+        QCOMPARE(QString::fromStdString(e.fault().token), token);
+        QVERIFY(e.fault().withParameters);
     }
 }
 

@@ -1,0 +1,98 @@
+// Setup files on disk: a sample opened and saved again keeps its bytes; a file that is no setup,
+// or too large to be one, is refused with its name; a save that fails leaves the old file whole.
+#include "testsupport.h"
+
+#include "pages/roadswheels/setupio.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString samples = QStringLiteral(BUMPWALK_SETUP_SAMPLES);
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestSetupIo : public QObject {
+    Q_OBJECT
+private slots:
+    void openedAndSavedKeepsTheBytes();
+    void refusedWithTheFilesName_data();
+    void refusedWithTheFilesName();
+    void aFailedSaveKeepsTheOldFile();
+};
+
+void TestSetupIo::openedAndSavedKeepsTheBytes() {
+    QTemporaryDir dir;
+    const QString source = samples + "/catenary-with-parameters.bumpwalk";
+    const Setup setup = openSetup(source, ".");
+    QCOMPARE(setup.parameters.size(), std::size_t(2));
+    const QString saved = dir.filePath("again.bumpwalk");
+    saveSetup(saved, setup);
+    QCOMPARE(fileBytes(saved), fileBytes(source));
+}
+
+void TestSetupIo::refusedWithTheFilesName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray sample = fileBytes(samples + "/circle.bumpwalk");
+    QTest::newRow("no such file") << "missing.bumpwalk" << QByteArray() << "there is no such file.";
+    QTest::newRow("a folder") << "folder.bumpwalk" << QByteArray() << "it is a folder.";
+    QTest::newRow("10 MiB") << "large.bumpwalk" << QByteArray(10 << 20, ' ') + sample
+                            << "it is larger than 1 MiB, far larger than a setup.";
+    QTest::newRow("a picture") << "picture.bumpwalk" << QByteArray::fromHex("89504e470d0a1a0a")
+                               << "it is not a Bumpwalk setup: it is not JSON text at line 1, "
+                                  "column 1.";
+}
+
+void TestSetupIo::refusedWithTheFilesName() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name == "folder.bumpwalk") {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (!bytes.isEmpty()) {
+        writeFile(path, bytes);
+    }
+    try {
+        openSetup(path, ".");
+        QFAIL("opened");
+    } catch (const OpenError& e) {
+        QCOMPARE(QString::fromStdString(e.message()),
+                 "Cannot open " + QDir::toNativeSeparators(path) + ": " + reason);
+    }
+}
+
+// The disk fills halfway through the new text: the old file stays as it was, and nothing else
+// is left in the folder.
+void TestSetupIo::aFailedSaveKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.bumpwalk");
+    const QByteArray old = fileBytes(samples + "/circle.bumpwalk");
+    writeFile(path, old);
+    const Setup setup = openSetup(samples + "/square-on-catenaries.bumpwalk", ".");
+    {
+        const SavedBytesLimit limit(100);
+        try {
+            saveSetup(path, setup);
+            QFAIL("saved");
+        } catch (const SaveError& e) {
+            QCOMPARE(QString::fromStdString(e.message()),
+                     "Cannot save " + QDir::toNativeSeparators(path) + ": the disk is full");
+        }
+    }
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.bumpwalk"});
+}
+
+QTEST_MAIN(TestSetupIo)
+#include "tst_setupio.moc"
