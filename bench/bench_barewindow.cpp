@@ -1,14 +1,12 @@
 // A bare Qt window of the program's size, for the start-up benchmark to measure the program
-// against: it shows the window, says so, and reports its peak memory once the window is up.
-#include "startup_window.h"
+// against: the application any Qt program has, and a plain window that says when it is shown.
+#include "app/startupprobe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(792, 562);
     window.show();
-    waitUntilShown(window);
-    reportShown();
-    reportPeak();
+    reportWhenShown(window);
     return 0;
 }

@@ -30,5 +30,7 @@ void setWebPageOpener(WebPageOpener opener);
 // A plain sleep of the calling thread, not a timer.
 void pauseThread(std::chrono::milliseconds duration);
 
-// Set-up that the system needs before the application object exists (called first in main).
+// Set-up that the system needs before the application object exists (called first in main); on
+// Linux it starts reading the font configuration, which the window needs, beside the display
+// connection.
 void prepareDesktop();

@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
+    qt6-base-dev libgl-dev libgif-dev libxcb1-dev libfontconfig-dev fonts-liberation2
     libmuparser-dev libboost-math-dev nlohmann-json3-dev qt6-svg-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
 )
