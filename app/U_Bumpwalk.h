@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/roadgeometry.h"
+#include "gui/picture.h"
 #include "gui/roll.h"
 #include "gui/widgets.h"
 
@@ -87,6 +88,14 @@ public:
     void EraseWheel();
     void ShowExclamation();
 
+    // Page one's picture to save or copy: its bitmap, its vector shapes and its description; its
+    // context menu and Ctrl+C; saving it as PNG or SVG.
+    PictureSource picture() const;
+    PictureActions* pictureActions() const { return pictureActions_; }
+    void SavePicture();
+    // Test seam: what asks for the name of the picture's file; by default the file dialog asks.
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
     // Runs a handler; an error it throws stops it and is shown in the error box.
     void runGuarded(void (TForm1::*handler)());
 
@@ -132,6 +141,8 @@ private:
     // Page two's result, which assistive technology reads as the log's description.
     void showResult(const QString& result);
     QString pictureDescription() const;
+    // The picture as it stands as vector shapes, in the window's logical pixels.
+    void paintPicture(QPainter& painter) const;
     // The bumps whose centres lie in the picture, and the one of them nearest to column x,
     // counted from 1.
     int bumpCount() const;
@@ -149,4 +160,6 @@ private:
     Picture picture_ = Picture::Empty;
     std::int32_t wheelColumn_ = 0;
     QString exclamation_;
+    FileChooser chooseFile_;
+    PictureActions* pictureActions_ = nullptr;
 };

@@ -31,6 +31,7 @@ public:
     QImage& bitmap() { return bitmap_; }
     const QImage& bitmap() const { return bitmap_; }
     Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
 
     // Carries out the pending repaint of whatever the canvas changed, at once, without waiting
     // for the event queue. What is left pending when the event loop is about to wait goes on

@@ -181,6 +181,10 @@ void RoadsWheelsPage::buildLayout() {
     PairRollbtn = place(new QPushButton(QString::fromLatin1(rollCaption), this), "PairRollbtn", 16,
                         232, 137, 25);
     PairRollbtn->setAccessibleName(QString::fromLatin1(rollName));
+    PairSavePicbtn =
+        place(new QPushButton("Save picture\u2026", this), "PairSavePicbtn", 16, 264, 137, 25);
+    PairSaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", this), "PairSaveGifbtn",
+                           16, 296, 137, 25);
     stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     stopKey_->setEnabled(false);
 
@@ -188,6 +192,8 @@ void RoadsWheelsPage::buildLayout() {
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
                    pictureHeight);
     Image4->setAccessibleName("Picture of the road and its wheel");
+    pictureActions_ = new PictureActions(
+        Image4, [this] { copyPicture(picture()); }, [this] { PairSavePicbtnClick(); });
 
     ResultsMemo = memo(this, "ResultsMemo", 160, 445, 601, 64, QString(), false);
     ResultsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -203,8 +209,10 @@ void RoadsWheelsPage::buildLayout() {
 }
 
 std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
-    return {ExamplesCmb, RoadEdt,      PeriodEdt,   MakeWheelbtn, WheelEdt, MakeRoadbtn,
-            PeriodsEdt,  MakeClosebtn, PairRollbtn, ResultsMemo,  Memo7};
+    return {ExamplesCmb, RoadEdt, PeriodEdt, MakeWheelbtn, WheelEdt, MakeRoadbtn, PeriodsEdt,
+            MakeClosebtn, PairRollbtn, PairSavePicbtn, PairSaveGifbtn, ResultsMemo, Memo7,
+            // The picture comes last, after what is said about it.
+            Image4};
 }
 
 void RoadsWheelsPage::connectHandlers() {
@@ -216,6 +224,8 @@ void RoadsWheelsPage::connectHandlers() {
     wire(MakeRoadbtn, &RoadsWheelsPage::MakeRoadbtnClick);
     wire(MakeClosebtn, &RoadsWheelsPage::MakeClosebtnClick);
     wire(PairRollbtn, &RoadsWheelsPage::PairRollbtnClick);
+    wire(PairSavePicbtn, &RoadsWheelsPage::PairSavePicbtnClick);
+    wire(PairSaveGifbtn, &RoadsWheelsPage::PairSaveGifbtnClick);
     // Chosen by the user, the same example again included; never when the program sets it.
     connect(ExamplesCmb, &QComboBox::activated, this,
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });

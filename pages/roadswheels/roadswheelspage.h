@@ -5,6 +5,7 @@
 // test seam.
 #pragma once
 
+#include "gui/picture.h"
 #include "pages/roadswheels/roadwheelscene.h"
 
 #include <QColor>
@@ -43,6 +44,8 @@ public:
     QSpinBox* PeriodsEdt;
     QPushButton* MakeClosebtn;
     QPushButton* PairRollbtn;
+    QPushButton* PairSavePicbtn;
+    QPushButton* PairSaveGifbtn;
     QWidget* Panel4;
     ImageView* Image4;
     QPlainTextEdit* ResultsMemo;
@@ -54,6 +57,9 @@ public:
     void MakeClosebtnClick();
     // Rolls the wheel; while it rolls, the same button (then "Stop") and Escape stop it.
     void PairRollbtnClick();
+    // The picture as PNG or SVG, and the roll as an animated GIF at the roll's own pace.
+    void PairSavePicbtnClick();
+    void PairSaveGifbtnClick();
 
     // The controls that take the focus, in their order.
     std::vector<QWidget*> focusOrder() const;
@@ -64,6 +70,14 @@ public:
 
     // Test seam: the pause between two frames of a roll.
     void setFramePause(std::chrono::milliseconds pause) { framePause_ = pause; }
+
+    // The picture to save or copy: its bitmap, its vector shapes and its description.
+    PictureSource picture() const;
+    // Its context menu and Ctrl+C.
+    PictureActions* pictureActions() const { return pictureActions_; }
+
+    // Test seam: what asks for the name of a file to save; by default the file dialog asks.
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 private:
     class RollingState;
@@ -84,5 +98,9 @@ private:
     QString madeFrom_;
     bool rolling_ = false;
     bool stopAsked_ = false;
-    std::chrono::milliseconds framePause_{9};
+    // A roll's pace: a frame every 9 ms, as on the first page; a saved animation keeps it.
+    static constexpr std::chrono::milliseconds rollPause{9};
+    std::chrono::milliseconds framePause_ = rollPause;
+    FileChooser chooseFile_;
+    PictureActions* pictureActions_ = nullptr;
 };

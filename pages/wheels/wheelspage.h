@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "gui/picture.h"
 #include "gui/roll.h"
 #include "pages/wheels/wheelscene.h"
 
@@ -62,6 +63,10 @@ public:
 
     // The page's picture.
     const WheelScene& wheelScene() const { return *wheelScene_; }
+    // The picture to save or copy: its bitmap, its vector shapes and its description.
+    PictureSource picture() const;
+    // Its context menu and Ctrl+C.
+    PictureActions* pictureActions() const { return pictureActions_; }
 
     // Whether the page's roll is running, nested actions included.
     bool rolling() const { return roll_ != nullptr; }
@@ -79,8 +84,6 @@ public:
 
     // Test seam: what asks for the name of a file to save, given the dialog's caption, the
     // suggested path and the filter; an empty name cancels. By default the file dialog asks.
-    using FileChooser = std::function<QString(const QString& caption, const QString& suggested,
-                                              const QString& filter)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 protected:
@@ -92,7 +95,6 @@ private:
     void connectHandlers();
     void showWheelNumbers();
     int sides() const;
-    QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
     // For assistive technology: the names of the controls and the table's rows, and what the
     // picture shows, in words.
     void nameControls();
@@ -103,6 +105,7 @@ private:
     Solver solve_;
     std::optional<WheelScene> wheelScene_;
     FileChooser chooseFile_;
+    PictureActions* pictureActions_ = nullptr;
     std::optional<std::chrono::microseconds> frameTime_;
     // The page's roll while it runs.
     Rolls::Scope* roll_ = nullptr;

@@ -1,0 +1,200 @@
+#include "gui/picture.h"
+
+#include "gui/export.h"
+#include "gui/focusstyle.h"
+#include "gui/messages.h"
+#include "gui/savefile.h"
+#include "gui/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+
+#include <memory>
+
+const char* const pictureFilter = "PNG pictures (*.png);;SVG pictures (*.svg)";
+
+namespace {
+
+const char* const svgType = "image/svg+xml";
+
+// Where the file dialogs start: the folder a file was last saved in, kept from one run to the
+// next.
+const char* const lastFolderKey = "files/lastFolder";
+
+std::unique_ptr<QSettings> userSettings() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QCoreApplication::organizationName(),
+                                       QCoreApplication::applicationName());
+}
+
+QString lastFolder() {
+    const QString folder = userSettings()->value(lastFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void rememberFolder(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        userSettings()->setValue(lastFolderKey, folder);
+    }
+}
+
+// The extension of a filter's first pattern: "png" for "PNG pictures (*.png)".
+QString filterSuffix(const QString& filter) {
+    const qsizetype star = filter.indexOf("*.");
+    if (star < 0) {
+        return {};
+    }
+    const qsizetype end = filter.indexOf(QRegularExpression("[ );]"), star);
+    return filter.mid(star + 2, end < 0 ? -1 : end - star - 2);
+}
+
+} // namespace
+
+QByteArray svgBytes(const PictureSource& picture) {
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(picture.logicalSize);
+    generator.setViewBox(QRect(QPoint(0, 0), picture.logicalSize));
+    generator.setResolution(96);
+    generator.setTitle(picture.description);
+    generator.setDescription(picture.description);
+    {
+        QPainter painter(&generator);
+        picture.paint(painter);
+    }
+    return svg;
+}
+
+void savePicture(const PictureSource& picture, const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "png") {
+        savePng(*picture.bitmap, path);
+    } else if (suffix == "svg") {
+        const QByteArray svg = svgBytes(picture);
+        SaveFile file(path);
+        file.write(svg);
+        file.commit();
+    } else {
+        throw SaveError(path, "a picture is saved as a .png or an .svg file");
+    }
+}
+
+void copyPicture(const PictureSource& picture) {
+    auto* data = new QMimeData;
+    data->setImageData(*picture.bitmap);
+    data->setData(QString::fromLatin1(svgType), svgBytes(picture));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
+                       const QString& name, const QString& filter) {
+    const QString suggested = QDir(lastFolder()).filePath(name);
+    QString path;
+    if (chooser) {
+        path = chooser(caption, suggested, filter);
+    } else {
+        // The dialog adds the chosen type's extension to a name typed without one before it asks
+        // whether to replace a file of that name.
+        QFileDialog dialog(parent, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        const QString suffix = QFileInfo(name).suffix();
+        dialog.setDefaultSuffix(suffix);
+        for (const QString& f : filter.split(";;")) {
+            if (filterSuffix(f) == suffix) {
+                dialog.selectNameFilter(f);
+            }
+        }
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& f) { dialog.setDefaultSuffix(filterSuffix(f)); });
+        if (dialog.exec() == QDialog::Accepted) {
+            path = dialog.selectedFiles().value(0);
+        }
+    }
+    if (!path.isEmpty()) {
+        rememberFolder(path);
+    }
+    return path;
+}
+
+PictureActions::PictureActions(ImageView* image, std::function<void()> copy,
+                               std::function<void()> save)
+    : QObject(image), image_(image), menu_(new QMenu(image)),
+      copy_(menu_->addAction(QStringLiteral("Copy picture"))),
+      save_(menu_->addAction(QStringLiteral("Save picture\u2026"))) {
+    image_->setFocusPolicy(Qt::StrongFocus);
+    // Ctrl+C while the picture has the focus; the menu shows the key beside its action.
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    image_->addAction(copy_);
+    connect(copy_, &QAction::triggered, image_,
+            [image, copy = std::move(copy)] { runGuarded(image, copy); });
+    connect(save_, &QAction::triggered, image_,
+            [image, save = std::move(save)] { runGuarded(image, save); });
+    image_->installEventFilter(this);
+    if (QWidget* frame = image_->parentWidget()) {
+        frame->installEventFilter(this);
+    }
+}
+
+bool PictureActions::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* const frame = image_->parentWidget();
+    if (watched == image_) {
+        switch (event->type()) {
+        case QEvent::ContextMenu: {
+            // From the keyboard, the menu opens over the picture's middle.
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            menu_->popup(request->reason() == QContextMenuEvent::Mouse
+                             ? request->globalPos()
+                             : image_->mapToGlobal(image_->rect().center()));
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, image_->rect().center(),
+                                          image_->mapToGlobal(image_->rect().center()));
+                QCoreApplication::sendEvent(image_, &request);
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (frame != nullptr) {
+                frame->update();
+            }
+            break;
+        default:
+            break;
+        }
+    } else if (watched == frame && event->type() == QEvent::Paint && image_->hasFocus()) {
+        // The focus shows as a frame in the focus colour on the outer edge of the picture's frame,
+        // the background painted already.
+        QPainter painter(frame);
+        const int w = FocusStyle::frameWidth;
+        painter.setPen(QPen(FocusStyle::focusColour(frame->palette()), w));
+        painter.drawRect(QRectF(frame->rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+    }
+    return QObject::eventFilter(watched, event);
+}
