@@ -1,7 +1,6 @@
 #include "gui/picture.h"
 
 #include "gui/export.h"
-#include "gui/focusstyle.h"
 #include "gui/messages.h"
 #include "gui/savefile.h"
 #include "gui/widgets.h"
@@ -87,17 +86,14 @@ QByteArray svgBytes(const PictureSource& picture) {
 }
 
 void savePicture(const PictureSource& picture, const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "png") {
+    if (QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) != 0) {
         savePng(*picture.bitmap, path);
-    } else if (suffix == "svg") {
-        const QByteArray svg = svgBytes(picture);
-        SaveFile file(path);
-        file.write(svg);
-        file.commit();
-    } else {
-        throw SaveError(path, "a picture is saved as a .png or an .svg file");
+        return;
     }
+    const QByteArray svg = svgBytes(picture);
+    SaveFile file(path);
+    file.write(svg);
+    file.commit();
 }
 
 void copyPicture(const PictureSource& picture) {
@@ -152,49 +148,29 @@ PictureActions::PictureActions(ImageView* image, std::function<void()> copy,
     connect(save_, &QAction::triggered, image_,
             [image, save = std::move(save)] { runGuarded(image, save); });
     image_->installEventFilter(this);
-    if (QWidget* frame = image_->parentWidget()) {
-        frame->installEventFilter(this);
-    }
 }
 
 bool PictureActions::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* const frame = image_->parentWidget();
-    if (watched == image_) {
-        switch (event->type()) {
-        case QEvent::ContextMenu: {
-            // From the keyboard, the menu opens over the picture's middle.
-            const auto* request = static_cast<QContextMenuEvent*>(event);
-            menu_->popup(request->reason() == QContextMenuEvent::Mouse
-                             ? request->globalPos()
-                             : image_->mapToGlobal(image_->rect().center()));
+    if (watched != image_) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        // From the keyboard, the menu opens over the picture's middle.
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        menu_->popup(request->reason() == QContextMenuEvent::Mouse
+                         ? request->globalPos()
+                         : image_->mapToGlobal(image_->rect().center()));
+        return true;
+    }
+    // Shift+F10 asks for the menu as the menu key does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, image_->rect().center(),
+                                      image_->mapToGlobal(image_->rect().center()));
+            QCoreApplication::sendEvent(image_, &request);
             return true;
         }
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-                QContextMenuEvent request(QContextMenuEvent::Keyboard, image_->rect().center(),
-                                          image_->mapToGlobal(image_->rect().center()));
-                QCoreApplication::sendEvent(image_, &request);
-                return true;
-            }
-            break;
-        }
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            if (frame != nullptr) {
-                frame->update();
-            }
-            break;
-        default:
-            break;
-        }
-    } else if (watched == frame && event->type() == QEvent::Paint && image_->hasFocus()) {
-        // The focus shows as a frame in the focus colour on the outer edge of the picture's frame,
-        // the background painted already.
-        QPainter painter(frame);
-        const int w = FocusStyle::frameWidth;
-        painter.setPen(QPen(FocusStyle::focusColour(frame->palette()), w));
-        painter.drawRect(QRectF(frame->rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -30,8 +30,8 @@ struct PictureSource {
 // The picture as an SVG document, made in memory.
 QByteArray svgBytes(const PictureSource& picture);
 
-// Writes the picture at `path` as SVG when the name ends in .svg, as PNG when it ends in .png;
-// any other name is refused with a SaveError. Complete, or not at all.
+// Writes the picture at `path` as SVG when the name ends in .svg, else as PNG. Complete, or not at
+// all.
 void savePicture(const PictureSource& picture, const QString& path);
 
 // Puts the picture on the clipboard as an image and as SVG.
@@ -52,7 +52,8 @@ QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QStrin
                        const QString& name, const QString& filter);
 
 // The picture's context menu and Ctrl+C on `image`, which it makes take the focus by the keyboard
-// and the mouse. `copy` and `save` are run through the error guard.
+// and the mouse (the image then shows the focus frame). `copy` and `save` are run through the error
+// guard.
 class PictureActions : public QObject {
     Q_OBJECT
 public:

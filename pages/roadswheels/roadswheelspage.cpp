@@ -185,6 +185,8 @@ void RoadsWheelsPage::buildLayout() {
         place(new QPushButton("Save picture\u2026", this), "PairSavePicbtn", 16, 264, 137, 25);
     PairSaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", this), "PairSaveGifbtn",
                            16, 296, 137, 25);
+    PairSavePicbtn->setAccessibleName("Save the picture as PNG or SVG");
+    PairSaveGifbtn->setAccessibleName("Save the roll as an animated GIF");
     stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     stopKey_->setEnabled(false);
 
