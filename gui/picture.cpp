@@ -155,6 +155,11 @@ bool PictureActions::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     if (event->type() == QEvent::ContextMenu) {
+        // Where the system sends a menu request of its own after the menu key, the menu is open
+        // already.
+        if (menu_->isVisible()) {
+            return true;
+        }
         // From the keyboard, the menu opens over the picture's middle.
         const auto* request = static_cast<QContextMenuEvent*>(event);
         menu_->popup(request->reason() == QContextMenuEvent::Mouse
@@ -162,10 +167,11 @@ bool PictureActions::eventFilter(QObject* watched, QEvent* event) {
                          : image_->mapToGlobal(image_->rect().center()));
         return true;
     }
-    // Shift+F10 asks for the menu as the menu key does.
+    // Shift+F10 and the menu key ask for the menu.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        if ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
+            (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)) {
             QContextMenuEvent request(QContextMenuEvent::Keyboard, image_->rect().center(),
                                       image_->mapToGlobal(image_->rect().center()));
             QCoreApplication::sendEvent(image_, &request);

@@ -46,9 +46,17 @@ void RoadsWheelsPage::PairSaveGifbtnClick() {
     scene.draw(*scene_->pair());
     const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0),         wheelColour_.rgb(),
                             cutColour.rgb(),     levelLineColour.rgb(), contactColour.rgb()};
-    // The frames of the window's roll, from the wheel at rest to the end.
+    // The frames of the window's roll, from the wheel at rest to the end. The frames the animation
+    // leaves out still leave their cuts, so that it ends on the picture the window's roll leaves.
+    int drawn = 0;
     saveRollGif(this, path,
                 {picture, palette, scene.frames() + 1, rollPause,
-                 [&scene](int frame) { scene.drawWheel(scene.axleAt(frame)); },
+                 [&scene, &drawn](int frame) {
+                     for (; drawn < frame; ++drawn) {
+                         scene.drawWheel(scene.axleAt(drawn));
+                         scene.eraseWheel();
+                     }
+                     scene.drawWheel(scene.axleAt(frame));
+                 },
                  [&scene] { scene.eraseWheel(); }});
 }
