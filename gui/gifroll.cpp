@@ -74,6 +74,9 @@ void saveRollGif(QWidget* parent, const QString& path, const GifRollFrames& roll
     if (progress.wasCanceled()) {
         return;
     }
+    if (roll.finish) {
+        roll.finish();
+    }
     gif.addFrame(roll.picture, gifLastDelay);
     gif.finish();
     file.commit();

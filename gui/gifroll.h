@@ -26,7 +26,7 @@ struct GifTimeline {
 GifTimeline gifTimeline(int frames, std::chrono::microseconds frameTime);
 
 // What a roll's animation is drawn with: `draw` draws a frame onto `picture`, `erase` takes the
-// moving parts off again.
+// moving parts off again, and `finish`, where set, draws the finished roll after the last erase.
 struct GifRollFrames {
     const QImage& picture;
     std::span<const QRgb> palette;
@@ -34,6 +34,7 @@ struct GifRollFrames {
     std::chrono::microseconds frameTime;
     std::function<void(int)> draw;
     std::function<void()> erase;
+    std::function<void()> finish;
 };
 
 // Writes the roll to `path` as a GIF whose last picture, the finished roll, stays for a second,

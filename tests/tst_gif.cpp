@@ -19,6 +19,7 @@
 #include <gif_lib.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -131,6 +132,10 @@ private slots:
     void aFullDeviceStopsTheWriter_data();
     void aFullDeviceStopsTheWriter();
     void closeWhileSavingWaitsForTheFile();
+    void pageFourSavesItsRoll_data();
+    void pageFourSavesItsRoll();
+    void pageFourCancelAndFailureLeaveNothing_data();
+    void pageFourCancelAndFailureLeaveNothing();
 };
 
 void TestGif::savedRoll_data() {
@@ -306,6 +311,105 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);
     QTRY_VERIFY(!form->isVisible());
+}
+
+void TestGif::pageFourSavesItsRoll_data() {
+    QTest::addColumn<int>("example");
+    QTest::newRow("the square's road") << 0;
+    // The triangle cuts into its road: the red of every frame stays, shown or not.
+    QTest::newRow("the triangle's road") << 1;
+}
+
+// At the roll's own pace, a frame every 9 ms: every third frame, and the last, and the finished
+// picture, which is the one a roll in the window leaves.
+void TestGif::pageFourSavesItsRoll() {
+    QFETCH(int, example);
+    QTemporaryDir dir;
+    auto form = makeForm();
+    RoadsWheelsPage& page = *form->TabSheet4;
+    form->PageControl1->setCurrentWidget(&page);
+    page.ExamplesCmbChoose(example);
+    const QString path = dir.filePath("roll.gif");
+    QString suggested;
+    page.setFileChooser([&](const QString& caption, const QString& name, const QString& filter) {
+        suggested = name;
+        return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
+    });
+    BoxCatcher catcher;
+    QTest::mouseClick(page.PairSaveGifbtn, Qt::LeftButton);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("road-and-wheel.gif"));
+    QCOMPARE(entries(dir), QStringList{"roll.gif"});
+    QCOMPARE(form->rollDepth(), 0);
+
+    const int rollFrames = page.scene().frames() + 1;
+    const ReadGif gif = readGif(path);
+    QCOMPARE(gif.size, QSize(585, 193));
+    // Frames 0, 3, ... while three are left before the last, the last, and the finished picture.
+    QCOMPARE(gif.frames, (rollFrames - 4) / 3 + 1 + 1 + 1);
+    QVERIFY(gif.loopsForEver);
+    int played = 0;
+    for (int k = 0; k + 1 < gif.frames; ++k) {
+        QVERIFY(gif.delays[k] >= 2);
+        played += gif.delays[k];
+    }
+    const double rollTime = rollFrames * 0.9;
+    QVERIFY2(std::fabs(played - rollTime) <= 0.02 * rollTime,
+             qPrintable(QString("played %1, rolled %2").arg(played).arg(rollTime)));
+    QCOMPARE(gif.delays.last(), 100);
+    QCOMPARE(gif.shown.first(), page.Image4->bitmap().convertToFormat(QImage::Format_RGB32));
+    QTest::mouseClick(page.PairRollbtn, Qt::LeftButton);
+    QCOMPARE(gif.shown.last(), page.Image4->bitmap().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestGif::pageFourCancelAndFailureLeaveNothing_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("cancelled") << true << QByteArray();
+    QTest::newRow("cancelled over an old file") << true << QByteArray("GIF89a, an older roll\n");
+    QTest::newRow("a full disk") << false << QByteArray();
+    QTest::newRow("a full disk over an old file") << false << QByteArray("GIF89a, older\n");
+}
+
+void TestGif::pageFourCancelAndFailureLeaveNothing() {
+    QFETCH(bool, cancel);
+    QFETCH(QByteArray, old);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("roll.gif");
+    if (!old.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    auto form = makeForm();
+    RoadsWheelsPage& page = *form->TabSheet4;
+    form->PageControl1->setCurrentWidget(&page);
+    page.setFileChooser([path](const QString&, const QString&, const QString&) { return path; });
+    int framesSeen = 0;
+    QTimer canceller;
+    canceller.setInterval(0);
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (auto* progress = form->findChild<QProgressDialog*>();
+            cancel && progress && !progress->wasCanceled() && ++framesSeen == 20) {
+            progress->cancel();
+        }
+    });
+    canceller.start();
+    std::optional<SavedBytesLimit> full;
+    if (!cancel) {
+        full.emplace(4000);
+    }
+    BoxCatcher catcher;
+    QTest::mouseClick(page.PairSaveGifbtn, Qt::LeftButton);
+    if (cancel) {
+        QCOMPARE(framesSeen, 20);
+        QVERIFY(catcher.boxes.empty());
+    } else {
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QVERIFY(isSaveFailure(catcher.boxes[0].text, path));
+    }
+    QCOMPARE(entries(dir), old.isEmpty() ? QStringList{} : QStringList{"roll.gif"});
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(form->rollDepth(), 0);
 }
 
 QTEST_MAIN(TestGif)

@@ -58,5 +58,7 @@ void RoadsWheelsPage::PairSaveGifbtnClick() {
                      }
                      scene.drawWheel(scene.axleAt(frame));
                  },
-                 [&scene] { scene.eraseWheel(); }});
+                 [&scene] { scene.eraseWheel(); },
+                 // The wheel stays where the roll ended, as in the window.
+                 [&scene] { scene.drawWheel(scene.axleX()); }});
 }

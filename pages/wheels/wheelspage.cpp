@@ -389,9 +389,13 @@ void WheelsPage::SaveGifbtnClick() {
     // The animation plays at the slider's speed.
     const bool trace = TraceChk->isChecked();
     saveRollGif(this, path,
-                {picture, palette, scene.frames(), speedFrameTime(),
+                {picture,
+                 palette,
+                 scene.frames(),
+                 speedFrameTime(),
                  [&](int frame) { scene.drawFrame(frame, trace); },
-                 [&scene] { scene.eraseWheel(); }});
+                 [&scene] { scene.eraseWheel(); },
+                 {}});
 }
 
 // What assistive technology reads: the controls' names, the table's rows by their wheels, and the
