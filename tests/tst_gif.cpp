@@ -19,7 +19,6 @@
 #include <gif_lib.h>
 
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -87,8 +86,15 @@ ReadGif readGif(const QString& path) {
 }
 
 void answerWith(TForm1& form, const QString& path) {
-    form.TabSheet3->setFileChooser(
-        [path](const QString&, const QString&, const QString&) { return path; });
+    const auto chooser = [path](const QString&, const QString&, const QString&) { return path; };
+    form.TabSheet3->setFileChooser(chooser);
+    form.TabSheet4->setFileChooser(chooser);
+}
+
+// An old file of that name with `old` in it, where `old` is not empty.
+bool writeOld(const QString& path, const QByteArray& old) {
+    QFile file(path);
+    return old.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
 }
 
 QStringList entries(const QTemporaryDir& dir) {
@@ -134,8 +140,8 @@ private slots:
     void closeWhileSavingWaitsForTheFile();
     void pageFourSavesItsRoll_data();
     void pageFourSavesItsRoll();
-    void pageFourCancelAndFailureLeaveNothing_data();
-    void pageFourCancelAndFailureLeaveNothing();
+    void pageFourFullDiskLeavesNothing_data();
+    void pageFourFullDiskLeavesNothing();
 };
 
 void TestGif::savedRoll_data() {
@@ -219,21 +225,24 @@ void TestGif::savedRoll() {
 }
 
 void TestGif::cancelLeavesNoFile_data() {
+    QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("old");
-    QTest::newRow("new file") << QByteArray();
-    QTest::newRow("over an old file") << QByteArray("GIF89a, an older roll\n");
+    for (const int page : {3, 4}) {
+        QTest::addRow("page %d, new file", page) << page << QByteArray();
+        QTest::addRow("page %d, over an old file", page)
+            << page << QByteArray("GIF89a, an older roll\n");
+    }
 }
 
 void TestGif::cancelLeavesNoFile() {
+    QFETCH(int, page);
     QFETCH(QByteArray, old);
     QTemporaryDir dir;
     const QString path = dir.filePath("roll.gif");
-    if (!old.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-    }
+    QVERIFY(writeOld(path, old));
     auto form = makeForm();
     answerWith(*form, path);
+    form->PageControl1->setCurrentIndex(page - 1);
     int framesSeen = 0;
     QTimer canceller;
     canceller.setInterval(0);
@@ -249,7 +258,8 @@ void TestGif::cancelLeavesNoFile() {
     });
     canceller.start();
     BoxCatcher catcher;
-    QTest::mouseClick(form->TabSheet3->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(page == 3 ? form->TabSheet3->SaveGifbtn : form->TabSheet4->PairSaveGifbtn,
+                      Qt::LeftButton);
     QCOMPARE(framesSeen, 50);
     QVERIFY(catcher.boxes.empty());
     // The old file as it was, or none, and no temporary file.
@@ -362,51 +372,25 @@ void TestGif::pageFourSavesItsRoll() {
     QCOMPARE(gif.shown.last(), page.Image4->bitmap().convertToFormat(QImage::Format_RGB32));
 }
 
-void TestGif::pageFourCancelAndFailureLeaveNothing_data() {
-    QTest::addColumn<bool>("cancel");
+void TestGif::pageFourFullDiskLeavesNothing_data() {
     QTest::addColumn<QByteArray>("old");
-    QTest::newRow("cancelled") << true << QByteArray();
-    QTest::newRow("cancelled over an old file") << true << QByteArray("GIF89a, an older roll\n");
-    QTest::newRow("a full disk") << false << QByteArray();
-    QTest::newRow("a full disk over an old file") << false << QByteArray("GIF89a, older\n");
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("over an old file") << QByteArray("GIF89a, an older roll\n");
 }
 
-void TestGif::pageFourCancelAndFailureLeaveNothing() {
-    QFETCH(bool, cancel);
+void TestGif::pageFourFullDiskLeavesNothing() {
     QFETCH(QByteArray, old);
     QTemporaryDir dir;
     const QString path = dir.filePath("roll.gif");
-    if (!old.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-    }
+    QVERIFY(writeOld(path, old));
     auto form = makeForm();
-    RoadsWheelsPage& page = *form->TabSheet4;
-    form->PageControl1->setCurrentWidget(&page);
-    page.setFileChooser([path](const QString&, const QString&, const QString&) { return path; });
-    int framesSeen = 0;
-    QTimer canceller;
-    canceller.setInterval(0);
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-        if (auto* progress = form->findChild<QProgressDialog*>();
-            cancel && progress && !progress->wasCanceled() && ++framesSeen == 20) {
-            progress->cancel();
-        }
-    });
-    canceller.start();
-    std::optional<SavedBytesLimit> full;
-    if (!cancel) {
-        full.emplace(4000);
-    }
+    answerWith(*form, path);
+    form->PageControl1->setCurrentWidget(form->TabSheet4);
+    const SavedBytesLimit full(4000);
     BoxCatcher catcher;
-    QTest::mouseClick(page.PairSaveGifbtn, Qt::LeftButton);
-    if (cancel) {
-        QCOMPARE(framesSeen, 20);
-        QVERIFY(catcher.boxes.empty());
-    } else {
-        QCOMPARE(catcher.boxes.size(), std::size_t(1));
-        QVERIFY(isSaveFailure(catcher.boxes[0].text, path));
-    }
+    QTest::mouseClick(form->TabSheet4->PairSaveGifbtn, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QVERIFY(isSaveFailure(catcher.boxes[0].text, path));
     QCOMPARE(entries(dir), old.isEmpty() ? QStringList{} : QStringList{"roll.gif"});
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(form->rollDepth(), 0);
