@@ -128,6 +128,12 @@ void TestPictures::svgIsThePicture() {
     QFETCH(int, state);
     QFETCH(bool, hasText);
     const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+#ifdef Q_OS_WIN
+    // Under Wine there is no librsvg; the Linux run renders the same SVG.
+    if (rsvg.isEmpty()) {
+        QSKIP("rsvg-convert renders the SVG in the Linux test run");
+    }
+#endif
     QVERIFY2(!rsvg.isEmpty(), "rsvg-convert (librsvg2-bin) renders the SVG");
     auto form = makeForm();
     form->PageControl1->setCurrentIndex(page == One ? 0 : page == Three ? 2 : 3);
