@@ -3,6 +3,7 @@
 
 #include "core/catenary.h"
 #include "core/closedform.h"
+#include "core/faults.h"
 #include "core/newton.h"
 #include "gui/messages.h"
 #include "gui/numberfield.h"

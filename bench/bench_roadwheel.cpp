@@ -1,7 +1,8 @@
 // How long the roads-and-wheels page's buttons take on one core, and how exact the turn per
 // period comes out: every example, and the closed forms the tests check, each made many times.
 // scripts/bench.sh runs it after the roll benchmark. Figures go in the README.
-#include "core/roadwheel.h"
+#include "pages/roadswheels/roadswheelsactions.h"
+#include "pages/roadswheels/roadswheelsexamples.h"
 
 #include <sched.h>
 
@@ -42,7 +43,7 @@ double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-LabOutcome press(const Case& c) {
+PairOutcome press(const Case& c) {
     switch (c.button) {
     case Button::Wheel:
         return makeTheWheel(c.formula, c.period, ".");
@@ -56,12 +57,12 @@ LabOutcome press(const Case& c) {
 
 std::vector<Case> cases() {
     std::vector<Case> all;
-    for (const LabExample& example : labExamples()) {
+    for (const RoadWheelExample& example : roadWheelExamples()) {
         const std::string name(example.name);
-        const LabOutcome outcome = example.shape == LabShape::Road
-                                       ? makeTheWheel(example.formula, example.period, ".")
-                                       : makeTheRoad(example.formula, ".");
-        if (example.shape == LabShape::Wheel) {
+        const PairOutcome outcome = example.shape == TypedCurve::Road
+                                        ? makeTheWheel(example.formula, example.period, ".")
+                                        : makeTheRoad(example.formula, ".");
+        if (example.shape == TypedCurve::Wheel) {
             all.push_back({name, Button::Road, std::string(example.formula), "", 0,
                            examplePeriod(name), name == "Circle" ? "20 pi" : "2 pi sqrt(3)"});
             continue;
@@ -116,7 +117,7 @@ int main() {
         double value = 0;
         for (int i = 0; i < runs; ++i) {
             const auto start = Clock::now();
-            const LabOutcome outcome = press(c);
+            const PairOutcome outcome = press(c);
             times.push_back(milliseconds(Clock::now() - start));
             value = c.button == Button::Road ? outcome.pair.period() : outcome.pair.turnPerPeriod();
         }

@@ -2,7 +2,7 @@
 // goes; how long the third page's roll lasts at 1 x, and how soon the window goes when it is
 // closed during that page's slowest roll. Runs on the platform QT_QPA_PLATFORM names:
 // scripts/bench.sh runs it in a real X window (xcb) and offscreen. Figures go in the README.
-#include "app/U_Bumpwalk.h"
+#include "app/startup.h"
 #include "pages/wheels/wheelspage.h"
 
 #include <QApplication>
@@ -134,8 +134,8 @@ double closeDuringTheSlowestRoll(TForm1& form) {
 int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
+    const auto window = openProgramWindow();
+    TForm1& form = *window;
     while (form.windowHandle() == nullptr || !form.windowHandle()->isExposed()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

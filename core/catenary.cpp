@@ -1,5 +1,6 @@
 #include "core/catenary.h"
 
+#include "core/faults.h"
 #include "core/realmath.h"
 
 namespace {

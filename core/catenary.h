@@ -1,7 +1,7 @@
 // The two catenary functions that the second page's actions share.
 #pragma once
 
-#include "core/faults.h"
+#include "core/real.h"
 
 // C * (cosh(A / C) - 1): the height of the upright catenary y = C cosh(x/C) - C at x = A.
 Real CatenaryHeight(Real A, Real C);

@@ -1,5 +1,7 @@
 #include "core/closedform.h"
 
+#include "core/faults.h"
+
 const std::array<const char*, 23> DerivationLines = {
     "Derivation (thanks to Zembrik)",
     "-----------------------------------------------",

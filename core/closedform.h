@@ -2,7 +2,7 @@
 // prints with it.
 #pragma once
 
-#include "core/faults.h"
+#include "core/real.h"
 
 #include <array>
 

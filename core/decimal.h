@@ -2,7 +2,7 @@
 // any size so that every system gives the same bits and the same digits.
 #pragma once
 
-#include "core/faults.h"
+#include "core/real.h"
 
 #include <string>
 #include <string_view>

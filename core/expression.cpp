@@ -91,51 +91,7 @@ std::vector<Character> characters(std::string_view text) {
     return found;
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-// Characters that show as nothing or as a blank: controls, the other spaces, the joiners and
-// marks of direction, the byte-order mark, and what stands for bytes that are not UTF-8.
-bool invisible(char32_t c) {
-    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || (c >= 0x2000 && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
-           c == 0xFEFF || c == 0xFFFD;
-}
-
-// A character for a message: itself in quotes when it can be seen, else its code point.
-std::string shown(const Character& character) {
-    if (character.code == '"') {
-        return "'\"'";
-    }
-    if (!invisible(character.code)) {
-        return quoted(character.bytes);
-    }
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string code = "U+";
-    for (int shift = character.code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
-        code += hex[(character.code >> shift) & 0xF];
-    }
-    return "character " + code;
-}
-
-std::string atPosition(std::size_t position) {
-    return " at position " + std::to_string(position);
-}
-
 } // namespace
-
-std::string_view expressionName(ExpressionKind kind) {
-    switch (kind) {
-    case ExpressionKind::Road:
-        return "road y(x)";
-    case ExpressionKind::Wheel:
-        return "wheel r(t)";
-    case ExpressionKind::Period:
-        break;
-    }
-    return "period P";
-}
 
 std::string_view expressionVariable(ExpressionKind kind) {
     switch (kind) {
@@ -172,18 +128,18 @@ struct Expression::Parser {
 
 namespace {
 
-// What muparser understood of a text it refused, in this program's words.
+// What muparser understood of a text it refused, as a fault of this program's.
 class Diagnosis {
 public:
-    Diagnosis(ExpressionKind kind, const std::string& formula, const mu::Parser::exception_type& e)
-        : kind_(kind), formula_(formula), token_(e.GetToken()), pos_(e.GetPos()) {
+    Diagnosis(const std::string& formula, const mu::Parser::exception_type& e)
+        : formula_(formula), token_(e.GetToken()), pos_(e.GetPos()) {
         explain(e.GetCode());
     }
 
-    // What is wrong, at position(), and a hint how to write it (or nothing).
-    const std::string& reason() const { return reason_; }
+    ExpressionFaultKind kind() const { return kind_; }
     std::size_t position() const { return position_; }
-    const std::string& hint() const { return hint_; }
+    // The word or token the fault is about.
+    const std::string& token() const { return shown_; }
 
 private:
     // muparser names a token by where it starts, or for some errors by where it ends.
@@ -225,36 +181,28 @@ private:
         return last > position - 1 ? formula_.substr(position - 1, last - (position - 1)) : token_;
     }
 
+    void set(ExpressionFaultKind kind, std::size_t position, std::string shown = {}) {
+        kind_ = kind;
+        position_ = position;
+        shown_ = std::move(shown);
+    }
+
     void unknownToken() {
-        position_ = tokenPosition();
-        const std::string word = wordAt(position_);
+        const std::size_t position = tokenPosition();
+        std::string word = wordAt(position);
         if (isDigit(word.front()) || word.front() == '.') {
             char* end = nullptr;
             const double value = std::strtod(word.c_str(), &end);
-            reason_ = end == word.c_str() + word.size() && std::isinf(value)
-                          ? "the number " + quoted(word) + " is too large"
-                          : quoted(word) + " is not a number";
+            const ExpressionFaultKind kind = end == word.c_str() + word.size() && std::isinf(value)
+                                                 ? ExpressionFaultKind::NumberTooLarge
+                                                 : ExpressionFaultKind::NotANumber;
+            set(kind, position, std::move(word));
             return;
         }
-        if (isFunction(word)) {
-            reason_ = word + " without its argument in parentheses";
-            hint_ =
-                "write " + word + "(" +
-                (kind_ == ExpressionKind::Period ? "1" : std::string(expressionVariable(kind_))) +
-                ")";
-            return;
-        }
-        reason_ = "unknown name " + quoted(word);
-        if (word == "x" || word == "t") {
-            hint_ = kind_ == ExpressionKind::Period
-                        ? "the period is a number, with no variable"
-                        : "the " + std::string(expressionName(kind_)) + " is a formula in " +
-                              std::string(expressionVariable(kind_));
-        } else if (word == "log") {
-            hint_ = "ln is the natural logarithm, log10 the common one";
-        } else if (word == "_pi" || word == "PI" || word == "Pi") {
-            hint_ = "write pi";
-        }
+        const ExpressionFaultKind kind = isFunction(word)
+                                             ? ExpressionFaultKind::FunctionWithoutArgument
+                                             : ExpressionFaultKind::UnknownName;
+        set(kind, position, std::move(word));
     }
 
     void explain(mu::EErrorCodes code) {
@@ -263,73 +211,69 @@ private:
             unknownToken();
             return;
         case mu::ecIDENTIFIER_TOO_LONG:
-            position_ = tokenPosition();
-            reason_ = "a name is too long";
+            set(ExpressionFaultKind::NameTooLong, tokenPosition());
             return;
         case mu::ecMISSING_PARENS:
-            position_ = end();
-            reason_ = "missing \")\"";
+            set(ExpressionFaultKind::MissingParenthesis, end());
             return;
         case mu::ecUNEXPECTED_EOF:
-            position_ = end();
-            reason_ = "missing operand";
+            set(ExpressionFaultKind::MissingOperand, end());
             return;
         case mu::ecUNEXPECTED_OPERATOR:
-            position_ = tokenPosition();
-            reason_ = "unexpected operator " + quoted(token_);
+            set(ExpressionFaultKind::UnexpectedOperator, tokenPosition(), token_);
             return;
         case mu::ecUNEXPECTED_VAL:
         case mu::ecUNEXPECTED_VAR:
         case mu::ecUNEXPECTED_FUN:
-            position_ = tokenPosition();
-            reason_ = "missing operator before " + quoted(token_);
+            set(ExpressionFaultKind::MissingOperatorBefore, tokenPosition(), token_);
             return;
         case mu::ecTOO_FEW_PARAMS:
-            position_ = tokenPosition();
-            reason_ = "missing argument of " + token_;
+            set(ExpressionFaultKind::MissingArgument, tokenPosition(), token_);
             return;
-        case mu::ecUNEXPECTED_PARENS:
-            position_ = tokenPosition();
+        case mu::ecUNEXPECTED_PARENS: {
+            const std::size_t position = tokenPosition();
             if (token_ == "(") {
-                reason_ = "missing operator before \"(\"";
+                set(ExpressionFaultKind::MissingOperatorBefore, position, token_);
             } else {
-                const char previous = before(position_);
-                reason_ = previous == '(' || isOperator(previous)
-                              ? "missing operand before \")\""
-                              : "\")\" without a matching \"(\"";
+                const char previous = before(position);
+                set(previous == '(' || isOperator(previous)
+                        ? ExpressionFaultKind::MissingOperandBeforeParenthesis
+                        : ExpressionFaultKind::UnmatchedParenthesis,
+                    position);
             }
             return;
+        }
         default:
             // A sign with nothing after it reaches muparser's evaluation before it is noticed.
-            position_ = pos_ >= 0 ? std::min(static_cast<std::size_t>(pos_), end()) : end();
-            reason_ = "missing operand";
+            set(ExpressionFaultKind::MissingOperand,
+                pos_ >= 0 ? std::min(static_cast<std::size_t>(pos_), end()) : end());
             return;
         }
     }
 
-    ExpressionKind kind_;
     const std::string& formula_;
     std::string token_;
     int pos_;
-    std::string reason_;
-    std::string hint_;
+    ExpressionFaultKind kind_ = ExpressionFaultKind::MissingOperand;
     std::size_t position_ = 0;
+    std::string shown_;
 };
 
-std::string subject(ExpressionKind kind) {
-    return "The " + std::string(expressionName(kind));
-}
-
-// The text as muparser reads it, one byte a character, or the error that stops it first.
+// The text as muparser reads it, one byte a character, or the fault that stops it first.
 std::string formulaOf(ExpressionKind kind, std::string_view text) {
     const std::vector<Character> typed = characters(text);
+    const auto fault = [&](ExpressionFaultKind what, std::size_t position,
+                           const Character* character = nullptr) {
+        ExpressionFault found{what, kind, std::string(text), position, {}, 0, typed.size()};
+        if (character != nullptr) {
+            found.token = character->bytes;
+            found.code = character->code;
+        }
+        return ExpressionError(std::move(found));
+    };
     if (typed.size() > Expression::maxCharacters) {
-        throw ExpressionError(
-            subject(kind) + " is too long to read: " + std::to_string(typed.size()) +
-                " characters, at most " + std::to_string(Expression::maxCharacters) + ".",
-            0);
+        throw fault(ExpressionFaultKind::TooLong, 0);
     }
-    const std::string cannot = subject(kind) + " = " + std::string(text) + " cannot be read: ";
     std::string formula;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char32_t c = typed[i].code;
@@ -343,28 +287,18 @@ std::string formulaOf(ExpressionKind kind, std::string_view text) {
                     isOperator(static_cast<char>(c)) || c == '.' || c == '(' || c == ')')) {
             formula += static_cast<char>(c);
         } else if (c == ',') {
-            throw ExpressionError(cannot + "unexpected \",\"" + atPosition(position) +
-                                      " (decimals are written with a point, as in 2.5).",
-                                  position);
+            throw fault(ExpressionFaultKind::Comma, position, &typed[i]);
         } else {
-            throw ExpressionError(
-                cannot + "unexpected " + shown(typed[i]) + atPosition(position) + ".", position);
+            throw fault(ExpressionFaultKind::UnexpectedCharacter, position, &typed[i]);
         }
     }
     const auto last = formula.find_last_not_of(' ');
     if (last == std::string::npos) {
-        const std::string_view variable = expressionVariable(kind);
-        throw ExpressionError(subject(kind) + " is empty: type " +
-                                  (variable.empty()
-                                       ? std::string("a number or a formula such as 2*pi")
-                                       : "a formula in " + std::string(variable)) +
-                                  ".",
-                              0);
+        throw fault(ExpressionFaultKind::Empty, 0);
     }
     // A trailing sign would otherwise reach muparser's evaluation, which reports it poorly.
     if (isOperator(formula[last])) {
-        throw ExpressionError(cannot + "missing operand" + atPosition(formula.size() + 1) + ".",
-                              formula.size() + 1);
+        throw fault(ExpressionFaultKind::MissingOperand, formula.size() + 1);
     }
     return formula;
 }
@@ -376,12 +310,9 @@ Expression::Expression(ExpressionKind kind, std::string_view text) : kind_(kind)
     try {
         parser_ = std::make_unique<Parser>(kind, formula);
     } catch (const mu::Parser::exception_type& e) {
-        const Diagnosis diagnosis(kind, formula, e);
-        throw ExpressionError(
-            subject(kind) + " = " + text_ + " cannot be read: " + diagnosis.reason() +
-                atPosition(diagnosis.position()) +
-                (diagnosis.hint().empty() ? "" : " (" + diagnosis.hint() + ")") + ".",
-            diagnosis.position());
+        const Diagnosis diagnosis(formula, e);
+        throw ExpressionError({diagnosis.kind(), kind, text_, diagnosis.position(),
+                               diagnosis.token(), 0, characters(text).size()});
     }
 }
 

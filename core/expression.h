@@ -10,12 +10,12 @@
 // U+2212 that the results text writes reads as a minus.
 #pragma once
 
-#include "core/faults.h"
-
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 enum class ExpressionKind {
     Road,   // y(x), a formula in x
@@ -23,24 +23,57 @@ enum class ExpressionKind {
     Period, // P, a number written as a formula (2*25*asinh(1))
 };
 
-// How the messages name a formula: "road y(x)", "wheel r(t)", "period P".
-std::string_view expressionName(ExpressionKind kind);
-
 // The variable of a formula: "x", "t", or "" for a period.
 std::string_view expressionVariable(ExpressionKind kind);
 
-// A formula that cannot be read. message() is a whole sentence for the error box, e.g.
-// The road y(x) = cos(x cannot be read: missing ")" at position 6.
-class ExpressionError : public BumpwalkError {
+// Why a text is not a formula.
+enum class ExpressionFaultKind {
+    Empty,                           // nothing but blanks
+    TooLong,                         // more than Expression::maxCharacters characters
+    Comma,                           // a comma
+    UnexpectedCharacter,             // a character outside the language (`code`, `token` its bytes)
+    NumberTooLarge,                  // the number `token` is beyond the doubles
+    NotANumber,                      // `token` starts with a digit or a point but is no number
+    FunctionWithoutArgument,         // the function `token` without parentheses
+    UnknownName,                     // the name `token`
+    NameTooLong,                     // a name longer than muparser takes
+    MissingParenthesis,              // a "(" left open at the end
+    MissingOperand,                  // an operator with nothing after it
+    UnexpectedOperator,              // the operator `token` where an operand belongs
+    MissingOperatorBefore,           // the operand, function or "(" `token` right after an operand
+    MissingArgument,                 // the function `token` with too few arguments
+    MissingOperandBeforeParenthesis, // a ")" right after "(" or an operator
+    UnmatchedParenthesis,            // a ")" without its "("
+};
+
+// What is wrong with a text, and where.
+struct ExpressionFault {
+    ExpressionFaultKind kind = ExpressionFaultKind::Empty;
+    ExpressionKind formulaKind = ExpressionKind::Road;
+    // The text as typed.
+    std::string text;
+    // The 1-based character position of the fault, or 0 where there is none (an empty or too
+    // long text).
+    std::size_t position = 0;
+    // The word, token or character (its UTF-8 bytes) the fault is about.
+    std::string token;
+    // The code point of an unexpected character.
+    char32_t code = 0;
+    // The text's length in characters.
+    std::size_t characters = 0;
+};
+
+// A formula that cannot be read; the page says why.
+class ExpressionError : public std::exception {
 public:
-    ExpressionError(const std::string& message, std::size_t position)
-        : BumpwalkError(message), position_(position) {}
-    // The 1-based character position the message names, or 0 where it names none (an empty or
-    // too long text).
-    std::size_t position() const { return position_; }
+    explicit ExpressionError(ExpressionFault fault) : fault_(std::move(fault)) {}
+    const ExpressionFault& fault() const { return fault_; }
+    // The 1-based character position of the fault, or 0 where there is none.
+    std::size_t position() const { return fault_.position; }
+    const char* what() const noexcept override { return "the text is not a formula"; }
 
 private:
-    std::size_t position_;
+    ExpressionFault fault_;
 };
 
 class Expression {

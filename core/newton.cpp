@@ -1,6 +1,7 @@
 #include "core/newton.h"
 
 #include "core/catenary.h"
+#include "core/faults.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // decides what to show of them.
 #pragma once
 
-#include "core/faults.h"
+#include "core/real.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "core/numbertext.h"
 
 #include "core/decimal.h"
+#include "core/faults.h"
 
 #include <cmath>
 #include <cstddef>

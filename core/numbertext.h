@@ -4,7 +4,7 @@
 // Nothing here depends on the C library's locale.
 #pragma once
 
-#include "core/faults.h"
+#include "core/real.h"
 
 #include <initializer_list>
 #include <string>

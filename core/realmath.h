@@ -11,7 +11,7 @@
 // checks all of this against MPFR.
 #pragma once
 
-#include "core/faults.h"
+#include "core/real.h"
 
 // e^x: +inf above about 11356.52, denormals and then 0 far below zero; e^NaN is NaN.
 Real expReal(Real x);

@@ -2,8 +2,8 @@
 // road, where the wheel rests and how its corners turn. Nothing here draws.
 #pragma once
 
-#include "core/faults.h"
 #include "core/pixel.h"
+#include "core/real.h"
 
 #include <array>
 #include <cstdint>

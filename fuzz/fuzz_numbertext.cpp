@@ -4,6 +4,7 @@
 // The first byte picks the separator and the decimals, the rest is the field's text. The same
 // bytes also make a digit string with an exponent to read, and a bit pattern to write.
 #include "core/decimal.h"
+#include "core/faults.h"
 #include "core/numbertext.h"
 
 #include <locale.h>

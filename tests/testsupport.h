@@ -3,9 +3,7 @@
 // own, and a disk that fills after a given number of bytes.
 #pragma once
 
-#include "app/U_Bumpwalk.h"
-#include "gui/focusstyle.h"
-#include "gui/messages.h"
+#include "app/startup.h"
 #include "gui/savefile.h"
 #include "pages/roadswheels/roadswheelspage.h"
 #include "pages/wheels/wheelspage.h"
@@ -27,11 +25,10 @@
 #include <memory>
 
 // The program's settings go to a folder that lives as long as the test program, never to the
-// user's own; the names are the program's, as main() sets them.
+// user's own.
 inline void keepSettingsApart() {
     static QTemporaryDir folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    QCoreApplication::setOrganizationName(QString::fromLatin1(applicationTitle));
 }
 Q_COREAPP_STARTUP_FUNCTION(keepSettingsApart)
 
@@ -125,16 +122,14 @@ inline QStringList folderEntries(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-// The window as the program opens it, in the program's style.
+// The window as the program opens it, its rolls without a pause.
 inline std::unique_ptr<TForm1> makeForm() {
-    useFocusStyle();
-    auto form = std::make_unique<TForm1>();
+    auto form = openProgramWindow();
     form->setFramePause(std::chrono::milliseconds(0));
     // The third page's rolls without a pause.
     form->TabSheet3->setFrameTime(std::chrono::microseconds(0));
     // The fourth page's rolls without a pause between frames.
     form->TabSheet4->setFramePause(std::chrono::milliseconds(0));
-    form->show();
     return form;
 }
 

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include "gui/colours.h"
+#include "gui/focusstyle.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>

@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include "core/numbertext.h"
-#include "core/roadwheel.h"
+#include "pages/roadswheels/roadswheelsexamples.h"
 #include "platform/desktop.h"
 
 #include <QCheckBox>
@@ -111,7 +111,7 @@ enum class Button { Road, Trial, Newton, ClosedForm, Credit };
 
 // What runs while the event loop turns inside a click: a roll on the first page, the third or the
 // fourth, or the roll rendered for a saved animation.
-enum class Running { PageOneRoll, WheelsRoll, LabRoll, Export };
+enum class Running { PageOneRoll, WheelsRoll, PairRoll, Export };
 
 // What a user may type into the fourth page's fields: formulas that make a road or a wheel, and
 // formulas that cannot be read, reach the axle, are not positive or have no value.
@@ -830,7 +830,7 @@ private:
                 checkNoPolygonWheelLeft();
             }
         } else {
-            checkLabRollEnded();
+            checkPairRollEnded();
         }
         if (closeRequested_) {
             require(form_->isVisible(), "the window closed before control was back in the loop");
@@ -932,8 +932,8 @@ private:
             }
             require((form_->TabSheet3->WheelRollbtn->text() == stopCaption) == wheelsRolling(),
                     "the third page's roll button says " + form_->TabSheet3->WheelRollbtn->text());
-            if (inner.what == Running::LabRoll) {
-                checkLabFrame();
+            if (inner.what == Running::PairRoll) {
+                checkPairFrame();
             }
             require(!closeRequested_ || form_->isVisible(), "the window closed during the roll");
             observeExclamations();
@@ -1102,19 +1102,19 @@ private:
         const int dice = pick(1, 100);
         if (dice <= 3) {
             note("click Roll on page four");
-            rollFromTheTop(Running::LabRoll);
+            rollFromTheTop(Running::PairRoll);
         } else if (dice <= 24) {
-            clickLab(LabButton::Wheel);
+            clickPairButton(PairButton::Wheel);
         } else if (dice <= 36) {
-            clickLab(LabButton::Road);
+            clickPairButton(PairButton::Road);
         } else if (dice <= 46) {
-            clickLab(LabButton::Close);
+            clickPairButton(PairButton::Close);
         } else if (dice <= 60) {
-            chooseLabExample();
+            chooseRoadWheelExample();
         } else if (dice <= 88) {
-            typeLabField();
+            typePairField();
         } else if (dice <= 95) {
-            changeLabPeriods();
+            changePairPeriods();
         } else {
             note("show page 4");
             form_->PageControl1->setCurrentWidget(form_->TabSheet4);
@@ -1125,19 +1125,19 @@ private:
         RoadsWheelsPage& p = *form_->TabSheet4;
         switch (pick(0, 9)) {
         case 0:
-            clickLab(LabButton::Wheel);
+            clickPairButton(PairButton::Wheel);
             break;
         case 1:
-            clickLab(LabButton::Road);
+            clickPairButton(PairButton::Road);
             break;
         case 2:
-            clickLab(LabButton::Close);
+            clickPairButton(PairButton::Close);
             break;
         case 3:
-            chooseLabExample();
+            chooseRoadWheelExample();
             break;
         case 4:
-            typeLabField();
+            typePairField();
             break;
         case 5:
             if (p.rolling()) {
@@ -1147,7 +1147,7 @@ private:
             } else if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll &&
                        chance(3)) {
                 note("click Roll on page four");
-                rollLater(Running::LabRoll);
+                rollLater(Running::PairRoll);
             }
             break;
         case 6:
@@ -1158,7 +1158,7 @@ private:
             closeDuringARoll();
             break;
         case 8:
-            changeLabPeriods();
+            changePairPeriods();
             break;
         default:
             note("show page 4");
@@ -1167,11 +1167,11 @@ private:
         }
     }
 
-    enum class LabButton { Wheel, Road, Close };
+    enum class PairButton { Wheel, Road, Close };
 
     // Clicks Make the wheel, Make the road or Make it close and checks what the click left: a
     // new picture and results, or one box in the program's words and everything as it was.
-    void clickLab(LabButton button) {
+    void clickPairButton(PairButton button) {
         static const QStringList names{"Make the wheel", "Make the road", "Make it close"};
         note("click " + names.at(int(button)));
         RoadsWheelsPage& p = *form_->TabSheet4;
@@ -1180,9 +1180,9 @@ private:
         const QImage pictureBefore = p.Image4->bitmap().copy();
         const std::uint64_t drawingsBefore = p.scene().drawings();
         const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
-        QPushButton* const clicked = button == LabButton::Wheel  ? p.MakeWheelbtn
-                                     : button == LabButton::Road ? p.MakeRoadbtn
-                                                                 : p.MakeClosebtn;
+        QPushButton* const clicked = button == PairButton::Wheel  ? p.MakeWheelbtn
+                                     : button == PairButton::Road ? p.MakeRoadbtn
+                                                                  : p.MakeClosebtn;
         QTest::mouseClick(clicked, Qt::LeftButton);
         const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
                                           catcher_.boxes.end());
@@ -1203,14 +1203,14 @@ private:
             return;
         }
         const QStringList lines = p.ResultsMemo->toPlainText().split('\n');
-        const QString first = button == LabButton::Wheel  ? "One period turns the wheel by "
-                              : button == LabButton::Road ? "Road period P = "
-                                                          : "Shift d = ";
+        const QString first = button == PairButton::Wheel  ? "One period turns the wheel by "
+                              : button == PairButton::Road ? "Road period P = "
+                                                           : "Shift d = ";
         require(p.scene().drawings() > drawingsBefore && lines.first().startsWith(first) &&
-                    lines.size() == (button == LabButton::Wheel ? 3 : 4),
+                    lines.size() == (button == PairButton::Wheel ? 3 : 4),
                 names.at(int(button)) + " wrote " + quoted(p.ResultsMemo->toPlainText()));
         QStringList expected = fieldsBefore;
-        if (button == LabButton::Close) {
+        if (button == PairButton::Close) {
             expected[0] = p.RoadEdt->text();
             QString typed = fieldsBefore[0];
             while (typed.endsWith(' ') || typed.endsWith('\t')) {
@@ -1223,7 +1223,7 @@ private:
     }
 
     // Steps to the next or the previous example with the arrow keys, which makes it.
-    void chooseLabExample() {
+    void chooseRoadWheelExample() {
         RoadsWheelsPage& p = *form_->TabSheet4;
         const int before = p.ExamplesCmb->currentIndex();
         const bool down = chance(2);
@@ -1234,17 +1234,17 @@ private:
         require(
             catcher_.boxes.size() == shownBefore && p.ExamplesCmb->currentIndex() == index,
             QString("Examples went from %1 to %2").arg(before).arg(p.ExamplesCmb->currentIndex()));
-        const LabExample& example = labExamples()[std::size_t(index)];
+        const RoadWheelExample& example = roadWheelExamples()[std::size_t(index)];
         const QString formula =
             QString::fromUtf8(example.formula.data(), qsizetype(example.formula.size()));
         require(index == before ||
-                    (example.shape == LabShape::Road ? p.RoadEdt->text() : p.WheelEdt->text()) ==
+                    (example.shape == TypedCurve::Road ? p.RoadEdt->text() : p.WheelEdt->text()) ==
                         formula,
                 "the example did not fill its field: " + labFields().join(" | "));
     }
 
     // Types or pastes a formula, or another text, into one of the fourth page's fields.
-    void typeLabField() {
+    void typePairField() {
         RoadsWheelsPage& p = *form_->TabSheet4;
         const int index = pick(0, 2);
         QLineEdit* const edit = index == 0 ? p.RoadEdt : index == 1 ? p.PeriodEdt : p.WheelEdt;
@@ -1264,7 +1264,7 @@ private:
         }
     }
 
-    void changeLabPeriods() {
+    void changePairPeriods() {
         QSpinBox* const box = form_->TabSheet4->PeriodsEdt;
         const bool up = chance(2);
         note(QString("press %1 in Close after N periods").arg(up ? "Up" : "Down"));
@@ -1297,8 +1297,8 @@ private:
         const bool jumps =
             std::fabs(pair.roadY(start) - pair.roadY(start + pair.period() * (1 - 1e-12))) >
             1e-9 * pair.maxRadius();
-        require(cut == scene.cutShown() && (!cut || pair.crash().cuts || jumps) &&
-                    results.contains("cuts into the road") == scene.pair()->crash().cuts &&
+        require(cut == scene.cutShown() && (!cut || pair.cut().cuts || jumps) &&
+                    results.contains("cuts into the road") == scene.pair()->cut().cuts &&
                     results.contains("The wheel closes after") == scene.pair()->closing().closes,
                 QString("cut pixels %1, cut shown %2, results %3")
                     .arg(cut)
@@ -1307,7 +1307,7 @@ private:
     }
 
     // Between two frames of the fourth page's roll: the axle on its level line.
-    void checkLabFrame() {
+    void checkPairFrame() {
         const RoadsWheelsPage& p = *form_->TabSheet4;
         const RoadWheelScene& scene = p.scene();
         require(p.rolling() && p.PairRollbtn->text() == "Stop",
@@ -1320,7 +1320,7 @@ private:
     }
 
     // After the fourth page's roll: the wheel stands on the road, no further than the roll's end.
-    void checkLabRollEnded() {
+    void checkPairRollEnded() {
         const RoadWheelScene& scene = form_->TabSheet4->scene();
         require(scene.axleX() >= 0 && scene.axleX() <= scene.axleAt(scene.frames()) &&
                     !scene.wheelPixels().empty(),

@@ -4,8 +4,8 @@
 // what the page tells assistive technology.
 #include "testsupport.h"
 
-#include "core/roadwheel.h"
 #include "gui/layout.h"
+#include "pages/roadswheels/roadswheelsexamples.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -172,7 +172,8 @@ private slots:
 
 void TestRoadsWheels::startState() {
     // Without the tests' seams: as the program starts.
-    TForm1 form;
+    const auto window = openProgramWindow();
+    TForm1& form = *window;
     QCOMPARE(form.PageControl1->count(), 4);
     QCOMPARE(form.PageControl1->tabText(3), QString("Roads and wheels"));
     QCOMPARE(form.PageControl1->widget(3), form.TabSheet4);
@@ -378,7 +379,7 @@ void TestRoadsWheels::typedRoadsAndWheels() {
     // Typing alone changes neither the fields' other texts nor the picture's pair.
     QCOMPARE(p.RoadEdt->text(), wheel.isEmpty() ? road : QString("-25*cosh(x/25)"));
     QVERIFY(p.scene().pair().has_value());
-    QCOMPARE(p.scene().pair()->shape(), wheel.isEmpty() ? LabShape::Road : LabShape::Wheel);
+    QCOMPARE(p.scene().pair()->shape(), wheel.isEmpty() ? TypedCurve::Road : TypedCurve::Wheel);
 }
 
 void TestRoadsWheels::makeItClose_data() {
@@ -892,12 +893,12 @@ void TestRoadsWheels::actionsDuringARoll_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("deepest");
     QTest::addColumn<int>("shape");
-    QTest::newRow("Make the road") << "road" << 1 << int(LabShape::Wheel);
-    QTest::newRow("Make it close") << "close" << 1 << int(LabShape::Road);
-    QTest::newRow("an example") << "example" << 1 << int(LabShape::Road);
-    QTest::newRow("a bad road") << "bad" << 1 << int(LabShape::Road);
-    QTest::newRow("page three's roll") << "page three" << 2 << int(LabShape::Road);
-    QTest::newRow("page one's roll") << "page one" << 2 << int(LabShape::Road);
+    QTest::newRow("Make the road") << "road" << 1 << int(TypedCurve::Wheel);
+    QTest::newRow("Make it close") << "close" << 1 << int(TypedCurve::Road);
+    QTest::newRow("an example") << "example" << 1 << int(TypedCurve::Road);
+    QTest::newRow("a bad road") << "bad" << 1 << int(TypedCurve::Road);
+    QTest::newRow("page three's roll") << "page three" << 2 << int(TypedCurve::Road);
+    QTest::newRow("page one's roll") << "page one" << 2 << int(TypedCurve::Road);
 }
 
 void TestRoadsWheels::actionsDuringARoll() {

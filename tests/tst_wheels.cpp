@@ -210,7 +210,8 @@ void TestWheels::cleanup() {
 
 void TestWheels::startState() {
     // Without the tests' fast slider: as the program starts.
-    TForm1 form;
+    const auto window = openProgramWindow();
+    TForm1& form = *window;
     QCOMPARE(form.PageControl1->tabText(2), QString("Other wheels"));
     QCOMPARE(form.TabSheet3->SidesEdt->value(), 5);
     QCOMPARE(form.TabSheet3->SidesEdt->minimum(), 3);
@@ -780,8 +781,8 @@ void TestWheels::speedSlider() {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, speeds);
     QLocale::setDefault(locale);
-    TForm1 form;
-    form.show();
+    const auto window = openProgramWindow();
+    TForm1& form = *window;
     showPage3(form);
     WheelsPage& page = *form.TabSheet3;
     // Slow motion at the left and at Home, faster to the right, the fastest at End.

@@ -2,11 +2,13 @@
 // roads, the closing shift, and the roll of the pair.
 #include "pages/roadswheels/roadswheelspage.h"
 
-#include "core/roadwheel.h"
+#include "core/faults.h"
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/roll.h"
 #include "gui/widgets.h"
+#include "pages/roadswheels/roadswheelsactions.h"
+#include "pages/roadswheels/roadswheelsexamples.h"
 #include "platform/desktop.h"
 
 #include <QAbstractItemView>
@@ -124,9 +126,10 @@ RoadsWheelsPage::RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* pare
 
     // The page opens on its first example, the square's road, with the first wheel of the
     // examples ready in its field.
-    const std::span<const LabExample> examples = labExamples();
-    const auto wheel = std::find_if(examples.begin(), examples.end(),
-                                    [](const LabExample& e) { return e.shape == LabShape::Wheel; });
+    const std::span<const RoadWheelExample> examples = roadWheelExamples();
+    const auto wheel =
+        std::find_if(examples.begin(), examples.end(),
+                     [](const RoadWheelExample& e) { return e.shape == TypedCurve::Wheel; });
     WheelEdt->setText(fromView(wheel->formula));
     ExamplesCmbChoose(0);
 }
@@ -134,7 +137,7 @@ RoadsWheelsPage::RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* pare
 void RoadsWheelsPage::buildLayout() {
     ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, "&Examples");
     ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 329, 21);
-    for (const LabExample& example : labExamples()) {
+    for (const RoadWheelExample& example : roadWheelExamples()) {
         ExamplesCmb->addItem(fromView(example.name));
     }
     ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
@@ -234,7 +237,7 @@ void RoadsWheelsPage::connectHandlers() {
     connect(stopKey_, &QShortcut::activated, this, [this] { stopAsked_ = true; });
 }
 
-void RoadsWheelsPage::show(const LabOutcome& outcome, const QString& madeFrom) {
+void RoadsWheelsPage::show(const PairOutcome& outcome, const QString& madeFrom) {
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
         throw BumpwalkError("This wheel is too large or too small against its road's period to "
                             "be drawn.");
@@ -250,14 +253,14 @@ void RoadsWheelsPage::show(const LabOutcome& outcome, const QString& madeFrom) {
 }
 
 void RoadsWheelsPage::ExamplesCmbChoose(int index) {
-    const std::span<const LabExample> examples = labExamples();
+    const std::span<const RoadWheelExample> examples = roadWheelExamples();
     if (index < 0 || std::size_t(index) >= examples.size()) {
         return;
     }
-    const LabExample& example = examples[std::size_t(index)];
+    const RoadWheelExample& example = examples[std::size_t(index)];
     const QString formula = fromView(example.formula);
     const std::string separator = decimalSeparator();
-    if (example.shape == LabShape::Road) {
+    if (example.shape == TypedCurve::Road) {
         show(makeTheWheel(example.formula, example.period, separator),
              roadOf(formula, fromView(example.period)));
         RoadEdt->setText(formula);
@@ -279,7 +282,7 @@ void RoadsWheelsPage::MakeRoadbtnClick() {
 }
 
 void RoadsWheelsPage::MakeClosebtnClick() {
-    const LabOutcome outcome =
+    const PairOutcome outcome =
         makeItClose(textOf(RoadEdt), textOf(PeriodEdt), PeriodsEdt->value(), decimalSeparator());
     const QString shifted = QString::fromStdString(outcome.roadText);
     show(outcome, roadOf(shifted, PeriodEdt->text()));

@@ -24,7 +24,7 @@ class QPushButton;
 class QShortcut;
 class QSpinBox;
 class Rolls;
-struct LabOutcome;
+struct PairOutcome;
 
 class RoadsWheelsPage : public QWidget {
 public:
@@ -86,7 +86,7 @@ private:
     void connectHandlers();
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair.
-    void show(const LabOutcome& outcome, const QString& madeFrom);
+    void show(const PairOutcome& outcome, const QString& madeFrom);
     // The picture's description for assistive technology, sent on when it changes.
     void describePicture();
 

@@ -71,7 +71,7 @@ int RoadWheelScene::devicePixels(double logical) const {
     return std::max(1, int(std::lround(logical * ratio_)));
 }
 
-Point RoadWheelScene::pixel(LabPoint p) const {
+Point RoadWheelScene::pixel(PlanePoint p) const {
     // Far outside the picture a point only needs to stay far outside: kept within a few
     // pictures' sizes, its lines stay short to draw and its numbers far from overflowing.
     const double reach = 4.0 * std::max(picture_.width(), picture_.height());
@@ -81,7 +81,7 @@ Point RoadWheelScene::pixel(LabPoint p) const {
     return {clamped(columnOf(p.x)), clamped(rowOf(p.y))};
 }
 
-std::vector<Point> RoadWheelScene::pixelPath(std::span<const LabPoint> points) const {
+std::vector<Point> RoadWheelScene::pixelPath(std::span<const PlanePoint> points) const {
     std::vector<Point> path;
     const auto add = [&path](Point q) {
         const std::size_t n = path.size();
@@ -110,7 +110,7 @@ std::vector<Point> RoadWheelScene::pixelPath(std::span<const LabPoint> points) c
         add(highBeforeLow ? low : high);
         add(last);
     };
-    for (const LabPoint& p : points) {
+    for (const PlanePoint& p : points) {
         const Point q = pixel(p);
         if (first && q.x == first->x) {
             if (q.y < high.y) {
@@ -177,9 +177,9 @@ void RoadWheelScene::drawWheel(double axleX) {
     // picture as it was.
     const RoadWheel& pair = *pair_;
     std::vector<Point> outline = pixelPath(pair.wheelOutline(axleX));
-    std::vector<std::vector<LabPoint>> regions = pair.cutRegions(axleX);
+    std::vector<std::vector<PlanePoint>> regions = pair.cutRegions(axleX);
     std::vector<std::vector<Point>> cuts;
-    for (const std::vector<LabPoint>& region : regions) {
+    for (const std::vector<PlanePoint>& region : regions) {
         cuts.push_back(pixelPath(region));
     }
     const Point contact = pixel(pair.contactPoint(axleX));

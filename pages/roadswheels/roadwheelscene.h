@@ -86,14 +86,14 @@ private:
     static constexpr double lineWidth = 1;
 
     double logicalWidth() const;
-    Point pixel(LabPoint p) const;
+    Point pixel(PlanePoint p) const;
     // The points' pixels as a path, with no more edges than the fill needs: of the points that
     // come one after another in one column, the first and the last and the highest and the
     // lowest; a point on the pixel of the one before is left out, a step back to the pixel before
     // that takes back the step there, and a run of equal steps becomes one straight edge. The
     // path keeps its shape to the pixel, and a road of many periods to a pixel, whose points go
     // up and down a column many times, becomes a few edges.
-    std::vector<Point> pixelPath(std::span<const LabPoint> points) const;
+    std::vector<Point> pixelPath(std::span<const PlanePoint> points) const;
     // Pixels of the given logical size, at least one.
     int devicePixels(double logical) const;
     void levelLine(Canvas& canvas, int from, int to);
@@ -112,7 +112,7 @@ private:
     double axleX_ = 0;
     std::vector<Point> outline_;
     // The cuts drawn since the road, in the road's plane.
-    std::vector<std::vector<LabPoint>> cutsDrawn_;
+    std::vector<std::vector<PlanePoint>> cutsDrawn_;
     Rect wheelBox_{};
     bool wheelShown_ = false;
     bool cutShown_ = false;

@@ -22,15 +22,15 @@ void RoadWheelScene::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     // Far outside the picture a point only needs to stay far outside, as on the bitmap.
     const double reach = 4 * std::max(width, height);
-    const auto point = [&](LabPoint p) {
+    const auto point = [&](PlanePoint p) {
         const auto clamped = [reach](double v) {
             return std::isnan(v) ? reach : std::clamp(v, -reach, reach);
         };
         return QPointF(clamped(columnOf(p.x) / ratio_), clamped(rowOf(p.y) / ratio_));
     };
-    const auto polygon = [&](const std::vector<LabPoint>& points) {
+    const auto polygon = [&](const std::vector<PlanePoint>& points) {
         QPolygonF shape;
-        for (const LabPoint& p : points) {
+        for (const PlanePoint& p : points) {
             shape << point(p);
         }
         return shape;
@@ -49,10 +49,10 @@ void RoadWheelScene::paint(QPainter& painter) const {
     levelLine(0, width);
 
     const QPen cutPen(cutColour, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const auto cuts = [&](const std::vector<std::vector<LabPoint>>& regions) {
+    const auto cuts = [&](const std::vector<std::vector<PlanePoint>>& regions) {
         painter.setPen(cutPen);
         painter.setBrush(cutColour);
-        for (const std::vector<LabPoint>& region : regions) {
+        for (const std::vector<PlanePoint>& region : regions) {
             painter.drawPolygon(polygon(region));
         }
     };

@@ -1,5 +1,6 @@
 // The two catenary functions and the faults of the arithmetic beneath them.
 #include "core/catenary.h"
+#include "core/faults.h"
 #include "core/numbertext.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 // Typed formulas: the language read (operators, functions, constants, the one variable), and the
-// message for every kind of text that is not a formula.
+// fault found in every kind of text that is not a formula.
 #include "core/expression.h"
 
 #include <QTest>
@@ -12,8 +12,8 @@ class TestExpression : public QObject {
 private slots:
     void values_data();
     void values();
-    void messages_data();
-    void messages();
+    void faults_data();
+    void faults();
     void copiesEvaluateApart();
     void longFormulasAnswer();
 };
@@ -76,88 +76,48 @@ void TestExpression::values() {
     }
 }
 
-void TestExpression::messages_data() {
+void TestExpression::faults_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fault");
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("token");
 
     const int road = int(ExpressionKind::Road);
-    const int wheel = int(ExpressionKind::Wheel);
     const int period = int(ExpressionKind::Period);
-    const QString cannot = "The road y(x) = %1 cannot be read: %2.";
-    const auto row = [&](const char* name, const QString& text, int position,
-                         const QString& reason) {
-        QTest::newRow(name) << road << text << position << cannot.arg(text, reason);
-    };
-    row("missing parenthesis", "cos(x", 6, "missing \")\" at position 6");
-    row("missing parenthesis after blanks", "  (x+(1  ", 10, "missing \")\" at position 10");
-    row("missing operand", "2+", 3, "missing operand at position 3");
-    row("missing operand in parentheses", "x*(2+)", 6,
-        "missing operand before \")\" at position 6");
-    row("opened and nothing", "(", 2, "missing operand at position 2");
-    row("sign alone", "-", 2, "missing operand at position 2");
-    row("unexpected operator", "x+*2", 3, "unexpected operator \"*\" at position 3");
-    row("two signs", "--x", 2, "unexpected operator \"-\" at position 2");
-    row("operator first", "*x", 1, "unexpected operator \"*\" at position 1");
-    row("product without *", "2x", 2, "missing operator before \"x\" at position 2");
-    row("two numbers", "2 3", 3, "missing operator before \"3\" at position 3");
-    row("function after a number", "2cos(x)", 2, "missing operator before \"cos\" at position 2");
-    row("parenthesis after a constant", "pi(2)", 3, "missing operator before \"(\" at position 3");
-    row("closing too many", "cos(x))", 7, "\")\" without a matching \"(\" at position 7");
-    row("no argument", "cos()", 5, "missing argument of cos at position 5");
-    row("function without parentheses", "cos x", 1,
-        "cos without its argument in parentheses at position 1 (write cos(x))");
-    row("unknown name", "foo(x)", 1, "unknown name \"foo\" at position 1");
-    row("muparser's constant", "2*_pi", 3, "unknown name \"_pi\" at position 3 (write pi)");
-    row("muparser's log", "log(x)", 1,
-        "unknown name \"log\" at position 1 (ln is the natural logarithm, log10 the common one)");
-    row("muparser's sum", "sum(x)", 1, "unknown name \"sum\" at position 1");
-    row("the wheel's variable", "x*t", 3,
-        "unknown name \"t\" at position 3 (the road y(x) is a formula in x)");
-    row("no implicit variable", "x+y", 3, "unknown name \"y\" at position 3");
-    row("broken exponent", "1.5e+x", 1, "\"1.5e\" is not a number at position 1");
-    row("letter in a number", "2e", 1, "\"2e\" is not a number at position 1");
-    row("number too large", "1e400", 1, "the number \"1e400\" is too large at position 1");
-    row("two points", "2.5.3", 4, "missing operator before \".3\" at position 4");
-    row("decimal comma", "2,5*x", 2,
-        "unexpected \",\" at position 2 (decimals are written with a point, as in 2.5)");
-    row("assignment", "x=3", 2, "unexpected \"=\" at position 2");
-    row("comparison", "x<2", 2, "unexpected \"<\" at position 2");
-    row("condition", "x?1:2", 2, "unexpected \"?\" at position 2");
-    row("string", "\"a\"", 1, "unexpected '\"' at position 1");
-    // Positions count characters, not bytes.
-    row("letter beyond ASCII", "x*\u00e9", 3, "unexpected \"\u00e9\" at position 3");
-    row("invisible character", "x+\u00a01", 3, "unexpected character U+00A0 at position 3");
-    QTest::newRow("wheel in x") << wheel << "2*x" << 3
-                                << "The wheel r(t) = 2*x cannot be read: unknown name \"x\" at "
-                                   "position 3 (the wheel r(t) is a formula in t).";
-    QTest::newRow("period with a variable")
-        << period << "t" << 1
-        << "The period P = t cannot be read: unknown name \"t\" at position 1 (the period is a "
-           "number, with no variable).";
-    QTest::newRow("empty road") << road << "" << 0
-                                << "The road y(x) is empty: type a formula in x.";
-    QTest::newRow("blank wheel") << wheel << "   " << 0
-                                 << "The wheel r(t) is empty: type a formula in t.";
-    QTest::newRow("empty period")
-        << period << "" << 0 << "The period P is empty: type a number or a formula such as 2*pi.";
-    QTest::newRow("too long")
-        << road << QString("x").repeated(1001) << 0
-        << "The road y(x) is too long to read: 1001 characters, at most 1000.";
+    QTest::newRow("missing parenthesis")
+        << road << "cos(x" << int(ExpressionFaultKind::MissingParenthesis) << 6 << "";
+    QTest::newRow("unknown name") << road << "foo(x)" << int(ExpressionFaultKind::UnknownName) << 1
+                                  << "foo";
+    QTest::newRow("function without parentheses")
+        << road << "cos x" << int(ExpressionFaultKind::FunctionWithoutArgument) << 1 << "cos";
+    QTest::newRow("number too large")
+        << road << "1e400" << int(ExpressionFaultKind::NumberTooLarge) << 1 << "1e400";
+    QTest::newRow("comma") << road << "2,5*x" << int(ExpressionFaultKind::Comma) << 2 << ",";
+    QTest::newRow("letter beyond ASCII")
+        << road << "x*\u00e9" << int(ExpressionFaultKind::UnexpectedCharacter) << 3 << "\u00e9";
+    QTest::newRow("trailing sign")
+        << road << "2+" << int(ExpressionFaultKind::MissingOperand) << 3 << "";
+    QTest::newRow("empty period") << period << " " << int(ExpressionFaultKind::Empty) << 0 << "";
+    QTest::newRow("too long") << road << QString("x").repeated(1001)
+                              << int(ExpressionFaultKind::TooLong) << 0 << "";
 }
 
-void TestExpression::messages() {
+void TestExpression::faults() {
     QFETCH(int, kind);
     QFETCH(QString, text);
+    QFETCH(int, fault);
     QFETCH(int, position);
-    QFETCH(QString, message);
+    QFETCH(QString, token);
     try {
         const Expression expression(ExpressionKind(kind), text.toStdString());
         QFAIL(qPrintable("read as a formula: " + text));
     } catch (const ExpressionError& e) {
-        QCOMPARE(QString::fromStdString(e.message()), message);
+        QCOMPARE(int(e.fault().kind), fault);
+        QCOMPARE(int(e.fault().formulaKind), kind);
+        QCOMPARE(QString::fromStdString(e.fault().text), text);
         QCOMPARE(int(e.position()), position);
+        QCOMPARE(QString::fromStdString(e.fault().token), token);
     }
 }
 

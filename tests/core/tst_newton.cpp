@@ -1,5 +1,6 @@
 // Newton's method on its own: from the start values to the solution, the iterations it takes, and
 // what it reports of each iteration.
+#include "core/faults.h"
 #include "core/newton.h"
 #include "core/numbertext.h"
 

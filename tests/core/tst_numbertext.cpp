@@ -1,4 +1,5 @@
 // Reading the number fields' texts and writing numbers into the memo and the fields.
+#include "core/faults.h"
 #include "core/numbertext.h"
 
 #include <QTest>

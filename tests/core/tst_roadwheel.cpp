@@ -1,9 +1,10 @@
-// Roads and their wheels against the closed forms: the polygons on catenaries, the cosine and |sin|
-// roads, the ellipse about a focus, the circle and the straight ramps; the shift that closes a
-// wheel; the page's results text; the messages for input that makes no road or wheel.
+// Roads and their wheels as the core makes them: the square's wheel is a square, the cut regions
+// lie between the wheel and the road, the faults of formulas that make no pair, and the searches
+// that run out of steps.
+#include "core/closingshift.h"
 #include "core/roadwheel.h"
+#include "core/searches.h"
 
-#include <QStringList>
 #include <QTest>
 
 #include <cmath>
@@ -17,26 +18,8 @@ double relativeError(double value, double exact) {
     return std::abs(value - exact) / std::abs(exact);
 }
 
-QStringList qLines(const std::vector<std::string>& lines) {
-    QStringList list;
-    for (const std::string& line : lines) {
-        list << QString::fromStdString(line);
-    }
-    return list;
-}
-
-LabOutcome run(const QString& button, const QString& formula, const QString& period, int periods,
-               const QString& separator) {
-    const std::string f = formula.toStdString();
-    const std::string p = period.toStdString();
-    const std::string s = separator.toStdString();
-    if (button == "wheel") {
-        return makeTheWheel(f, p, s);
-    }
-    if (button == "road") {
-        return makeTheRoad(f, s);
-    }
-    return makeItClose(f, p, periods, s);
+RoadWheel wheelOf(const char* road, const char* period) {
+    return RoadWheel::fromRoad(Expression(ExpressionKind::Road, road), readPeriod(period));
 }
 
 } // namespace
@@ -44,410 +27,19 @@ LabOutcome run(const QString& button, const QString& formula, const QString& per
 class TestRoadWheel : public QObject {
     Q_OBJECT
 private slots:
-    void checks_data();
-    void checks();
-    void badInput_data();
-    void badInput();
-    void shiftedRoadReadsAsTheRoadLessTheShift_data();
-    void shiftedRoadReadsAsTheRoadLessTheShift();
     void theSquareIsASquare();
     void cutRegionsLieBetweenTheWheelAndTheRoad();
     void cutRegionNarrowerThanTheRoadsNodes();
-    void everyExampleMakesItsPair();
+    void faults_data();
+    void faults();
+    void closingShiftOfTheCosineRoad();
+    void searchesThatRunOutSaySo();
 };
-
-void TestRoadWheel::checks_data() {
-    // The button pressed: "wheel" (Make the wheel), "road" (Make the road), "close" (Make it
-    // close).
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("formula");
-    QTest::addColumn<QString>("period");
-    QTest::addColumn<int>("periods");
-    QTest::addColumn<QString>("separator");
-    // t(P) exactly; P exactly for a made road; d exactly after Make it close (0: none).
-    QTest::addColumn<double>("turn");
-    QTest::addColumn<double>("roadPeriod");
-    QTest::addColumn<double>("shift");
-    // The made road in closed form (empty: none), the cut's depth (negative: no cut).
-    QTest::addColumn<QString>("road");
-    QTest::addColumn<double>("depth");
-    QTest::addColumn<QStringList>("lines");
-
-    const QString touches = "The wheel touches the road at one point only.";
-    QTest::newRow("square on catenaries")
-        << "wheel"
-        << "-25*cosh(x/25)"
-        << "2*25*asinh(1)" << 0 << "." << pi / 2 << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 1.570796 rad (90.0000°).",
-                       "The wheel closes after 4 periods.", touches};
-    QTest::newRow("square, decimal comma")
-        << "wheel"
-        << "-25*cosh(x/25)"
-        << "2*25*asinh(1)" << 0 << "," << pi / 2 << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 1,570796 rad (90,0000°).",
-                       "The wheel closes after 4 periods.", touches};
-    // The triangle's corners cut 0.095 of the inradius deep into the bumps beside.
-    QTest::newRow("triangle on catenaries")
-        << "wheel"
-        << "-25*cosh(x/25)"
-        << "2*25*asinh(tan(pi/3))" << 0 << "." << 2 * pi / 3 << 0.0 << 0.0 << "" << 0.095 * 25
-        << QStringList{"One period turns the wheel by 2.094395 rad (120.0000°).",
-                       "The wheel closes after 3 periods.",
-                       "The wheel cuts into the road by up to 2.380 at x = 16.563."};
-    const QStringList polygons[] = {
-        {"One period turns the wheel by 1.256637 rad (72.0000°).",
-         "The wheel closes after 5 periods."},
-        {"One period turns the wheel by 1.047198 rad (60.0000°).",
-         "The wheel closes after 6 periods."},
-        {"One period turns the wheel by 0.897598 rad (51.4286°).",
-         "The wheel closes after 7 periods."},
-        {"One period turns the wheel by 0.785398 rad (45.0000°).",
-         "The wheel closes after 8 periods."},
-        {"One period turns the wheel by 0.698132 rad (40.0000°).",
-         "The wheel closes after 9 periods."},
-        {"One period turns the wheel by 0.628319 rad (36.0000°).",
-         "The wheel closes after 10 periods."},
-        {"One period turns the wheel by 0.571199 rad (32.7273°).",
-         "The wheel closes after 11 periods."},
-        {"One period turns the wheel by 0.523599 rad (30.0000°).",
-         "The wheel closes after 12 periods."},
-    };
-    for (int n = 5; n <= 12; ++n) {
-        QTest::addRow("%d-gon on catenaries", n)
-            << "wheel"
-            << "-25*cosh(x/25)" << QString("2*25*asinh(tan(pi/%1))").arg(n) << 0 << "."
-            << 2 * pi / n << 0.0 << 0.0 << "" << -1.0 << (polygons[n - 5] + QStringList{touches});
-    }
-    // cos(x) - d turns the wheel by 2 pi / sqrt(d^2 - 1) a period.
-    QTest::newRow("cosine road, d = sqrt(2)")
-        << "wheel"
-        << "cos(x)-sqrt(2)"
-        << "2*pi" << 0 << "." << 2 * pi << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 6.283185 rad (360.0000°).",
-                       "The wheel closes after 1 period.", touches};
-    QTest::newRow("cosine road, d = sqrt(5)")
-        << "wheel"
-        << "cos(x)-sqrt(5)"
-        << "2*pi" << 0 << "." << pi << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 3.141593 rad (180.0000°).",
-                       "The wheel closes after 2 periods.", touches};
-    QTest::newRow("cosine road, d = sqrt(10)")
-        << "wheel"
-        << "cos(x)-sqrt(10)"
-        << "2*pi" << 0 << "." << 2 * pi / 3 << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 2.094395 rad (120.0000°).",
-                       "The wheel closes after 3 periods.", touches};
-    QTest::newRow("cosine road, d = sqrt(17)")
-        << "wheel"
-        << "cos(x)-sqrt(17)"
-        << "2*pi" << 0 << "." << pi / 2 << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 1.570796 rad (90.0000°).",
-                       "The wheel closes after 4 periods.", touches};
-    QTest::newRow("cosine road, d = 2")
-        << "wheel"
-        << "cos(x)-2"
-        << "2*pi" << 0 << "." << 2 * pi / std::sqrt(3.0) << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 3.627599 rad (207.8461°).",
-                       "The wheel does not close: one turn takes 1.732051 periods.", touches};
-    QTest::newRow("make the cosine road close after 3")
-        << "close"
-        << "cos(x)"
-        << "2*pi" << 3 << "." << 2 * pi / 3 << 0.0 << std::sqrt(10.0) << "" << -1.0
-        << QStringList{
-               "Shift d = 3.162278: the road y(x) \u2212 d closes the wheel after 3 periods.",
-               "One period turns the wheel by 2.094395 rad (120.0000°).",
-               "The wheel closes after 3 periods.", touches};
-    QTest::newRow("make the cosine road close after 1")
-        << "close"
-        << "cos(x)"
-        << "2*pi" << 1 << "." << 2 * pi << 0.0 << std::sqrt(2.0) << "" << -1.0
-        << QStringList{
-               "Shift d = 1.414214: the road y(x) \u2212 d closes the wheel after 1 period.",
-               "One period turns the wheel by 6.283185 rad (360.0000°).",
-               "The wheel closes after 1 period.", touches};
-    // From a road far below the axle the shift is negative: the road is raised.
-    QTest::newRow("make a low cosine road close after 4")
-        << "close"
-        << "cos(x)-10"
-        << "2*pi" << 4 << "." << pi / 2 << 0.0 << std::sqrt(17.0) - 10 << "" << -1.0
-        << QStringList{
-               "Shift d = -5.876894: the road y(x) \u2212 d closes the wheel after 4 periods.",
-               "One period turns the wheel by 1.570796 rad (90.0000°).",
-               "The wheel closes after 4 periods.", touches};
-    QTest::newRow("|sin| road, d = sqrt(2)")
-        << "wheel"
-        << "-abs(sin(x))-sqrt(2)"
-        << "pi" << 0 << "." << pi / 2 << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 1.570796 rad (90.0000°).",
-                       "The wheel closes after 4 periods.", touches};
-    QTest::newRow("make the |sin| road close after 4")
-        << "close"
-        << "-abs(sin(x))"
-        << "pi" << 4 << "." << pi / 2 << 0.0 << std::sqrt(2.0) << "" << -1.0
-        << QStringList{
-               "Shift d = 1.414214: the road y(x) \u2212 d closes the wheel after 4 periods.",
-               "One period turns the wheel by 1.570796 rad (90.0000°).",
-               "The wheel closes after 4 periods.", touches};
-    // -|x| - d turns the wheel by 2 ln(1 + P / 2d): a wheel of logarithmic spirals.
-    QTest::newRow("straight ramps")
-        << "wheel"
-        << "-abs(x)-10"
-        << "20*(exp(pi/4)-1)" << 0 << "." << pi / 2 << 0.0 << 0.0 << "" << -1.0
-        << QStringList{"One period turns the wheel by 1.570796 rad (90.0000°).",
-                       "The wheel closes after 4 periods.", touches};
-    // About a focus, r = a(1 - e^2) / (1 + e cos t) rolls on y = -a + a e cos(x / b), b = a
-    // sqrt(1 - e^2), of period 2 pi b.
-    QTest::newRow("ellipse a = 2, e = 0.5")
-        << "road"
-        << "1.5/(1+0.5*cos(t))"
-        << "" << 0 << "." << 2 * pi << 2 * pi * std::sqrt(3.0) << 0.0 << "-2+cos(x/sqrt(3))" << -1.0
-        << QStringList{"Road period P = 10.882796 (one turn of the wheel).",
-                       "One period turns the wheel by 6.283185 rad (360.0000°).",
-                       "The wheel closes after 1 period.", touches};
-    QTest::newRow("ellipse a = 3, e = 0.8")
-        << "road"
-        << "1.08/(1+0.8*cos(t))"
-        << "" << 0 << "." << 2 * pi << 2 * pi * 1.8 << 0.0 << "-3+2.4*cos(x/1.8)" << -1.0
-        << QStringList{"Road period P = 11.309734 (one turn of the wheel).",
-                       "One period turns the wheel by 6.283185 rad (360.0000°).",
-                       "The wheel closes after 1 period.", touches};
-    QTest::newRow("circle") << "road"
-                            << "7"
-                            << "" << 0 << "," << 2 * pi << 14 * pi << 0.0 << "-7" << -1.0
-                            << QStringList{
-                                   "Road period P = 43,982297 (one turn of the wheel).",
-                                   "One period turns the wheel by 6,283185 rad (360,0000°).",
-                                   "The wheel closes after 1 period.", touches};
-}
-
-void TestRoadWheel::checks() {
-    QFETCH(QString, button);
-    QFETCH(QString, formula);
-    QFETCH(QString, period);
-    QFETCH(int, periods);
-    QFETCH(QString, separator);
-    QFETCH(double, turn);
-    QFETCH(double, roadPeriod);
-    QFETCH(double, shift);
-    QFETCH(QString, road);
-    QFETCH(double, depth);
-    QFETCH(QStringList, lines);
-
-    const LabOutcome outcome = run(button, formula, period, periods, separator);
-    const RoadWheel& pair = outcome.pair;
-    QCOMPARE(qLines(outcome.lines), lines);
-    QVERIFY2(relativeError(pair.turnPerPeriod(), turn) <= 1e-10,
-             qPrintable(QString::number(pair.turnPerPeriod(), 'g', 17)));
-    if (roadPeriod != 0) {
-        QVERIFY2(relativeError(pair.period(), roadPeriod) <= 1e-10,
-                 qPrintable(QString::number(pair.period(), 'g', 17)));
-    }
-    if (shift != 0) {
-        QVERIFY2(relativeError(outcome.shift, shift) <= 1e-10,
-                 qPrintable(QString::number(outcome.shift, 'g', 17)));
-        // The shifted road's text makes the same wheel again.
-        const LabOutcome again = makeTheWheel(outcome.roadText, period.toStdString(), ".");
-        QCOMPARE(qLines(again.lines), lines.mid(1));
-    } else {
-        QVERIFY(outcome.roadText.empty());
-    }
-
-    const double scale = pair.maxRadius();
-    const double P = pair.period();
-    if (!road.isEmpty()) {
-        const Expression exact(ExpressionKind::Road, road.toStdString());
-        for (int i = -100; i <= 300; ++i) {
-            const double x = P * i / 100.0 + 0.1234;
-            QVERIFY2(std::abs(pair.roadY(x) - exact(x)) <= 1e-10 * scale,
-                     qPrintable(QString("x = %1").arg(x)));
-        }
-    }
-    // The spoke at the wheel's turn reaches the road under the axle, wherever the axle is; and the
-    // outline ends where it starts when the wheel closes.
-    for (int i = -50; i <= 150; ++i) {
-        const double axleX = P * i / 50.0 + 0.0321;
-        const LabPoint contact = pair.contactPoint(axleX);
-        QCOMPARE(contact.x, axleX);
-        QVERIFY2(std::abs(pair.wheelRadius(pair.turnAt(axleX)) + contact.y) <= 1e-10 * scale,
-                 qPrintable(QString("X = %1").arg(axleX)));
-    }
-    const std::vector<LabPoint> outline = pair.wheelOutline(0.3 * P);
-    QVERIFY(outline.size() >= 2048);
-    if (pair.closing().closes) {
-        QVERIFY(std::hypot(outline.front().x - outline.back().x,
-                           outline.front().y - outline.back().y) <= 1e-9 * scale);
-    }
-
-    const LabCrash& crash = pair.crash();
-    QCOMPARE(crash.cuts, depth >= 0);
-    if (depth >= 0) {
-        QVERIFY2(std::abs(crash.depth - depth) <= 0.01, qPrintable(QString::number(crash.depth)));
-        QVERIFY(crash.axleX >= 0 && crash.axleX < P);
-        QVERIFY(!pair.cutRegions(crash.axleX).empty());
-    } else {
-        QCOMPARE(crash.depth, 0.0);
-        for (int i = 0; i < 16; ++i) {
-            QVERIFY(pair.cutRegions(P * i / 16.0).empty());
-        }
-    }
-}
-
-void TestRoadWheel::badInput_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("formula");
-    QTest::addColumn<QString>("period");
-    QTest::addColumn<int>("periods");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("unclosed parenthesis")
-        << "wheel"
-        << "cos(x"
-        << "2*pi" << 0 << "The road y(x) = cos(x cannot be read: missing \")\" at position 6.";
-    QTest::newRow("road reaching the axle")
-        << "wheel"
-        << "x"
-        << "2*25*asinh(1)" << 0
-        << "The road y(x) = x reaches the axle: y = 22.034340 at x = 22.034340, and the road must "
-           "stay below y = 0 all along the period.";
-    QTest::newRow("road touching the axle")
-        << "wheel"
-        << "cos(x)-1"
-        << "2*pi" << 0
-        << "The road y(x) = cos(x)-1 reaches the axle: y = 0.000000 at x = 0.000000, and the road "
-           "must stay below y = 0 all along the period.";
-    // Between the nodes: the highest point is found from the nodes beside it.
-    QTest::newRow("road reaching the axle between nodes")
-        << "wheel"
-        << "-(x-0.001)^2"
-        << "2" << 0
-        << "The road y(x) = -(x-0.001)^2 reaches the axle: y = 0.000000 at x = 0.001000, and the "
-           "road must stay below y = 0 all along the period.";
-    QTest::newRow("road without a value")
-        << "wheel"
-        << "ln(x)-5"
-        << "2" << 0 << "The road y(x) = ln(x)-5 has no finite value at x = -1.000000.";
-    QTest::newRow("road infinite at the middle")
-        << "wheel"
-        << "-1/abs(x)"
-        << "2" << 0 << "The road y(x) = -1/abs(x) has no finite value at x = 0.000000.";
-    QTest::newRow("road in t") << "wheel"
-                               << "-1-t"
-                               << "1" << 0
-                               << "The road y(x) = -1-t cannot be read: unknown name \"t\" at "
-                                  "position 4 (the road y(x) is a formula in x).";
-    QTest::newRow("negative period")
-        << "wheel"
-        << "-1"
-        << "1-2" << 0 << "The period P = 1-2 is -1.000000: a period must be positive.";
-    QTest::newRow("zero period") << "wheel"
-                                 << "-1"
-                                 << "0" << 0
-                                 << "The period P = 0 is 0.000000: a period must be positive.";
-    QTest::newRow("infinite period") << "wheel"
-                                     << "-1"
-                                     << "1/0" << 0 << "The period P = 1/0 has no finite value.";
-    QTest::newRow("period too small to divide")
-        << "wheel"
-        << "-1"
-        << "1e-310" << 0
-        << "The period P = 1e-310 is too small to compute with: a period must be at least 1e-300.";
-    QTest::newRow("period in x") << "wheel"
-                                 << "-1"
-                                 << "2*x" << 0
-                                 << "The period P = 2*x cannot be read: unknown name \"x\" at "
-                                    "position 3 (the period is a number, with no variable).";
-    QTest::newRow("empty period")
-        << "wheel"
-        << "-1"
-        << "" << 0 << "The period P is empty: type a number or a formula such as 2*pi.";
-    QTest::newRow("wheel not positive")
-        << "road"
-        << "cos(t)"
-        << "" << 0
-        << "The wheel r(t) = cos(t) is not positive for every t: r = -1.000000 at t = 3.141593.";
-    // The lowest radius is named, found between the nodes.
-    QTest::newRow("wheel negative in part of the turn")
-        << "road"
-        << "0.5+sin(t)"
-        << "" << 0
-        << "The wheel r(t) = 0.5+sin(t) is not positive for every t: r = -0.500000 at t = "
-           "4.712389.";
-    QTest::newRow("wheel with a pole")
-        << "road"
-        << "1/(t-pi)^2"
-        << "" << 0 << "The wheel r(t) = 1/(t-pi)^2 has no finite value at t = 3.141593.";
-    QTest::newRow("wheel in x") << "road"
-                                << "x"
-                                << "" << 0
-                                << "The wheel r(t) = x cannot be read: unknown name \"x\" at "
-                                   "position 1 (the wheel r(t) is a formula in t).";
-    // -sqrt|x| turns the wheel by at most 4 sqrt(P / 2) a period, however high it is raised: 4
-    // here, less the little that the quadrature's last halvings leave out next to the cusp.
-    QTest::newRow("no shift closes")
-        << "close"
-        << "-sqrt(abs(x))"
-        << "2" << 1
-        << "No shift d closes the wheel after 1 period: even raised until it nearly touches the "
-           "axle, the road turns the wheel by only 3.999748 rad a period, short of the 6.283185 "
-           "rad that it needs.";
-    QTest::newRow("close after no period")
-        << "close"
-        << "cos(x)"
-        << "2*pi" << 0 << "The wheel can close only after 1 period or more.";
-    QTest::newRow("close a road without a value")
-        << "close"
-        << "sqrt(x)"
-        << "2" << 3 << "The road y(x) = sqrt(x) has no finite value at x = -1.000000.";
-    QTest::newRow("thousands of characters")
-        << "wheel"
-        << "-1" + QString("-cos(x)").repeated(500) << "2*pi" << 0
-        << "The road y(x) is too long to read: 3502 characters, at most 1000.";
-}
-
-void TestRoadWheel::badInput() {
-    QFETCH(QString, button);
-    QFETCH(QString, formula);
-    QFETCH(QString, period);
-    QFETCH(int, periods);
-    QFETCH(QString, message);
-    try {
-        run(button, formula, period, periods, ".");
-        QFAIL("no error");
-    } catch (const BumpwalkError& e) {
-        QCOMPARE(QString::fromStdString(e.message()), message);
-    }
-}
-
-void TestRoadWheel::shiftedRoadReadsAsTheRoadLessTheShift_data() {
-    QTest::addColumn<QString>("road");
-    QTest::addColumn<double>("shift");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("cosine") << "cos(x)" << std::sqrt(10.0) << "cos(x) - 3.1622776601683795";
-    // The last operator binds tighter than the minus added after it.
-    QTest::newRow("power of a sign") << "2^-x" << 0.5 << "2^-x - 0.5";
-    QTest::newRow("raised") << "-x^2-1" << -2.25 << "-x^2-1 + 2.25";
-    QTest::newRow("blanks after") << "-abs(x)  " << 1e-7 << "-abs(x) - 1e-07";
-    QTest::newRow("no shift") << "-1" << 0.0 << "-1";
-}
-
-void TestRoadWheel::shiftedRoadReadsAsTheRoadLessTheShift() {
-    QFETCH(QString, road);
-    QFETCH(double, shift);
-    QFETCH(QString, text);
-    const std::string shifted = shiftedRoadText(road.toStdString(), shift);
-    QCOMPARE(QString::fromStdString(shifted), text);
-    const Expression original(ExpressionKind::Road, road.toStdString());
-    const Expression reread(ExpressionKind::Road, shifted);
-    for (const double x : {-2.5, -0.3, 0.0, 0.7, 3.0}) {
-        QCOMPARE(reread(x), original(x) - shift);
-    }
-}
 
 // The square's wheel from its road is the square of half side 25: its radius is 25 / cos of the
 // angle from the nearest side's middle, and it turns by atan(sinh(X / 25)) on the first bump.
 void TestRoadWheel::theSquareIsASquare() {
-    const LabOutcome outcome = makeTheWheel("-25*cosh(x/25)", "2*25*asinh(1)", ".");
-    const RoadWheel& pair = outcome.pair;
+    const RoadWheel pair = wheelOf("-25*cosh(x/25)", "2*25*asinh(1)");
     for (int i = -400; i <= 400; ++i) {
         const double s = i * pi / 200 + 0.001;
         const double fromSide = s - pi / 2 * std::round(s / (pi / 2));
@@ -459,7 +51,7 @@ void TestRoadWheel::theSquareIsASquare() {
         QVERIFY(std::abs(pair.turnAt(x) - std::atan(std::sinh(x / 25))) <= 1e-12);
     }
     // The road, each piece a catenary, and a vertical corner at each joint of pieces.
-    const std::vector<LabPoint> road = pair.road(-100, 100);
+    const std::vector<PlanePoint> road = pair.road(-100, 100);
     QVERIFY(road.size() > 4 * 1024);
     for (std::size_t i = 1; i < road.size(); ++i) {
         QVERIFY(road[i].x >= road[i - 1].x);
@@ -469,7 +61,7 @@ void TestRoadWheel::theSquareIsASquare() {
     QVERIFY(std::abs(pair.roadY(100) - -25 * std::cosh((100 - 2 * 44.068679350977151) / 25)) <=
             1e-9);
     // The outline: every point 25 from the axle across the nearest side, never nearer.
-    for (const LabPoint& p : pair.wheelOutline(10)) {
+    for (const PlanePoint& p : pair.wheelOutline(10)) {
         const double turn = pair.turnAt(10);
         const double u = p.x - 10;
         // In the wheel's own frame, turned back by the wheel's turn.
@@ -482,13 +74,12 @@ void TestRoadWheel::theSquareIsASquare() {
 // At the deepest cut the triangle's red region lies inside the wheel and below the road, and its
 // depth is the cut's.
 void TestRoadWheel::cutRegionsLieBetweenTheWheelAndTheRoad() {
-    const LabOutcome outcome = makeTheWheel("-25*cosh(x/25)", "2*25*asinh(tan(pi/3))", ".");
-    const RoadWheel& pair = outcome.pair;
-    const LabCrash& crash = pair.crash();
-    const std::vector<std::vector<LabPoint>> regions = pair.cutRegions(crash.axleX);
+    const RoadWheel pair = wheelOf("-25*cosh(x/25)", "2*25*asinh(tan(pi/3))");
+    const WheelCut& crash = pair.cut();
+    const std::vector<std::vector<PlanePoint>> regions = pair.cutRegions(crash.axleX);
     QCOMPARE(regions.size(), std::size_t{1});
     double deepest = 0;
-    for (const LabPoint& p : regions.front()) {
+    for (const PlanePoint& p : regions.front()) {
         QVERIFY(p.y <= pair.roadY(p.x) + 1e-9);
         deepest = std::max(deepest, pair.roadY(p.x) - p.y);
         // Inside the wheel: no farther from the axle than the wheel in that direction.
@@ -503,27 +94,101 @@ void TestRoadWheel::cutRegionsLieBetweenTheWheelAndTheRoad() {
 void TestRoadWheel::cutRegionNarrowerThanTheRoadsNodes() {
     // Far along this road a region's two crossings lie closer together than the road's nodes:
     // the region is the wheel's part alone, with no road point between them.
-    const LabOutcome outcome = makeTheWheel("-exp(x) - 24.07920874198489", "2*25*asinh(1)", ".");
-    for (const std::vector<LabPoint>& region : outcome.pair.cutRegions(47263130.013747826)) {
+    const RoadWheel pair = wheelOf("-exp(x) - 24.07920874198489", "2*25*asinh(1)");
+    for (const std::vector<PlanePoint>& region : pair.cutRegions(47263130.013747826)) {
         QVERIFY(region.size() >= 2);
     }
 }
 
-void TestRoadWheel::everyExampleMakesItsPair() {
-    QStringList names;
-    for (const LabExample& example : labExamples()) {
-        names << QString::fromUtf8(example.name.data(), qsizetype(example.name.size()));
-        const LabOutcome outcome = example.shape == LabShape::Road
-                                       ? makeTheWheel(example.formula, example.period, ".")
-                                       : makeTheRoad(example.formula, ".");
-        QVERIFY(outcome.pair.closing().closes);
-        QCOMPARE(example.period.empty(), example.shape == LabShape::Wheel);
+void TestRoadWheel::faults_data() {
+    // The button's texts: a road and its period, or a wheel (period empty).
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("road reaching the axle")
+        << "x"
+        << "2*25*asinh(1)" << int(RoadWheelFaultKind::ReachesTheAxle) << 25 * std::asinh(1.0)
+        << 25 * std::asinh(1.0);
+    QTest::newRow("road without a value")
+        << "ln(x)-5"
+        << "2" << int(RoadWheelFaultKind::NoFiniteValue) << -1.0 << 0.0;
+    QTest::newRow("negative period")
+        << "-1"
+        << "1-2" << int(RoadWheelFaultKind::PeriodNotPositive) << 0.0 << -1.0;
+    QTest::newRow("period too small")
+        << "-1"
+        << "1e-310" << int(RoadWheelFaultKind::PeriodTooSmall) << 0.0 << 1e-310;
+    QTest::newRow("wheel not positive") << "cos(t)"
+                                        << "" << int(RoadWheelFaultKind::NotPositive) << pi << -1.0;
+}
+
+void TestRoadWheel::faults() {
+    QFETCH(QString, formula);
+    QFETCH(QString, period);
+    QFETCH(int, kind);
+    QFETCH(double, at);
+    QFETCH(double, value);
+    try {
+        if (period.isEmpty()) {
+            RoadWheel::fromWheel(Expression(ExpressionKind::Wheel, formula.toStdString()));
+        } else {
+            wheelOf(formula.toStdString().c_str(), period.toStdString().c_str());
+        }
+        QFAIL("no fault");
+    } catch (const RoadWheelError& e) {
+        const RoadWheelFault& fault = e.fault();
+        QCOMPARE(int(fault.kind), kind);
+        QVERIFY2(std::abs(fault.at - at) <= 1e-9 * std::max(1.0, std::abs(at)),
+                 qPrintable(QString::number(fault.at, 'g', 17)));
+        QVERIFY2(std::abs(fault.value - value) <= 1e-9 * std::max(1.0, std::abs(value)),
+                 qPrintable(QString::number(fault.value, 'g', 17)));
+        QCOMPARE(QString::fromStdString(fault.formula),
+                 period.isEmpty() || kind < int(RoadWheelFaultKind::PeriodNotFinite) ? formula
+                                                                                     : period);
     }
-    for (const QString name :
-         {"Square on catenaries", "Triangle on catenaries", "Hexagon on catenaries",
-          "Ellipse about a focus", "Cosine road", "|sin| road", "Straight ramps"}) {
-        QVERIFY2(names.contains(name), qPrintable(name));
+}
+
+// cos(x) - d turns the wheel by 2 pi / sqrt(d^2 - 1) a period: d = sqrt(N^2 + 1) closes it after
+// N periods; a turn of more than 2 pi a period is out of reach of the road that stays below.
+void TestRoadWheel::closingShiftOfTheCosineRoad() {
+    const Expression road(ExpressionKind::Road, "cos(x)");
+    for (int n = 1; n <= 12; ++n) {
+        const double shift = closingShift(road, 2 * pi, n);
+        QVERIFY2(relativeError(shift, std::sqrt(n * n + 1.0)) <= 1e-10,
+                 qPrintable(QString("N = %1: %2").arg(n).arg(shift, 0, 'g', 17)));
     }
+    try {
+        closingShift(road, 2 * pi, 0);
+        QFAIL("closed after no period");
+    } catch (const RoadWheelError& e) {
+        QCOMPARE(e.fault().kind, RoadWheelFaultKind::TooFewPeriods);
+    }
+}
+
+// Each search given too few steps says that it did not settle; given enough, that it did.
+void TestRoadWheel::searchesThatRunOutSaySo() {
+    const auto bump = [](double x) { return -(x - 0.3) * (x - 0.3); };
+    QVERIFY(!maximise(bump, -1, 1, 3).settled);
+    const ExtremumOutcome top = maximise(bump, -1, 1, 100);
+    QVERIFY(top.settled);
+    QVERIFY(std::abs(top.at - 0.3) <= 1e-7);
+
+    const auto cubic = [](double x) { return x * x * x - 2; };
+    QVERIFY(!findRoot(cubic, 0, 2, -2, 6, 2).settled);
+    const RootOutcome root = findRoot(cubic, 0, 2, -2, 6, 100);
+    QVERIFY(root.settled);
+    QVERIFY(relativeError(root.at, std::cbrt(2.0)) <= 1e-13);
+
+    // 1 / sqrt|x| closes in on its singularity by halving: a few pieces are not enough.
+    const auto singular = [](double x) { return 1 / std::sqrt(std::abs(x)); };
+    QVERIFY(!integrate(singular, 0, 1, 1e-13, 8).settled);
+    const IntegralOutcome whole = integrate(singular, 0, 1, 1e-13, 4000);
+    QVERIFY(whole.settled);
+    QVERIFY2(relativeError(whole.value, 2) <= 1e-10,
+             qPrintable(QString::number(whole.value, 'g', 17)));
 }
 
 QTEST_MAIN(TestRoadWheel)

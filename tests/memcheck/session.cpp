@@ -1,6 +1,6 @@
 // One session of the program for valgrind's memcheck: start, draw, roll, the three page-two
 // actions and one that fails with the error box, then close.
-#include "app/U_Bumpwalk.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,10 +11,9 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto* form = new TForm1;
-    form->setAttribute(Qt::WA_DeleteOnClose);
+    const auto window = openProgramWindow();
+    TForm1* const form = window.get();
     form->setFramePause(std::chrono::milliseconds(0));
-    form->show();
 
     QTimer answerBoxes;
     QObject::connect(&answerBoxes, &QTimer::timeout, [] {

@@ -10,6 +10,9 @@
 //                                             window: the window on the screen, its page
 //                                             scrolled by the mouse wheel down to the credit line
 //
+// The checks include the focus frame: round the tab row as the window opens and round "Draw
+// roadbed" after Tab, 2 px or more at 3:1 against the window on every side, read from the screen.
+//
 // After these, `--exit-within MS` gives the program longer than a second to end once its window
 // is closed (a Windows program under Wine), and `--save-image FILE` saves the 585 x 193 picture
 // after "Draw roadbed" as a PPM file, to compare one build's pixels with another's. After
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +62,27 @@ int failures = 0;
 void check(bool ok, const std::string& what) {
     std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
     ++(ok ? passes : failures);
+}
+
+// The bounding box of the points of the box of `width` x `height` at (left, top) where `hit`
+// holds: left, top, width, height; none where it holds nowhere.
+template <class Hit>
+std::optional<std::array<int, 4>> boundingBox(int left, int top, int width, int height, Hit hit) {
+    int minX = left + width, minY = top + height, maxX = -1, maxY = -1;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            if (hit(x, y)) {
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if (maxX < 0) {
+        return std::nullopt;
+    }
+    return std::array<int, 4>{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
 class ScreenCopy {
@@ -94,21 +119,9 @@ public:
     // The bounding box of the pixels of one colour in rows top..bottom - 1: left, top, width,
     // height.
     std::optional<std::array<int, 4>> box(Rgb colour, int fromRow, int toRow) const {
-        int left = width, top = height, right = -1, bottom = -1;
-        for (int y = std::max(fromRow, 0); y < std::min(toRow, height); ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (at(x, y) == colour) {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (right < 0) {
-            return std::nullopt;
-        }
-        return std::array<int, 4>{left, top, right - left + 1, bottom - top + 1};
+        const int from = std::max(fromRow, 0);
+        return boundingBox(0, from, width, std::min(toRow, height) - from,
+                           [&](int x, int y) { return at(x, y) == colour; });
     }
 
     void savePpm(const std::string& path, int left, int top, int w, int h) const {
@@ -512,6 +525,125 @@ std::pair<int, int> countIn(const ScreenCopy& screen, Rgb colour, int left, int 
     return {matching, width * height};
 }
 
+// The contrast ratio of two colours, from their relative luminance in sRGB: 1 for one colour,
+// 21 for black against white.
+double contrastRatio(Rgb a, Rgb b) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](Rgb c) {
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The bounding box of the pixels that differ between two copies of the screen, within the box
+// of `width` x `height` at (left, top): left, top, width, height.
+std::optional<std::array<int, 4>> changedBox(const ScreenCopy& a, const ScreenCopy& b, int left,
+                                             int top, int width, int height) {
+    return boundingBox(left, top, width, height,
+                       [&](int x, int y) { return a.at(x, y) != b.at(x, y); });
+}
+
+// How deep the frame along each side of `box` (left, top, right, bottom) stands out 3:1 or more
+// against `background`: at each point of a side but the two next to either corner, the longest
+// run of such pixels among the one just outside the side and the four inside it; the least of
+// these along the side.
+std::array<int, 4> frameDepths(const ScreenCopy& screen, const std::array<int, 4>& box,
+                               Rgb background) {
+    const auto [left, top, width, height] = box;
+    const int right = left + width - 1;
+    const int bottom = top + height - 1;
+    const auto run = [&](int x, int y, int dx, int dy) {
+        int longest = 0;
+        int current = 0;
+        for (int k = -1; k < 4; ++k) {
+            current =
+                contrastRatio(screen.at(x + k * dx, y + k * dy), background) >= 3 ? current + 1 : 0;
+            longest = std::max(longest, current);
+        }
+        return longest;
+    };
+    std::array<int, 4> depths{99, 99, 99, 99};
+    for (int y = top + 2; y <= bottom - 2; ++y) {
+        depths[0] = std::min(depths[0], run(left, y, 1, 0));
+        depths[2] = std::min(depths[2], run(right, y, -1, 0));
+    }
+    for (int x = left + 2; x <= right - 2; ++x) {
+        depths[1] = std::min(depths[1], run(x, top, 0, 1));
+        depths[3] = std::min(depths[3], run(x, bottom, 0, -1));
+    }
+    return depths;
+}
+
+// A copy of the screen once it stays the same for 200 ms (at most five seconds on).
+void settle(ScreenCopy& screen) {
+    screen.grab();
+    waitFor(
+        [&] {
+            const std::vector<Rgb> before = screen.pixels;
+            std::this_thread::sleep_for(200ms);
+            screen.grab();
+            return screen.pixels == before;
+        },
+        5s);
+}
+
+// Checks that the focus frame round `what` (the box where the screen changed as the focus came)
+// is two pixels or more deep on every side, 3:1 or more against `background`.
+void checkFocusFrame(const ScreenCopy& focused, const std::optional<std::array<int, 4>>& box,
+                     Rgb background, const std::string& what) {
+    if (!box) {
+        check(false, "the focus shows on " + what);
+        return;
+    }
+    const std::array<int, 4> depths = frameDepths(focused, *box, background);
+    std::printf("      %s: frame %d x %d at (%d, %d), %d, %d, %d, %d px deep (left, top, right, "
+                "bottom) at 3:1 against (%d, %d, %d)\n",
+                what.c_str(), (*box)[2], (*box)[3], (*box)[0], (*box)[1], depths[0], depths[1],
+                depths[2], depths[3], background.r, background.g, background.b);
+    check(*std::min_element(depths.begin(), depths.end()) >= 2,
+          "the focus frame of " + what +
+              " is 2 px or more at 3:1 against the window on every side");
+}
+
+// The focus as the program shows it: the tab row has it when the window opens, and Tab takes it
+// to "Draw roadbed". Each wears a frame at least two pixels deep on every side that stands out
+// 3:1 or more against the window beside it.
+void focusFrameChecks(Display* display, ScreenCopy& screen, int windowX, int windowY, int pageX,
+                      int pageY) {
+    // A click on the current tab makes the window the active one and leaves the focus where it
+    // is: the tab row takes no focus from the mouse.
+    click(display, windowX + 60, windowY + 10);
+    settle(screen);
+    const ScreenCopy tabRowFocused = screen;
+    pressKey(display, XK_Tab, false);
+    const int buttonX = pageX + 48;
+    const int buttonY = pageY + 232;
+    const auto aroundButton = [&] {
+        return changedBox(tabRowFocused, screen, buttonX - 4, buttonY - 4, 89 + 8, 25 + 8);
+    };
+    waitFor(
+        [&] {
+            screen.grab();
+            return aroundButton().has_value();
+        },
+        3s);
+    settle(screen);
+    const ScreenCopy buttonFocused = screen;
+    // The window's own colour: right of the tabs, and on the page left of the button.
+    const Rgb tabRowBackground = tabRowFocused.at(windowX + 780, windowY + 4);
+    const Rgb pageBackground = buttonFocused.at(buttonX - 6, buttonY + 12);
+    checkFocusFrame(
+        tabRowFocused,
+        changedBox(tabRowFocused, buttonFocused, windowX, windowY, 792, pageY - windowY),
+        tabRowBackground, "the tab row");
+    checkFocusFrame(buttonFocused, aroundButton(), pageBackground, "\"Draw roadbed\" after Tab");
+}
+
 // At a scale factor: "Draw roadbed" paints the whole sky white and the whole ground under the road
 // black, out to the bitmap's right edge. The bitmap has the image's size in device pixels, its
 // road the same pixels at every scale factor: the ground's top is never higher than 35 rows above
@@ -745,6 +877,7 @@ int main(int argc, char* argv[]) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, *window, &attributes);
     check(attributes.width == 792 && attributes.height == 562, "the client area is 792 x 562");
+    focusFrameChecks(display, screen, windowX, windowY, pageX, pageY);
 
     click(display, pageX + 48 + 44, pageY + 232 + 12);
     const bool drawn = waitFor(

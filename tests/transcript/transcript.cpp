@@ -1,7 +1,7 @@
 // Prints what page two shows for a fixed list of inputs, with the point and with the comma as the
 // decimal separator: every box, the memo and the four fields after each action. The Linux and the
 // Windows build must print the same bytes; the test command compares them.
-#include "app/U_Bumpwalk.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -117,10 +117,9 @@ int main(int argc, char* argv[]) {
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
-        TForm1 form;
-        form.show();
+        const auto window = openProgramWindow();
         print("locale " + locale.name());
-        run(form, locale.decimalPoint().front());
+        run(*window, locale.decimalPoint().front());
     }
     std::fflush(stdout);
     return 0;

@@ -1,0 +1,18 @@
+#include "app/startup.h"
+
+#include "gui/accessible.h"
+#include "gui/focusstyle.h"
+#include "gui/messages.h"
+
+#include <QApplication>
+
+std::unique_ptr<TForm1> openProgramWindow() {
+    useFocusStyle();
+    installAccessibleInterfaces();
+    QApplication::setOrganizationName(QString::fromLatin1(applicationTitle));
+    QApplication::setApplicationName(QString::fromLatin1(applicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Bumpwalk"));
+    auto window = std::make_unique<TForm1>();
+    window->show();
+    return window;
+}

@@ -1,0 +1,75 @@
+#include "core/searches.h"
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+#include <boost/math/tools/minima.hpp>
+#include <boost/math/tools/roots.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+IntegralOutcome integrate(const RealFunction& f, double a, double b, double tolerance,
+                          std::uintmax_t mostPieces) {
+    IntegralOutcome outcome;
+    outcome.settled = true;
+    std::vector<std::pair<double, double>> pending{{a, b}};
+    // The integral of |f| over [a, b] as the first piece sees it: a piece whose error is a
+    // thousandth of the tolerance of that is close enough, however large its own relative error
+    // (the piece next to an integrable singularity at an end).
+    double scale = -1;
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        const double middle = from + (to - from) / 2;
+        const double half = (to - from) / 2;
+        double error = 0;
+        double absolute = 0;
+        // No halving inside Boost: its error floor does not shrink with the piece.
+        const double value = half * boost::math::quadrature::gauss_kronrod<double, 15>::integrate(
+                                        [&](double u) { return f(middle + half * u); }, -1.0, 1.0,
+                                        0, tolerance, &error, &absolute);
+        error *= half;
+        absolute *= half;
+        ++outcome.pieces;
+        if (scale < 0) {
+            scale = absolute;
+        }
+        const bool halvable = middle > from && middle < to;
+        if (error <= tolerance * std::max(absolute, 1e-3 * scale) || !halvable) {
+            outcome.value += value;
+            outcome.error += error;
+            continue;
+        }
+        if (outcome.pieces + pending.size() + 2 > mostPieces) {
+            outcome.value += value;
+            outcome.error += error;
+            outcome.settled = false;
+            continue;
+        }
+        pending.emplace_back(middle, to);
+        pending.emplace_back(from, middle);
+    }
+    return outcome;
+}
+
+ExtremumOutcome maximise(const RealFunction& f, double a, double b, std::uintmax_t mostSteps) {
+    constexpr int bits = std::numeric_limits<double>::digits / 2;
+    std::uintmax_t steps = mostSteps;
+    const auto [at, value] =
+        boost::math::tools::brent_find_minima([&f](double v) { return -f(v); }, a, b, bits, steps);
+    return {at, -value, steps, steps < mostSteps};
+}
+
+RootOutcome findRoot(const RealFunction& f, double a, double b, double fa, double fb,
+                     std::uintmax_t mostSteps) {
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(fa, fb);
+    }
+    std::uintmax_t steps = mostSteps;
+    const auto [low, high] = boost::math::tools::toms748_solve(
+        f, a, b, fa, fb, boost::math::tools::eps_tolerance<double>(48), steps);
+    return {low + (high - low) / 2, steps, steps < mostSteps};
+}

@@ -1,0 +1,112 @@
+#include "core/roadwheel.h"
+
+#include "core/periodtable.h"
+#include "core/searches.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace periodtable;
+
+std::vector<PlanePoint> RoadWheel::wheelOutline(double axleX) const {
+    const double turn = turnAt(axleX);
+    std::vector<PlanePoint> outline;
+    for (const Spoke& spoke : spokes(turn - pi, turn + pi, 2048, 8192)) {
+        const double delta = spoke.angle - turn;
+        outline.push_back(
+            {axleX + spoke.radius * std::sin(delta), -spoke.radius * std::cos(delta)});
+    }
+    return outline;
+}
+
+std::vector<PlanePoint> RoadWheel::road(double from, double to) const {
+    std::vector<PlanePoint> points{{from, roadY(from)}};
+    if (!(to > from)) {
+        return points;
+    }
+    // At most this many nodes; beyond, every second, fourth... node.
+    constexpr double mostNodes = 65536;
+    const double periods = (to - from) / period_;
+    if (periods <= mostNodes) {
+        int stride = 1;
+        while (stride < nodes && periods * nodes / stride > mostNodes) {
+            stride *= 2;
+        }
+        const double first = std::floor((from - x0_) / period_);
+        const double count = std::floor((to - x0_) / period_) - first;
+        for (int j = 0; j <= count; ++j) {
+            const double offset = (first + j) * period_;
+            for (int k = 0; k <= nodes; k += stride) {
+                const double x = xs_[k] + offset;
+                if (x > from && x < to) {
+                    points.push_back({x, -rhos_[k]});
+                }
+            }
+        }
+    }
+    points.push_back({to, roadY(to)});
+    return points;
+}
+
+std::vector<std::vector<PlanePoint>> RoadWheel::cutRegions(double axleX) const {
+    const double turn = turnAt(axleX);
+    const double tolerance = cutTolerance * rhoMax_;
+    const std::vector<Spoke> found = spokes(turn - pi / 2, turn + pi / 2, 2048, 8192);
+    std::vector<double> depths(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        depths[i] = depth(axleX, turn, found[i].angle);
+    }
+    const auto point = [&](double angle, double radius) {
+        const double delta = angle - turn;
+        return PlanePoint{axleX + radius * std::sin(delta), -radius * std::cos(delta)};
+    };
+    // Where the outline crosses the road between two spokes, one above it and one below.
+    const auto crossing = [&](std::size_t above, std::size_t below) {
+        const Spoke& a = found[above];
+        const Spoke& b = found[below];
+        if (!(depths[above] <= 0)) {
+            return point(a.angle, a.radius);
+        }
+        const RootOutcome crossed =
+            findRoot([&](double s) { return depth(axleX, turn, s); }, a.angle, b.angle,
+                     depths[above], depths[below], searchSteps);
+        // A crossing not settled is drawn at the spoke below the road, inside the cut.
+        const double angle = crossed.settled ? crossed.at : b.angle;
+        return point(angle, radiusAtT(angle));
+    };
+    std::vector<std::vector<PlanePoint>> regions;
+    std::size_t i = 0;
+    while (i < found.size()) {
+        if (!(depths[i] > tolerance)) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < found.size() && depths[i] > tolerance) {
+            ++i;
+        }
+        std::vector<PlanePoint> region;
+        if (start > 0) {
+            region.push_back(crossing(start - 1, start));
+        }
+        for (std::size_t k = start; k < i; ++k) {
+            region.push_back(point(found[k].angle, found[k].radius));
+        }
+        if (i < found.size()) {
+            region.push_back(crossing(i, i - 1));
+        }
+        const double from = std::min(region.front().x, region.back().x);
+        const double to = std::max(region.front().x, region.back().x);
+        std::vector<PlanePoint> back = road(from, to);
+        if (region.back().x > region.front().x) {
+            std::reverse(back.begin(), back.end());
+        }
+        // Back along the road between the two crossings, which are on the region already; a
+        // region narrower than the road's nodes has no road point in between.
+        if (back.size() > 2) {
+            region.insert(region.end(), back.begin() + 1, back.end() - 1);
+        }
+        regions.push_back(std::move(region));
+    }
+    return regions;
+}
