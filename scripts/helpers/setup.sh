@@ -12,14 +12,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
+    qt6-base-dev qt6-svg-dev libgl-dev libgif-dev libxcb1-dev fonts-liberation2
     libmuparser-dev libboost-math-dev
 )
 test_packages=(
     xvfb xauth libx11-dev libxtst-dev
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang clang-format-14 libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
-    desktop-file-utils appstream dpkg-dev file imagemagick debootstrap
+    desktop-file-utils appstream dpkg-dev file imagemagick debootstrap librsvg2-bin
 )
 windows_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
