@@ -19,6 +19,8 @@
 namespace {
 
 enum OnPage { One, Three, Four };
+// The pages' numbers as the window counts them, for the rows' names.
+constexpr int pageNumber[] = {1, 3, 4};
 
 // Whether this build makes SVG: the Linux one does, the Windows one has no Qt SVG.
 #ifdef Q_OS_WIN
@@ -208,8 +210,8 @@ void TestPictures::savedByTheFileType_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("name");
     for (const int page : {int(One), int(Three), int(Four)}) {
-        QTest::addRow("page %d, png", page) << page << "picture.png";
-        QTest::addRow("page %d, svg", page) << page << "picture.svg";
+        QTest::addRow("page %d, png", pageNumber[page]) << page << "picture.png";
+        QTest::addRow("page %d, svg", pageNumber[page]) << page << "picture.svg";
     }
 }
 
@@ -254,9 +256,9 @@ void TestPictures::menuFromTheKeyboard_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     for (const int page : {int(One), int(Three), int(Four)}) {
-        QTest::addRow("page %d, Shift+F10", page)
+        QTest::addRow("page %d, Shift+F10", pageNumber[page])
             << page << int(Qt::Key_F10) << int(Qt::ShiftModifier);
-        QTest::addRow("page %d, the menu key", page) << page << int(Qt::Key_Menu) << 0;
+        QTest::addRow("page %d, the menu key", pageNumber[page]) << page << int(Qt::Key_Menu) << 0;
     }
 }
 
