@@ -175,9 +175,10 @@ void TForm1::chainFocus() {
     // The chain starts from the tab row itself, not the tab widget: ordered after the tab widget,
     // a control would land after the last of the pages' controls that the tab widget holds.
     QWidget* const tabRow = PageControl1->tabBar();
-    std::vector<QWidget*> order = {tabRow,  Roadbtn,  Rollbtn, Memo2, Memo1,
-                                   Calcbtn, Button1,  Memo3,   Memo4, ArcEdt,
-                                   HEdt,    RangeEdt, CEdt,    Memo5, ZembriksBtn};
+    // The picture takes the focus last on its page, after what is said about it.
+    std::vector<QWidget*> order = {tabRow,   Roadbtn, Rollbtn, Memo2,      Image1, Memo1,
+                                   Calcbtn,  Button1, Memo3,   Memo4,      ArcEdt, HEdt,
+                                   RangeEdt, CEdt,    Memo5,   ZembriksBtn};
     for (const Page* page : pages_) {
         const std::vector<QWidget*> controls = page->focusOrder();
         order.insert(order.end(), controls.begin(), controls.end());
@@ -195,6 +196,9 @@ void TForm1::nameControls() {
     Memo2->setAccessibleName("Introduction: wheels need not be round");
     Image1->setAccessibleName("Square wheel on its road");
     Image1->setDescriber([this] { return pictureDescription(); });
+    // The picture's menu and Ctrl+C, owned by the picture.
+    new PictureActions(
+        Image1, [this] { copyPicture(pictureSource()); }, [this] { SavePicture(); });
     Memo1->setAccessibleName("Explanation and results");
     Memo1->setAccessibleDescription(noResultYet);
     Label3->setBuddy(HEdt);

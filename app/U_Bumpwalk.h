@@ -6,6 +6,7 @@
 
 #include "core/roadgeometry.h"
 #include "gui/page.h"
+#include "gui/picture.h"
 #include "gui/roll.h"
 #include "gui/widgets.h"
 
@@ -98,6 +99,13 @@ public:
     void EraseWheel();
     void ShowExclamation();
 
+    // Page one's picture to save or copy: its bitmap, its vector shapes and its description; and
+    // saving it as PNG or SVG, which its context menu does.
+    PictureSource pictureSource() const;
+    void SavePicture();
+    // Test seam: what asks for the name of the picture's file; by default the file dialog asks.
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
     // Runs a handler; an error it throws stops it and is shown in the error box.
     void runGuarded(void (TForm1::*handler)());
 
@@ -148,6 +156,8 @@ private:
     // Page two's result, which assistive technology reads as the log's description.
     void showResult(const QString& result);
     QString pictureDescription() const;
+    // The picture as it stands as vector shapes, in the window's logical pixels.
+    void paintPicture(QPainter& painter) const;
     // The bumps whose centres lie in the picture, and the one of them nearest to column x,
     // counted from 1.
     int bumpCount() const;
@@ -166,4 +176,5 @@ private:
     Picture picture_ = Picture::Empty;
     std::int32_t wheelColumn_ = 0;
     QString exclamation_;
+    FileChooser chooseFile_;
 };

@@ -48,6 +48,8 @@ public:
     void textOut(Point p, const QString& text);
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
+    // The font with its size in the surface's pixels.
+    QFont pixelFont() const;
 
 private:
     // The bitmap's pixels, fetched once per operation.
@@ -68,7 +70,6 @@ private:
     // The line from the pen position to p without its end pixel; the pen moves to p.
     void drawLine(const Raster& r, Point p);
     void notify(const QRect& rect);
-    QFont pixelFont() const;
 
     QImage* bitmap_;
     ChangeHandler changed_;

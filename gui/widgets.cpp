@@ -1,6 +1,7 @@
 #include "gui/widgets.h"
 
 #include "gui/colours.h"
+#include "gui/focusstyle.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -112,8 +113,48 @@ void ImageView::Update() {
     // Until the window is on the screen, its first paint covers it all.
     if (windowHandle() != nullptr && windowHandle()->isExposed()) {
         writer_->put(winId(), bitmap_, pending_);
+        for (const QRect& edge : focusEdges()) {
+            writer_->put(winId(), focusFrame_, edge.intersected(pending_));
+        }
         pending_ = QRect();
     }
+}
+
+// The focus colour, kept 3:1 against the pictures' white sky and black ground alike.
+QColor ImageView::focusFrameColour() const {
+    return legibleColour(FocusStyle::focusColour(palette()), {Qt::white, Qt::black},
+                         graphicContrast);
+}
+
+QList<QRect> ImageView::focusEdges() const {
+    // The writer's frame is made when the focus comes, for the bitmap of that time.
+    if (!hasFocus() || (writer_ && focusFrame_.size() != bitmap_.size())) {
+        return {};
+    }
+    const int w =
+        std::max(1, int(std::lround(FocusStyle::frameWidth * bitmap_.devicePixelRatio())));
+    const QRect all = bitmap_.rect();
+    return {QRect(all.left(), all.top(), all.width(), w),
+            QRect(all.left(), all.bottom() - w + 1, all.width(), w),
+            QRect(all.left(), all.top(), w, all.height()),
+            QRect(all.right() - w + 1, all.top(), w, all.height())};
+}
+
+void ImageView::focusInEvent(QFocusEvent* event) {
+    if (writer_) {
+        focusFrame_ = QImage(bitmap_.size(), QImage::Format_RGB32);
+        focusFrame_.fill(focusFrameColour());
+    }
+    pending_ = bitmap_.rect();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+    pending_ = bitmap_.rect();
+    update();
+    QWidget::focusOutEvent(event);
+    focusFrame_ = QImage();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
@@ -133,6 +174,9 @@ void ImageView::paintEvent(QPaintEvent* event) {
         }
         writer_->clear(winId(), rightStrip);
         writer_->clear(winId(), bottomStrip);
+        for (const QRect& edge : focusEdges()) {
+            writer_->put(winId(), focusFrame_, edge);
+        }
     } else {
         // The bitmap's pixels lie one to one on device pixels, from the one nearest the widget's
         // corner. At a fractional scale factor that corner falls between device pixels: drawn
@@ -155,6 +199,11 @@ void ImageView::paintEvent(QPaintEvent* event) {
                                         strip.height() / ratio),
                                  Qt::white);
             }
+        }
+        for (const QRect& edge : focusEdges()) {
+            painter.fillRect(QRectF((edge.x() + shift.x()) / ratio, (edge.y() + shift.y()) / ratio,
+                                    edge.width() / ratio, edge.height() / ratio),
+                             focusFrameColour());
         }
     }
     if (region.contains(toLogical(pending_))) {

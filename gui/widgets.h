@@ -32,6 +32,7 @@ public:
     QImage& bitmap() { return bitmap_; }
     const QImage& bitmap() const { return bitmap_; }
     Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
 
     // Carries out the pending repaint of whatever the canvas changed, at once, without waiting
     // for the event queue. What is left pending when the event loop is about to wait goes on
@@ -51,8 +52,15 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A picture that takes the focus shows it as the focus frame over its edges; the bitmap
+    // stays as it is.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The focus frame's four edges in bitmap pixels, none without the focus.
+    QList<QRect> focusEdges() const;
+    QColor focusFrameColour() const;
     QRect toLogical(const QRect& pixels) const;
     QRect toPixels(const QRect& logical) const;
     void describe();
@@ -63,6 +71,8 @@ private:
     QRect pending_;
     // Where the platform has one, the image sends its pixels to its own native window itself.
     std::unique_ptr<WindowImageWriter> writer_;
+    // The focus frame's colour over the bitmap's whole size, for the writer, while focused.
+    QImage focusFrame_;
     std::function<QString()> describer_;
     QElapsedTimer sinceDescribed_;
     QTimer describeLater_;

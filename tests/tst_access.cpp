@@ -319,7 +319,8 @@ void TestAccess::pageOnePictureSaysWhatItShows() {
     QAccessibleInterface* image = accessible(form->Image1);
     QCOMPARE(image->role(), QAccessible::Graphic);
     QVERIFY(!image->text(QAccessible::Name).isEmpty());
-    QVERIFY(!image->state().focusable);
+    // The picture takes the focus, for its context menu and Ctrl+C.
+    QVERIFY(image->state().focusable);
     QVERIFY(described(form->Image1).startsWith("Empty"));
 
     sent.clear();

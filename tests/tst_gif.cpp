@@ -86,8 +86,16 @@ ReadGif readGif(const QString& path) {
 }
 
 void answerWith(TForm1& form, const QString& path) {
-    form.page<WheelsPage>()->setFileChooser(
-        [path](const QString&, const QString&, const QString&) { return path; });
+    const auto chooser = [path](const QString&, const QString&, const QString&) { return path; };
+    for (Page* page : form.pages()) {
+        page->setFileChooser(chooser);
+    }
+}
+
+// An old file of that name with `old` in it, where `old` is not empty.
+bool writeOld(const QString& path, const QByteArray& old) {
+    QFile file(path);
+    return old.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
 }
 
 QStringList entries(const QTemporaryDir& dir) {
@@ -131,6 +139,10 @@ private slots:
     void aFullDeviceStopsTheWriter_data();
     void aFullDeviceStopsTheWriter();
     void closeWhileSavingWaitsForTheFile();
+    void pageFourSavesItsRoll_data();
+    void pageFourSavesItsRoll();
+    void pageFourFullDiskLeavesNothing_data();
+    void pageFourFullDiskLeavesNothing();
 };
 
 void TestGif::savedRoll_data() {
@@ -216,21 +228,24 @@ void TestGif::savedRoll() {
 }
 
 void TestGif::cancelLeavesNoFile_data() {
+    QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("old");
-    QTest::newRow("new file") << QByteArray();
-    QTest::newRow("over an old file") << QByteArray("GIF89a, an older roll\n");
+    for (const int page : {3, 4}) {
+        QTest::addRow("page %d, new file", page) << page << QByteArray();
+        QTest::addRow("page %d, over an old file", page)
+            << page << QByteArray("GIF89a, an older roll\n");
+    }
 }
 
 void TestGif::cancelLeavesNoFile() {
+    QFETCH(int, page);
     QFETCH(QByteArray, old);
     QTemporaryDir dir;
     const QString path = dir.filePath("roll.gif");
-    if (!old.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-    }
+    QVERIFY(writeOld(path, old));
     auto form = makeForm();
     answerWith(*form, path);
+    form->PageControl1->setCurrentIndex(page - 1);
     int framesSeen = 0;
     QTimer canceller;
     canceller.setInterval(0);
@@ -246,7 +261,9 @@ void TestGif::cancelLeavesNoFile() {
     });
     canceller.start();
     BoxCatcher catcher;
-    QTest::mouseClick(form->page<WheelsPage>()->SaveGifbtn, Qt::LeftButton);
+    QTest::mouseClick(page == 3 ? form->page<WheelsPage>()->SaveGifbtn
+                                : form->page<RoadsWheelsPage>()->PairSaveGifbtn,
+                      Qt::LeftButton);
     QCOMPARE(framesSeen, 50);
     QVERIFY(catcher.boxes.empty());
     // The old file as it was, or none, and no temporary file.
@@ -308,6 +325,80 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);
     QTRY_VERIFY(!form->isVisible());
+}
+
+void TestGif::pageFourSavesItsRoll_data() {
+    QTest::addColumn<int>("example");
+    QTest::newRow("the square's road") << 0;
+    // The triangle cuts into its road: the red of every frame stays, shown or not.
+    QTest::newRow("the triangle's road") << 1;
+}
+
+// At the roll's own pace, a frame every 9 ms: every third frame, and the last, and the finished
+// picture, which is the one a roll in the window leaves.
+void TestGif::pageFourSavesItsRoll() {
+    QFETCH(int, example);
+    QTemporaryDir dir;
+    auto form = makeForm();
+    RoadsWheelsPage& page = *form->page<RoadsWheelsPage>();
+    form->PageControl1->setCurrentWidget(&page);
+    page.ExamplesCmbChoose(example);
+    const QString path = dir.filePath("roll.gif");
+    QString suggested;
+    page.setFileChooser([&](const QString& caption, const QString& name, const QString& filter) {
+        suggested = name;
+        return caption == "Save the roll as GIF" && filter.contains("*.gif") ? path : QString();
+    });
+    BoxCatcher catcher;
+    QTest::mouseClick(page.PairSaveGifbtn, Qt::LeftButton);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("road-and-wheel.gif"));
+    QCOMPARE(entries(dir), QStringList{"roll.gif"});
+    QCOMPARE(form->rollDepth(), 0);
+
+    const int rollFrames = page.scene().frames() + 1;
+    const ReadGif gif = readGif(path);
+    QCOMPARE(gif.size, QSize(585, 193));
+    // Frames 0, 3, ... while three are left before the last, the last, and the finished picture.
+    QCOMPARE(gif.frames, (rollFrames - 4) / 3 + 1 + 1 + 1);
+    QVERIFY(gif.loopsForEver);
+    int played = 0;
+    for (int k = 0; k + 1 < gif.frames; ++k) {
+        QVERIFY(gif.delays[k] >= 2);
+        played += gif.delays[k];
+    }
+    const double rollTime = rollFrames * 0.9;
+    QVERIFY2(std::fabs(played - rollTime) <= 0.02 * rollTime,
+             qPrintable(QString("played %1, rolled %2").arg(played).arg(rollTime)));
+    QCOMPARE(gif.delays.last(), 100);
+    QCOMPARE(gif.shown.first(), page.Image4->bitmap().convertToFormat(QImage::Format_RGB32));
+    QTest::mouseClick(page.PairRollbtn, Qt::LeftButton);
+    QCOMPARE(gif.shown.last(), page.Image4->bitmap().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestGif::pageFourFullDiskLeavesNothing_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("over an old file") << QByteArray("GIF89a, an older roll\n");
+}
+
+void TestGif::pageFourFullDiskLeavesNothing() {
+    QFETCH(QByteArray, old);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("roll.gif");
+    QVERIFY(writeOld(path, old));
+    auto form = makeForm();
+    answerWith(*form, path);
+    auto* page = form->page<RoadsWheelsPage>();
+    form->PageControl1->setCurrentWidget(page);
+    const SavedBytesLimit full(4000);
+    BoxCatcher catcher;
+    QTest::mouseClick(page->PairSaveGifbtn, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QVERIFY(isSaveFailure(catcher.boxes[0].text, path));
+    QCOMPARE(entries(dir), old.isEmpty() ? QStringList{} : QStringList{"roll.gif"});
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(form->rollDepth(), 0);
 }
 
 QTEST_MAIN(TestGif)

@@ -959,8 +959,8 @@ void TestRoadsWheels::resultsCanBeCopied() {
     QCOMPARE(results(*form).at(1),
              QString("One period turns the wheel by 6,283185 rad (360,0000\u00b0)."));
     // With the keyboard alone: Tab to the results, select them all and copy.
-    p.PairRollbtn->setFocus();
-    QTest::keyClick(p.PairRollbtn, Qt::Key_Tab);
+    p.PairSaveGifbtn->setFocus();
+    QTest::keyClick(p.PairSaveGifbtn, Qt::Key_Tab);
     QVERIFY(p.ResultsMemo->hasFocus());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(p.ResultsMemo, Qt::Key_A, Qt::ControlModifier);

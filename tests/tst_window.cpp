@@ -164,18 +164,22 @@ void TestWindow::startValuesUseTheLocaleSeparator() {
 void TestWindow::focusOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("first page") << 0 << QStringList{"Roadbtn", "Rollbtn", "Memo2", "tab row"};
+    // Each page's picture takes the focus last on its page, for its context menu and Ctrl+C.
+    QTest::newRow("first page") << 0
+                                << QStringList{"Roadbtn", "Rollbtn", "Memo2", "Image1", "tab row"};
     QTest::newRow("second page") << 1 << QStringList{"Memo1", "Calcbtn", "Button1",     "Memo3",
                                                      "Memo4", "ArcEdt",  "HEdt",        "RangeEdt",
                                                      "CEdt",  "Memo5",   "ZembriksBtn", "tab row"};
     QTest::newRow("third page") << 2 << QStringList{"SidesEdt",   "WheelRoadbtn", "WheelRollbtn",
                                                     "TraceChk",   "SpeedBar",     "SavePicbtn",
                                                     "SaveGifbtn", "Solvebtn",     "Memo6",
-                                                    "tab row"};
-    QTest::newRow("fourth page") << 3 << QStringList{"ExamplesCmb",  "RoadEdt",      "PeriodEdt",
-                                                     "MakeWheelbtn", "WheelEdt",     "MakeRoadbtn",
-                                                     "PeriodsEdt",   "MakeClosebtn", "PairRollbtn",
-                                                     "ResultsMemo",  "Memo7",        "tab row"};
+                                                    "Image3",     "tab row"};
+    QTest::newRow("fourth page") << 3
+                                 << QStringList{"ExamplesCmb",    "RoadEdt",        "PeriodEdt",
+                                                "MakeWheelbtn",   "WheelEdt",       "MakeRoadbtn",
+                                                "PeriodsEdt",     "MakeClosebtn",   "PairRollbtn",
+                                                "PairSavePicbtn", "PairSaveGifbtn", "ResultsMemo",
+                                                "Memo7",          "Image4",         "tab row"};
 }
 
 void TestWindow::focusOrder() {

@@ -163,6 +163,12 @@ void RoadsWheelsPage::buildLayout() {
                         232, 137, 25);
     roll_.emplace(rolls_, *this, *PairRollbtn,
                   PageRoll::Captions{rollCaption, stopCaption, rollName, stopName});
+    PairSavePicbtn =
+        place(new QPushButton("Save picture\u2026", this), "PairSavePicbtn", 16, 264, 137, 25);
+    PairSaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", this), "PairSaveGifbtn",
+                           16, 296, 137, 25);
+    PairSavePicbtn->setAccessibleName("Save the picture as PNG or SVG");
+    PairSaveGifbtn->setAccessibleName("Save the roll as an animated GIF");
 
     Panel4 = bluePanel(this, "Panel4");
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
@@ -181,8 +187,10 @@ std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
     if (!built()) {
         return {};
     }
-    return {ExamplesCmb, RoadEdt,      PeriodEdt,   MakeWheelbtn, WheelEdt, MakeRoadbtn,
-            PeriodsEdt,  MakeClosebtn, PairRollbtn, ResultsMemo,  Memo7};
+    return {ExamplesCmb, RoadEdt, PeriodEdt, MakeWheelbtn, WheelEdt, MakeRoadbtn, PeriodsEdt,
+            MakeClosebtn, PairRollbtn, PairSavePicbtn, PairSaveGifbtn, ResultsMemo, Memo7,
+            // The picture comes last, after what is said about it.
+            Image4};
 }
 
 void RoadsWheelsPage::connectHandlers() {
@@ -194,6 +202,8 @@ void RoadsWheelsPage::connectHandlers() {
     wire(MakeRoadbtn, &RoadsWheelsPage::MakeRoadbtnClick);
     wire(MakeClosebtn, &RoadsWheelsPage::MakeClosebtnClick);
     wire(PairRollbtn, &RoadsWheelsPage::PairRollbtnClick);
+    wire(PairSavePicbtn, &RoadsWheelsPage::SavePicture);
+    wire(PairSaveGifbtn, &RoadsWheelsPage::PairSaveGifbtnClick);
     // Chosen by the user, the same example again included; never when the program sets it.
     connect(ExamplesCmb, &QComboBox::activated, this,
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });

@@ -44,6 +44,8 @@ public:
     QSpinBox* PeriodsEdt;
     QPushButton* MakeClosebtn;
     QPushButton* PairRollbtn;
+    QPushButton* PairSavePicbtn;
+    QPushButton* PairSaveGifbtn;
     PictureFrame* Panel4;
     ImageView* Image4;
     QPlainTextEdit* ResultsMemo;
@@ -55,6 +57,8 @@ public:
     void MakeClosebtnClick();
     // Rolls the wheel; while it rolls, the same button (then "Stop") and Escape stop it.
     void PairRollbtnClick();
+    // The roll as an animated GIF at the roll's own pace (the picture is saved by SavePicture()).
+    void PairSaveGifbtnClick();
 
     QString title() const override;
     std::vector<QWidget*> focusOrder() const override;
@@ -66,11 +70,13 @@ public:
     const RoadWheelScene& scene() const { return *scene_; }
     bool rolling() const { return roll_ && roll_->rolling(); }
 
-    // Test seam: the time a frame of a roll takes.
+    // Test seam: the time a frame of a roll in the window takes (a saved animation keeps the pace).
     void setFrameTime(std::chrono::microseconds time) { frameTime_ = time; }
 
 protected:
     void buildPage() override;
+    void paintPicture(QPainter& painter) const override;
+    QString pictureFileName() const override;
 
 private:
     void buildLayout();
@@ -85,6 +91,7 @@ private:
     // What the picture's road was made from, for its description.
     QString madeFrom_;
     std::optional<PageRoll> roll_;
-    // The first page's pace.
-    std::chrono::microseconds frameTime_{9000};
+    // A roll's pace: a frame every 9 ms, as on the first page; a saved animation keeps it.
+    static constexpr std::chrono::microseconds rollPace{9000};
+    std::chrono::microseconds frameTime_ = rollPace;
 };

@@ -15,11 +15,6 @@ constexpr double groundBelow = 24;
 constexpr double sideMargin = 8;
 // However small the wheel is against its period, the picture shows this many periods.
 constexpr double fewestPeriods = 3;
-// The sizes of the marks, in logical pixels: the axle's dot, the contact point's square and the
-// lines.
-constexpr double axleDot = 3;
-constexpr double contactMark = 5;
-constexpr double lineWidth = 1;
 
 // At a fractional scale factor the bitmap's device pixels round the picture's logical size up or
 // down; the logical size itself is a whole number.
@@ -172,6 +167,7 @@ void RoadWheelScene::draw(const RoadWheel& pair) {
     levelLine(canvas_, 0, width);
     background_ = picture_.copy();
     cutShown_ = false;
+    cutsDrawn_.clear();
     ++drawings_;
     drawWheel(0);
 }
@@ -181,13 +177,16 @@ void RoadWheelScene::drawWheel(double axleX) {
     // picture as it was.
     const RoadWheel& pair = *pair_;
     std::vector<Point> outline = pixelPath(pair.wheelOutline(axleX));
+    std::vector<std::vector<PlanePoint>> regions = pair.cutRegions(axleX);
     std::vector<std::vector<Point>> cuts;
-    for (const std::vector<PlanePoint>& region : pair.cutRegions(axleX)) {
+    for (const std::vector<PlanePoint>& region : regions) {
         cuts.push_back(pixelPath(region));
     }
     const Point contact = pixel(pair.contactPoint(axleX));
     axleX_ = axleX;
     outline_ = std::move(outline);
+    cutsDrawn_.insert(cutsDrawn_.end(), std::make_move_iterator(regions.begin()),
+                      std::make_move_iterator(regions.end()));
 
     const int pen = devicePixels(lineWidth);
     canvas_.penWidth = pen;

@@ -16,6 +16,8 @@
 #include <QColor>
 #include <QImage>
 
+class QPainter;
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,6 +44,11 @@ public:
     void drawWheel(double axleX);
     // Paints over the wheel as last drawn with what lies under it.
     void eraseWheel();
+
+    // The picture as it stands, as vector shapes in the window's logical pixels: the ground under
+    // the road, the level line, every cut drawn since the road, and the wheel with its spoke,
+    // contact point and axle where it is shown.
+    void paint(QPainter& painter) const;
 
     // The pair drawn last, or nothing before the first.
     const std::optional<RoadWheel>& pair() const { return pair_; }
@@ -72,6 +79,12 @@ public:
     const std::vector<Point>& wheelPixels() const { return outline_; }
 
 private:
+    // The sizes of the marks, in logical pixels: the axle's dot, the contact point's square and the
+    // lines.
+    static constexpr double axleDot = 3;
+    static constexpr double contactMark = 5;
+    static constexpr double lineWidth = 1;
+
     double logicalWidth() const;
     Point pixel(PlanePoint p) const;
     // The points' pixels as a path, with no more edges than the fill needs: of the points that
@@ -98,6 +111,8 @@ private:
     int frames_ = 0;
     double axleX_ = 0;
     std::vector<Point> outline_;
+    // The cuts drawn since the road, in the road's plane.
+    std::vector<std::vector<PlanePoint>> cutsDrawn_;
     Rect wheelBox_{};
     bool wheelShown_ = false;
     bool cutShown_ = false;

@@ -15,6 +15,8 @@
 #include <QColor>
 #include <QImage>
 
+class QPainter;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,6 +55,10 @@ public:
 
     // Paints over the wheel as last drawn with what lies under it.
     void eraseWheel();
+
+    // The picture as it stands, as vector shapes in the window's logical pixels: the ground under
+    // the road, the halo round the cut, corner 0's path, the wheel, the centre's track and the cut.
+    void paint(QPainter& painter) const;
 
     // The road drawn last, or nothing before the first.
     const std::optional<PolygonRoad>& road() const { return road_; }

@@ -3,7 +3,7 @@
 // saved as files.
 #include "pages/wheels/wheelspage.h"
 
-#include "gui/export.h"
+#include "gui/gifroll.h"
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/numberfield.h"
@@ -11,26 +11,18 @@
 #include "gui/widgets.h"
 #include "platform/desktop.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableWidget>
 
 #include <array>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -44,41 +36,8 @@ constexpr std::array<Real, 8> speeds{0.25L, 0.5L, 0.75L, 1, 1.5L, 2, 3, 4};
 constexpr int startSpeed = 3;
 constexpr microseconds firstPageFrameTime{9000};
 
-// Viewers keep a GIF frame's delay from 2 hundredths of a second on; many show a shorter one as
-// a tenth.
-constexpr int gifShortestDelay = 2;
-constexpr microseconds gifDelayUnit{10000};
-// The animation's last picture, the finished roll, stays for a second.
-constexpr int gifLastDelay = 100;
-// A shorter export ends before its progress dialog would show.
-constexpr int gifProgressShownAfterMs = 500;
-
 const char* const rollCaption = "Roll the wheel";
 const char* const stopCaption = "Stop";
-
-// Where the file dialogs start: the folder a file was last saved in, kept from one run to the
-// next.
-const char* const lastFolderKey = "files/lastFolder";
-
-std::unique_ptr<QSettings> userSettings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QCoreApplication::organizationName(),
-                                       QCoreApplication::applicationName());
-}
-
-QString lastFolder() {
-    const QString folder = userSettings()->value(lastFolderKey).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir()
-               ? folder
-               : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-}
-
-void rememberFolder(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).isDir()) {
-        userSettings()->setValue(lastFolderKey, folder);
-    }
-}
 
 // "0,25", "1" or "1,5": as many decimals as the speed has, with the locale's separator.
 QString speedText(Real speed) {
@@ -220,8 +179,9 @@ std::vector<QWidget*> WheelsPage::focusOrder() const {
     if (!built()) {
         return {};
     }
+    // The picture comes last, after what is said about it.
     return {SidesEdt,   WheelRoadbtn, WheelRollbtn, TraceChk, SpeedBar,
-            SavePicbtn, SaveGifbtn,   Solvebtn,     Memo6};
+            SavePicbtn, SaveGifbtn,   Solvebtn,     Memo6,    Image3};
 }
 
 void WheelsPage::connectHandlers() {
@@ -232,7 +192,7 @@ void WheelsPage::connectHandlers() {
     wire(WheelRoadbtn, &WheelsPage::WheelRoadbtnClick);
     wire(WheelRollbtn, &WheelsPage::WheelRollbtnClick);
     wire(Solvebtn, &WheelsPage::SolvebtnClick);
-    wire(SavePicbtn, &WheelsPage::SavePicbtnClick);
+    wire(SavePicbtn, &WheelsPage::SavePicture);
     wire(SaveGifbtn, &WheelsPage::SaveGifbtnClick);
     connect(SidesEdt, &QSpinBox::valueChanged, this,
             [this] { runGuarded(this, [this] { SidesEdtChange(); }); });
@@ -353,34 +313,12 @@ void WheelsPage::SolvebtnClick() {
     solve_(numbers.H, numbers.S);
 }
 
-QString WheelsPage::chooseSaveFile(const QString& caption, const QString& name,
-                                   const QString& filter) {
-    const QString suggested = QDir(lastFolder()).filePath(name);
-    QString path;
-    if (chooseFile_) {
-        path = chooseFile_(caption, suggested, filter);
-    } else {
-        // The dialog adds the extension to a name typed without one before it asks whether to
-        // replace a file of that name.
-        QFileDialog dialog(this, caption, suggested, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QFileInfo(name).suffix());
-        if (dialog.exec() == QDialog::Accepted) {
-            path = dialog.selectedFiles().value(0);
-        }
-    }
-    if (!path.isEmpty()) {
-        rememberFolder(path);
-    }
-    return path;
+QString WheelsPage::pictureFileName() const {
+    return QString("wheel-%1-sides.png").arg(sides());
 }
 
-void WheelsPage::SavePicbtnClick() {
-    const QString path = chooseSaveFile("Save picture", QString("wheel-%1-sides.png").arg(sides()),
-                                        "PNG pictures (*.png)");
-    if (!path.isEmpty()) {
-        savePng(Image3->bitmap(), path);
-    }
+void WheelsPage::paintPicture(QPainter& painter) const {
+    wheelScene_->paint(painter);
 }
 
 void WheelsPage::SaveGifbtnClick() {
@@ -392,7 +330,6 @@ void WheelsPage::SaveGifbtnClick() {
     }
     // The roll is rendered offscreen, with its own scene.
     const Rolls::Scope scope(rolls_, false);
-    SaveFile file(path);
     // The animation keeps the window's geometry at a scale of 1, whatever the screen's.
     QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
     Canvas canvas(&picture);
@@ -400,60 +337,16 @@ void WheelsPage::SaveGifbtnClick() {
     scene.drawRoad(n);
     const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0),       wheelColour_.rgb(),
                             cutColour.rgb(),     cutHaloColour.rgb(), traceColour.rgb()};
-    GifWriter gif(file, path, picture.size(), palette);
-
-    // The animation plays at the slider's speed. It shows every step-th frame of the roll, the
-    // step the fewest frames that last the shortest delay, and the last frame; each delay runs to
-    // the time of the next frame shown in the window's roll, rounded to hundredths of a second
-    // from the start, so that the animation lasts as long as the roll.
-    const microseconds frameTime = speedFrameTime();
-    const auto shortest = gifShortestDelay * gifDelayUnit;
-    const int step = std::max(1, int((shortest + frameTime - microseconds(1)) / frameTime));
-    const int last = scene.frames() - 1;
-    std::vector<int> shown;
-    for (int f = 0; f + step <= last; f += step) {
-        shown.push_back(f);
-    }
-    shown.push_back(last);
-    std::vector<int> delays;
-    long long played = 0;
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        const int next = k + 1 < shown.size() ? shown[k + 1] : last + 1;
-        const long long ends = (next * frameTime + gifDelayUnit / 2) / gifDelayUnit;
-        delays.push_back(std::max(gifShortestDelay, int(ends - played)));
-        played += delays.back();
-    }
-
-    // Window-modal once it shows; until then the window's clicks and keys wait, so that nothing
-    // starts a roll while the animation is rendered.
-    QProgressDialog progress("Rendering the roll…", "Cancel", 0, int(shown.size()), this);
-    progress.setWindowTitle(QString::fromLatin1(applicationTitle));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(gifProgressShownAfterMs);
+    // The animation plays at the slider's speed.
     const bool trace = TraceChk->isChecked();
-    std::size_t k = 0;
-    runRoll({[&] {
-                 if (k == shown.size()) {
-                     return false;
-                 }
-                 scene.drawFrame(shown[k], trace);
-                 return true;
-             },
-             [&] { gif.addFrame(picture, delays[k]); },
-             [&] {
-                 progress.setValue(int(k++));
-                 QApplication::processEvents(progress.isVisible()
-                                                 ? QEventLoop::AllEvents
-                                                 : QEventLoop::ExcludeUserInputEvents);
-             },
-             [&scene] { scene.eraseWheel(); }},
-            [&progress] { return progress.wasCanceled(); });
-    if (progress.wasCanceled()) {
-        return;
-    }
-    gif.addFrame(picture, gifLastDelay);
-    gif.finish();
-    file.commit();
+    saveRollGif(this, path,
+                {picture,
+                 palette,
+                 scene.frames(),
+                 speedFrameTime(),
+                 [&](int frame) { scene.drawFrame(frame, trace); },
+                 [&scene] { scene.eraseWheel(); },
+                 {}});
 }
 
 // What assistive technology reads: the controls' names, the table's rows by their wheels, and the

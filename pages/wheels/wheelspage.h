@@ -56,7 +56,6 @@ public:
     // Rolls the wheel; while the roll runs, the button is "Stop" and stops it.
     void WheelRollbtnClick();
     void SolvebtnClick();
-    void SavePicbtnClick();
     void SaveGifbtnClick();
 
     QString title() const override;
@@ -80,14 +79,10 @@ public:
     // (a saved animation keeps the speed's).
     void setFrameTime(std::optional<std::chrono::microseconds> time) { frameTime_ = time; }
 
-    // Test seam: what asks for the name of a file to save, given the dialog's caption, the
-    // suggested path and the filter; an empty name cancels. By default the file dialog asks.
-    using FileChooser = std::function<QString(const QString& caption, const QString& suggested,
-                                              const QString& filter)>;
-    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
-
 protected:
     void buildPage() override;
+    void paintPicture(QPainter& painter) const override;
+    QString pictureFileName() const override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -95,7 +90,6 @@ private:
     void connectHandlers();
     void showWheelNumbers();
     int sides() const;
-    QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
     // For assistive technology: the names of the controls and the table's rows.
     void nameControls();
 
@@ -103,7 +97,6 @@ private:
     QColor wheelColour_;
     Solver solve_;
     std::optional<WheelScene> wheelScene_;
-    FileChooser chooseFile_;
     std::optional<std::chrono::microseconds> frameTime_;
     std::optional<PageRoll> roll_;
 };

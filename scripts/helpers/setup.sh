@@ -20,7 +20,8 @@ test_packages=(
     xvfb xauth libx11-dev libxtst-dev
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang clang-format-14 libclang-rt-14-dev valgrind libmpfr-dev libgmp-dev
-    desktop-file-utils appstream shared-mime-info dpkg-dev file imagemagick debootstrap python3-jsonschema
+    desktop-file-utils appstream shared-mime-info dpkg-dev file imagemagick debootstrap
+    python3-jsonschema librsvg2-bin
 )
 windows_packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64

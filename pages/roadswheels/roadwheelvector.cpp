@@ -1,0 +1,84 @@
+// The fourth page's picture as vector shapes, for a picture saved as SVG or copied: the same scene
+// as the bitmap, in the window's logical pixels, each part a path instead of pixels.
+#include "pages/roadswheels/roadwheelscene.h"
+
+#include "gui/colours.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+void RoadWheelScene::paint(QPainter& painter) const {
+    const double width = logicalWidth();
+    const double height = std::round(picture_.height() / ratio_);
+    painter.save();
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+    if (!pair_) {
+        painter.restore();
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Far outside the picture a point only needs to stay far outside, as on the bitmap.
+    const double reach = 4 * std::max(width, height);
+    const auto point = [&](PlanePoint p) {
+        const auto clamped = [reach](double v) {
+            return std::isnan(v) ? reach : std::clamp(v, -reach, reach);
+        };
+        return QPointF(clamped(columnOf(p.x) / ratio_), clamped(rowOf(p.y) / ratio_));
+    };
+    const auto polygon = [&](const std::vector<PlanePoint>& points) {
+        QPolygonF shape;
+        for (const PlanePoint& p : points) {
+            shape << point(p);
+        }
+        return shape;
+    };
+
+    QPolygonF ground = polygon(pair_->road(leftX(), rightX()));
+    ground << QPointF(width, height) << QPointF(0, height);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(ground);
+
+    const double levelRow = axleRow() / ratio_;
+    const auto levelLine = [&](double from, double to) {
+        painter.fillRect(QRectF(from, levelRow, to - from, lineWidth), levelLineColour);
+    };
+    levelLine(0, width);
+
+    const QPen cutPen(cutColour, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const auto cuts = [&](const std::vector<std::vector<PlanePoint>>& regions) {
+        painter.setPen(cutPen);
+        painter.setBrush(cutColour);
+        for (const std::vector<PlanePoint>& region : regions) {
+            painter.drawPolygon(polygon(region));
+        }
+    };
+    cuts(cutsDrawn_);
+    if (!wheelShown_) {
+        painter.restore();
+        return;
+    }
+
+    const QPolygonF outline = polygon(pair_->wheelOutline(axleX_));
+    painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(wheelColour_);
+    painter.drawPolygon(outline);
+    const double spoke = -pair_->turnAt(axleX_);
+    const double rim = pair_->wheelRadius(0);
+    const QPointF axle = point({axleX_, 0});
+    painter.drawLine(axle, point({axleX_ + rim * std::sin(spoke), -rim * std::cos(spoke)}));
+    // The wheel's own cut lies over it, as it was drawn last.
+    cuts(pair_->cutRegions(axleX_));
+    const QRectF box = outline.boundingRect();
+    levelLine(box.left(), box.right());
+    const QPointF contact = point(pair_->contactPoint(axleX_));
+    painter.fillRect(QRectF(contact.x() - contactMark / 2, contact.y() - contactMark / 2,
+                            contactMark, contactMark),
+                     contactColour);
+    painter.fillRect(QRectF(axle.x() - axleDot / 2, axle.y() - axleDot / 2, axleDot, axleDot),
+                     Qt::black);
+    painter.restore();
+}
