@@ -117,11 +117,11 @@ private:
     double tableX(double t) const;
     // The road's radius from the uniform grid (cubic Lagrange), for the search for cuts.
     double gridRadius(double x) const;
+    // T(x) by quadrature from the nearest node of a typed road's table; the table's own turn for
+    // a typed wheel, whose road is made from it.
+    double exactTurn(double x) const;
     // The depth of the wheel's spoke s below the road, exactly, with the axle at X.
     double depth(double axleX, double turn, double angle) const;
-    // The deepest point below the road of the wheel's spokes at the seams of its table, each taken
-    // with the radius on both sides of the seam, with the axle at X.
-    double seamDepth(double axleX, double turn) const;
     struct Spoke {
         double angle;
         double radius;
