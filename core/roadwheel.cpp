@@ -227,6 +227,9 @@ double RoadWheel::exactTurn(double x) const {
     double whole = 0;
     const double u = wrap(x, x0_, period_, whole);
     const std::size_t k = nodeIndex((u - x0_) / (period_ / nodes));
+    if (!exactOnly_.empty() && !exactOnly_[k]) {
+        return tableTurn(u) + whole * turn_;
+    }
     // From the nearer of the interval's two nodes.
     const bool fromLeft = u - xs_[k] <= xs_[k + 1] - u;
     const double a = fromLeft ? xs_[k] : u;
@@ -243,7 +246,18 @@ double RoadWheel::depth(double axleX, double turn, double angle) const {
     return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
 }
 
-WheelCut RoadWheel::findCut() const {
+WheelCut RoadWheel::findCut() {
+    // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
+    // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
+    if (shape_ == TypedCurve::Road) {
+        std::vector<bool> exactOnly(nodes);
+        for (int k = 0; k < nodes; ++k) {
+            const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
+            const double exact = exactTurn(middle);
+            exactOnly[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_);
+        }
+        exactOnly_ = std::move(exactOnly);
+    }
     CutGeometry geometry;
     geometry.period = period_;
     geometry.start = x0_;

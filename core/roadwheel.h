@@ -128,7 +128,7 @@ private:
     };
     std::vector<Spoke> spokes(double from, double to, int fewestPerTurn, int mostPerTurn) const;
     WheelClosing findClosing() const;
-    WheelCut findCut() const;
+    WheelCut findCut();
 
     TypedCurve shape_;
     Expression formula_;
@@ -147,6 +147,9 @@ private:
     // The road's radius on an even grid in x with one node beyond each end of the period.
     std::vector<double> grid_;
     double gridStep_ = 0;
+    // Per node interval of a typed road, whether its turn is integrated rather than taken from
+    // the table's cubic (empty: integrated everywhere).
+    std::vector<bool> exactOnly_;
     WheelClosing closing_;
     WheelCut cut_;
 };
