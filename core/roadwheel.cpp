@@ -209,6 +209,74 @@ PlanePoint RoadWheel::contactPoint(double axleX) const {
     return {axleX, roadY(axleX)};
 }
 
+double RoadWheel::gridRadius(double x) const {
+    const double u = (x - x0_) / gridStep_;
+    const double local = u - std::floor(u / nodes) * nodes;
+    const std::size_t k = nodeIndex(local);
+    const double f = local - static_cast<double>(k);
+    // Cubic Lagrange through the nodes k - 1 .. k + 2 (grid_ starts one node early).
+    const double* g = grid_.data() + k;
+    return -g[0] * f * (f - 1) * (f - 2) / 6 + g[1] * (f + 1) * (f - 1) * (f - 2) / 2 -
+           g[2] * (f + 1) * f * (f - 2) / 2 + g[3] * (f + 1) * f * (f - 1) / 6;
+}
+
+double RoadWheel::exactTurn(double x) const {
+    if (shape_ == TypedCurve::Wheel) {
+        return turnAt(x);
+    }
+    double whole = 0;
+    const double u = wrap(x, x0_, period_, whole);
+    const std::size_t k = nodeIndex((u - x0_) / (period_ / nodes));
+    if (!exactOnly_.empty() && !exactOnly_[k]) {
+        return tableTurn(u) + whole * turn_;
+    }
+    // From the nearer of the interval's two nodes.
+    const bool fromLeft = u - xs_[k] <= xs_[k + 1] - u;
+    const double a = fromLeft ? xs_[k] : u;
+    const double b = fromLeft ? u : xs_[k + 1];
+    const double part = b > a ? nodeIntegral([this](double v) { return 1 / -typedValue(v); }, a, b,
+                                             formula_, shift_)
+                              : 0;
+    return (fromLeft ? ts_[k] + part : ts_[k + 1] - part) + whole * turn_;
+}
+
+double RoadWheel::depth(double axleX, double turn, double angle) const {
+    const double r = radiusAtT(angle);
+    const double delta = angle - turn;
+    return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
+}
+
+WheelCut RoadWheel::findCut() {
+    // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
+    // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
+    if (shape_ == TypedCurve::Road) {
+        std::vector<bool> exactOnly(nodes);
+        for (int k = 0; k < nodes; ++k) {
+            const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
+            const double exact = exactTurn(middle);
+            exactOnly[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_);
+        }
+        exactOnly_ = std::move(exactOnly);
+    }
+    CutGeometry geometry;
+    geometry.period = period_;
+    geometry.start = x0_;
+    geometry.turn = turn_;
+    geometry.minRadius = rhoMin_;
+    geometry.maxRadius = rhoMax_;
+    geometry.xs = xs_;
+    geometry.ts = ts_;
+    geometry.rhos = rhos_;
+    geometry.radius = [this](double x) { return radiusAtX(x); };
+    geometry.quickRadius = [this](double x) { return gridRadius(x); };
+    geometry.turnAt = [this](double x) { return exactTurn(x); };
+    const std::optional<WheelCut> cut = findWheelCut(geometry);
+    if (!cut) {
+        throw searchExhausted(RoadWheelSearch::Cut, formula_, shift_);
+    }
+    return *cut;
+}
+
 WheelClosing RoadWheel::findClosing() const {
     WheelClosing closing;
     closing.periodsPerTurn = twoPi / turn_;

@@ -117,18 +117,18 @@ private:
     double tableX(double t) const;
     // The road's radius from the uniform grid (cubic Lagrange), for the search for cuts.
     double gridRadius(double x) const;
+    // T(x) by quadrature from the nearest node of a typed road's table; the table's own turn for
+    // a typed wheel, whose road is made from it.
+    double exactTurn(double x) const;
     // The depth of the wheel's spoke s below the road, exactly, with the axle at X.
     double depth(double axleX, double turn, double angle) const;
-    // The deepest point below the road of the wheel's spokes at the seams of its table, each taken
-    // with the radius on both sides of the seam, with the axle at X.
-    double seamDepth(double axleX, double turn) const;
     struct Spoke {
         double angle;
         double radius;
     };
     std::vector<Spoke> spokes(double from, double to, int fewestPerTurn, int mostPerTurn) const;
     WheelClosing findClosing() const;
-    WheelCut findCut() const;
+    WheelCut findCut();
 
     TypedCurve shape_;
     Expression formula_;
@@ -147,6 +147,9 @@ private:
     // The road's radius on an even grid in x with one node beyond each end of the period.
     std::vector<double> grid_;
     double gridStep_ = 0;
+    // Per node interval of a typed road, whether its turn is integrated rather than taken from
+    // the table's cubic (empty: integrated everywhere).
+    std::vector<bool> exactOnly_;
     WheelClosing closing_;
     WheelCut cut_;
 };

@@ -1,148 +1,148 @@
-#include "core/roadwheel.h"
+#include "core/wheelcut.h"
 
-#include "core/periodtable.h"
 #include "core/searches.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <utility>
 
-using namespace periodtable;
+namespace {
 
-double RoadWheel::gridRadius(double x) const {
-    const double u = (x - x0_) / gridStep_;
-    const double local = u - std::floor(u / nodes) * nodes;
-    const std::size_t k = nodeIndex(local);
-    const double f = local - static_cast<double>(k);
-    // Cubic Lagrange through the nodes k - 1 .. k + 2 (grid_ starts one node early).
-    const double* g = grid_.data() + k;
-    return -g[0] * f * (f - 1) * (f - 2) / 6 + g[1] * (f + 1) * (f - 1) * (f - 2) / 2 -
-           g[2] * (f + 1) * f * (f - 2) / 2 + g[3] * (f + 1) * f * (f - 1) / 6;
-}
+constexpr double pi = std::numbers::pi;
+constexpr double twoPi = 2 * pi;
+constexpr double quarter = pi / 2;
+constexpr double minusInfinity = -std::numeric_limits<double>::infinity();
+constexpr unsigned long searchSteps = 100;
 
-double RoadWheel::depth(double axleX, double turn, double angle) const {
-    const double r = radiusAtT(angle);
-    const double delta = angle - turn;
-    return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
-}
+// A node interval whose road strays from the straight line between its ends by more than this
+// share of the largest radius is halved, down to this many samples a period at the most.
+constexpr double resolution = 1e-4;
+constexpr std::size_t mostSamples = 1 << 16;
+// Spokes looked at for one axle position at the most: beyond, every so many.
+constexpr std::size_t mostSpokes = 1 << 14;
+// Deepest places refined with the exact road and turns.
+constexpr std::size_t mostCandidates = 16;
 
-double RoadWheel::seamDepth(double axleX, double turn) const {
-    // The spokes where one turn's table ends and the next begins, within a quarter turn of the
-    // contact; where the radius jumps there (a road with a step at the period's ends, a wheel
-    // whose radius differs at 0 and 2 pi), the wheel's outline is a radial segment, deepest at
-    // one of its ends.
-    constexpr double quarter = pi / 2;
-    double deepest = -std::numeric_limits<double>::infinity();
-    const double first = std::ceil((turn - quarter - t0_) / turn_);
-    for (double k = first; t0_ + k * turn_ <= turn + quarter && k < first + 2; ++k) {
-        const double delta = t0_ + k * turn_ - turn;
-        for (const double r : {rhos_.front(), rhos_.back()}) {
-            deepest =
-                std::max(deepest, r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta)));
-        }
+struct Sample {
+    double x;
+    double turn;
+    double radius;
+};
+
+// The road's samples over one period, in order: the nodes, and halvings between two nodes where
+// the road is not the straight line between them. Sets `refined` when it halved any.
+std::vector<Sample> samplesOf(const CutGeometry& g, bool& refined) {
+    refined = false;
+    const double scale = resolution * g.maxRadius;
+    const std::size_t nodes = g.xs.size() - 1;
+    const std::size_t budget = mostSamples / nodes;
+    std::vector<Sample> samples;
+    for (std::size_t k = 0; k <= nodes; ++k) {
+        samples.push_back({g.xs[k], g.ts[k], g.rhos[k]});
     }
-    return deepest;
-}
-
-std::vector<RoadWheel::Spoke> RoadWheel::spokes(double from, double to, int fewestPerTurn,
-                                                int mostPerTurn) const {
-    std::vector<Spoke> found;
-    found.push_back({from, radiusAtT(from)});
-    const double span = to - from;
-    if (!(span > 0)) {
-        return found;
-    }
-    const double widest = twoPi / fewestPerTurn;
-    // Even steps where the table's nodes lie further apart than the widest gap.
-    const auto fillTo = [&](double angle) {
-        const double gap = angle - found.back().angle;
-        const double pieces = std::min(std::ceil(gap / widest), double{1 << 20});
-        const double start = found.back().angle;
-        for (int i = 1; i < static_cast<int>(pieces); ++i) {
-            const double s = start + gap * i / pieces;
-            found.push_back({s, radiusAtT(s)});
-        }
-    };
-    // Over very many periods the nodes would be too many to visit: even steps only.
-    constexpr double mostPeriods = 4096;
-    if (span / turn_ <= mostPeriods) {
-        int stride = 1;
-        while (stride < nodes && nodes / stride * twoPi / turn_ > mostPerTurn) {
-            stride *= 2;
-        }
-        // Counted from the first period, so that periods far out, where one more is no
-        // different number, still end the loop.
-        const double first = std::floor((from - t0_) / turn_);
-        const double count = std::floor((to - t0_) / turn_) - first;
-        for (int j = 0; j <= count; ++j) {
-            const double offset = (first + j) * turn_;
-            for (int k = 0; k <= nodes; k += stride) {
-                const double s = ts_[k] + offset;
-                if (s > from && s < to) {
-                    fillTo(s);
-                    found.push_back({s, rhos_[k]});
-                }
-            }
-        }
-    }
-    fillTo(to);
-    found.push_back({to, radiusAtT(to)});
-    return found;
-}
-
-WheelCut RoadWheel::findCut() const {
-    // First a search over axle positions and spokes with the road from its grid, then every
-    // local maximum of the depth that reaches above the tolerance refined with the exact road.
-    const double tolerance = cutTolerance * rhoMax_;
-    const int positions =
-        turn_ <= twoPi ? 128 : static_cast<int>(std::min(512.0, std::ceil(128 * turn_ / twoPi)));
-    const double step = period_ / positions;
-    // Only the lower half of the wheel can reach below the road.
-    constexpr double quarter = pi / 2;
-    struct Sample {
-        double angle;
-        double radius;
-        double cosine;
-        double sine;
-    };
-    const auto samplesOf = [](const std::vector<Spoke>& found) {
-        std::vector<Sample> samples;
-        samples.reserve(found.size());
-        for (const Spoke& spoke : found) {
-            samples.push_back(
-                {spoke.angle, spoke.radius, std::cos(spoke.angle), std::sin(spoke.angle)});
-        }
-        return samples;
-    };
-    // While one period turns the wheel by little, the spokes of all positions are found once.
-    const bool shared = turn_ <= 4 * pi;
-    const std::vector<Sample> all =
-        shared ? samplesOf(spokes(t0_ - quarter - step, t0_ + turn_ + quarter + step, 1024, 4096))
-               : std::vector<Sample>{};
-    std::vector<double> deepest(positions, -std::numeric_limits<double>::infinity());
-    std::vector<double> deepestAngle(positions, 0);
-    for (int i = 0; i < positions; ++i) {
-        const double axleX = x0_ + i * step;
-        const double turn = turnAt(axleX);
-        const double c = std::cos(turn);
-        const double s = std::sin(turn);
-        const std::vector<Sample> own =
-            shared ? std::vector<Sample>{}
-                   : samplesOf(spokes(turn - quarter, turn + quarter, 512, 4096));
-        const std::vector<Sample>& samples = shared ? all : own;
-        const auto begin = std::lower_bound(samples.begin(), samples.end(), turn - quarter,
-                                            [](const Sample& a, double v) { return a.angle < v; });
-        for (auto it = begin; it != samples.end() && it->angle <= turn + quarter; ++it) {
-            const double down = it->radius * (it->cosine * c + it->sine * s);
-            // The road is nowhere higher than -rhoMin_.
-            if (down <= rhoMin_) {
+    for (std::size_t k = 0; k < nodes; ++k) {
+        std::vector<std::pair<Sample, Sample>> pending{{samples[k], samples[k + 1]}};
+        std::size_t added = 0;
+        while (!pending.empty() && added < budget) {
+            const auto [left, right] = pending.back();
+            pending.pop_back();
+            const double m = left.x + (right.x - left.x) / 2;
+            if (!(m > left.x && m < right.x)) {
                 continue;
             }
-            const double across = it->radius * (it->sine * c - it->cosine * s);
-            const double d = down - gridRadius(axleX + across);
+            const double r = g.radius(m);
+            if (std::abs(r - (left.radius + right.radius) / 2) <= scale) {
+                continue;
+            }
+            refined = true;
+            const Sample middle{m, g.turnAt(m), r};
+            samples.push_back(middle);
+            ++added;
+            pending.push_back({middle, right});
+            pending.push_back({left, middle});
+        }
+    }
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.x < b.x; });
+    return samples;
+}
+
+class CutSearch {
+public:
+    explicit CutSearch(const CutGeometry& g) : g_(g) {}
+
+    // How far the wheel's point of the spoke at `angle` with `radius` lies below the road, with
+    // the axle at X turned by `turn`.
+    double depth(double axleX, double turn, double angle, double radius, bool quick) const {
+        const double delta = angle - turn;
+        const double across = axleX + radius * std::sin(delta);
+        return radius * std::cos(delta) - (quick ? g_.quickRadius(across) : g_.radius(across));
+    }
+
+    // The spoke of the road's u, exactly.
+    double depthOf(double axleX, double turn, double u) const {
+        return depth(axleX, turn, g_.turnAt(u), g_.radius(u), false);
+    }
+
+    // The spokes at the seams of the period within a quarter turn of the contact, each with the
+    // radius on both sides: where the radius jumps there, the outline is a radial segment,
+    // deepest at one of its ends.
+    double seamDepth(double axleX, double turn) const {
+        double deepest = minusInfinity;
+        const double first = std::ceil((turn - quarter - g_.ts.front()) / g_.turn);
+        for (double k = first; g_.ts.front() + k * g_.turn <= turn + quarter && k < first + 2;
+             ++k) {
+            const double angle = g_.ts.front() + k * g_.turn;
+            for (const double r : {g_.rhos.front(), g_.rhos.back()}) {
+                deepest = std::max(deepest, depth(axleX, turn, angle, r, false));
+            }
+        }
+        return deepest;
+    }
+
+private:
+    const CutGeometry& g_;
+};
+
+} // namespace
+
+std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
+    const CutSearch search(g);
+    const double tolerance = cutTolerance * g.maxRadius;
+    bool refined = false;
+    const std::vector<Sample> samples = samplesOf(g, refined);
+    const std::size_t count = samples.size() - 1;
+    const int positions =
+        g.turn <= twoPi ? 128 : static_cast<int>(std::min(512.0, std::ceil(128 * g.turn / twoPi)));
+    const double step = g.period / positions;
+    std::vector<double> deepest(positions, minusInfinity);
+    std::vector<double> deepestU(positions, 0);
+    for (int i = 0; i < positions; ++i) {
+        const double axleX = g.start + i * step;
+        const double turn = g.turnAt(axleX);
+        // The spokes within a quarter turn: whole periods of samples before and after.
+        const double firstPeriod = std::floor((turn - quarter - g.ts.front()) / g.turn);
+        const double lastPeriod = std::floor((turn + quarter - g.ts.front()) / g.turn);
+        const double spokes = (lastPeriod - firstPeriod + 1) * static_cast<double>(count);
+        const auto stride =
+            static_cast<std::size_t>(std::max(1.0, std::ceil(spokes / double{mostSpokes})));
+        for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
+            const double period = firstPeriod + std::floor(static_cast<double>(n / count));
+            const Sample& s = samples[n % count];
+            const double angle = s.turn + period * g.turn;
+            if (angle < turn - quarter || angle > turn + quarter) {
+                continue;
+            }
+            // The road is nowhere higher than -minRadius.
+            if (s.radius * std::cos(angle - turn) <= g.minRadius) {
+                continue;
+            }
+            const double d = search.depth(axleX, turn, angle, s.radius, !refined);
             if (d > deepest[i]) {
                 deepest[i] = d;
-                deepestAngle[i] = it->angle;
+                deepestU[i] = s.x + period * g.period;
             }
         }
     }
@@ -154,7 +154,6 @@ WheelCut RoadWheel::findCut() const {
             candidates.push_back(i);
         }
     }
-    constexpr std::size_t mostCandidates = 16;
     std::sort(candidates.begin(), candidates.end(),
               [&](int a, int b) { return deepest[a] > deepest[b]; });
     candidates.resize(std::min(candidates.size(), mostCandidates));
@@ -163,60 +162,64 @@ WheelCut RoadWheel::findCut() const {
         double depth;
         double axleX;
     };
-    std::vector<Found> refined;
+    std::vector<Found> found;
+    const double spacing = g.period / static_cast<double>(count);
     for (const int i : candidates) {
-        const double centreX = x0_ + i * step;
-        const double centreAngle = deepestAngle[i];
-        const double width = 4 * twoPi / 1024 + (turnAt(centreX + step) - turnAt(centreX - step));
+        const double centreX = g.start + i * step;
+        const double centreU = deepestU[i];
+        const double width = 4 * spacing + 2 * step;
+        bool settled = true;
         const auto deepestAt = [&](double axleX) {
-            const double turn = turnAt(axleX);
-            const double sampled = depth(axleX, turn, centreAngle);
+            const double turn = g.turnAt(axleX);
+            const double sampled = search.depthOf(axleX, turn, centreU);
             const ExtremumOutcome best =
-                maximise([&](double angle) { return depth(axleX, turn, angle); },
-                         centreAngle - width, centreAngle + width, searchSteps);
-            if (!best.settled) {
-                throw searchExhausted(RoadWheelSearch::Cut, formula_, shift_);
-            }
-            const double found =
+                maximise([&](double u) { return search.depthOf(axleX, turn, u); }, centreU - width,
+                         centreU + width, searchSteps);
+            settled = settled && best.settled;
+            const double inner =
                 std::isfinite(best.value) ? std::max(best.value, sampled) : sampled;
-            return std::max(found, seamDepth(axleX, turn));
+            return std::max(inner, search.seamDepth(axleX, turn));
         };
-        const ExtremumOutcome deepestOfAll =
+        const ExtremumOutcome best =
             maximise(deepestAt, centreX - step, centreX + step, searchSteps);
-        if (!deepestOfAll.settled) {
-            throw searchExhausted(RoadWheelSearch::Cut, formula_, shift_);
+        if (!best.settled || !settled) {
+            return std::nullopt;
         }
-        if (std::isfinite(deepestOfAll.value)) {
-            refined.push_back({deepestOfAll.value, deepestOfAll.at});
+        if (std::isfinite(best.value)) {
+            found.push_back({best.value, best.at});
+        }
+        // With the exact road, the search's own depth is one the wheel reaches.
+        if (refined) {
+            found.push_back({deepest[i], centreX});
         }
     }
     // A step's cut is deepest as the axle nears the seam, on one side or the other.
-    if (rhos_.front() != rhos_.back()) {
+    if (g.rhos.front() != g.rhos.back()) {
         for (const double side : {-1.0, 1.0}) {
-            const double seamX = side < 0 ? x0_ + period_ : x0_;
+            const double seamX = side < 0 ? g.start + g.period : g.start;
             const ExtremumOutcome best =
-                maximise([&](double axleX) { return seamDepth(axleX, turnAt(axleX)); },
+                maximise([&](double axleX) { return search.seamDepth(axleX, g.turnAt(axleX)); },
                          std::min(seamX, seamX + side * step), std::max(seamX, seamX + side * step),
                          searchSteps);
             if (std::isfinite(best.value)) {
-                refined.push_back({best.value, best.at});
+                found.push_back({best.value, best.at});
             }
         }
     }
     WheelCut cut;
-    for (const Found& found : refined) {
-        cut.depth = std::max(cut.depth, found.depth);
+    for (const Found& f : found) {
+        cut.depth = std::max(cut.depth, f.depth);
     }
     cut.cuts = cut.depth > tolerance;
     if (!cut.cuts) {
         cut.depth = 0;
         return cut;
     }
-    cut.axleX = period_;
-    for (const Found& found : refined) {
-        if (found.depth >= cut.depth - tolerance) {
-            double x = found.axleX - std::floor(found.axleX / period_) * period_;
-            if (x >= period_ * (1 - 1e-12)) {
+    cut.axleX = g.period;
+    for (const Found& f : found) {
+        if (f.depth >= cut.depth - tolerance) {
+            double x = f.axleX - std::floor(f.axleX / g.period) * g.period;
+            if (x >= g.period * (1 - 1e-12)) {
                 x = 0;
             }
             cut.axleX = std::min(cut.axleX, x);

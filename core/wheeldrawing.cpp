@@ -8,6 +8,52 @@
 
 using namespace periodtable;
 
+std::vector<RoadWheel::Spoke> RoadWheel::spokes(double from, double to, int fewestPerTurn,
+                                                int mostPerTurn) const {
+    std::vector<Spoke> found;
+    found.push_back({from, radiusAtT(from)});
+    const double span = to - from;
+    if (!(span > 0)) {
+        return found;
+    }
+    const double widest = twoPi / fewestPerTurn;
+    // Even steps where the table's nodes lie further apart than the widest gap.
+    const auto fillTo = [&](double angle) {
+        const double gap = angle - found.back().angle;
+        const double pieces = std::min(std::ceil(gap / widest), double{1 << 20});
+        const double start = found.back().angle;
+        for (int i = 1; i < static_cast<int>(pieces); ++i) {
+            const double s = start + gap * i / pieces;
+            found.push_back({s, radiusAtT(s)});
+        }
+    };
+    // Over very many periods the nodes would be too many to visit: even steps only.
+    constexpr double mostPeriods = 4096;
+    if (span / turn_ <= mostPeriods) {
+        int stride = 1;
+        while (stride < nodes && nodes / stride * twoPi / turn_ > mostPerTurn) {
+            stride *= 2;
+        }
+        // Counted from the first period, so that periods far out, where one more is no
+        // different number, still end the loop.
+        const double first = std::floor((from - t0_) / turn_);
+        const double count = std::floor((to - t0_) / turn_) - first;
+        for (int j = 0; j <= count; ++j) {
+            const double offset = (first + j) * turn_;
+            for (int k = 0; k <= nodes; k += stride) {
+                const double s = ts_[k] + offset;
+                if (s > from && s < to) {
+                    fillTo(s);
+                    found.push_back({s, rhos_[k]});
+                }
+            }
+        }
+    }
+    fillTo(to);
+    found.push_back({to, radiusAtT(to)});
+    return found;
+}
+
 std::vector<PlanePoint> RoadWheel::wheelOutline(double axleX) const {
     const double turn = turnAt(axleX);
     std::vector<PlanePoint> outline;

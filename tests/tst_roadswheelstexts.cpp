@@ -347,8 +347,20 @@ void TestRoadsWheelsTexts::hardInputs_data() {
         << "-1e-9-abs(sin(x))"
         << "pi" << 0 << "."
         << QStringList{"One period turns the wheel by 42.832826 rad (2454.1402\u00B0).",
-                       "The wheel does not close: one turn takes 0.1466909 periods."}
+                       "The wheel does not close: one turn takes 0.1466909 periods.",
+                       "The wheel touches the road at one point only."}
         << 42.832826035012713;
+    // One period turns the wheel 2.4 times, most of it where the road nears the axle: the wheel
+    // only touches the road (its deepest point is the rounding's, about 1e-15 below).
+    QTest::newRow("a wheel that turns 2.4 times a period")
+        << "wheel"
+        << "-0.001-abs(sin(x))"
+        << "pi" << 0 << "."
+        << QStringList{"One period turns the wheel by 15.201812 rad (870.9997\u00B0).",
+                       "The wheel does not close: one turn takes 0.4133182 periods.",
+                       "The wheel touches the road at one point only."}
+        // 2 * integral from 0 to pi/2 of dx / (0.001 + sin x)
+        << 15.201812019991887;
     QTest::newRow("a road 1e-12 below the axle")
         << "wheel"
         << "-1e-12-abs(x)"

@@ -30,6 +30,8 @@ private slots:
     void theSquareIsASquare();
     void cutRegionsLieBetweenTheWheelAndTheRoad();
     void cutRegionNarrowerThanTheRoadsNodes();
+    void cutsThatSharpen_data();
+    void cutsThatSharpen();
     void faults_data();
     void faults();
     void closingShiftOfTheCosineRoad();
@@ -97,6 +99,47 @@ void TestRoadWheel::cutRegionNarrowerThanTheRoadsNodes() {
     const RoadWheel pair = wheelOf("-exp(x) - 24.07920874198489", "2*25*asinh(1)");
     for (const std::vector<PlanePoint>& region : pair.cutRegions(47263130.013747826)) {
         QVERIFY(region.size() >= 2);
+    }
+}
+
+// Roads whose cuts grow sharper: steps ever higher at the period's ends, and waves ever more
+// frequent, up to a thousand in one period, whose cut the search follows wave by wave; and roads
+// whose wheel only touches however fast it turns. The depths are independent of the program: a
+// step's height in closed form; for the waves a dense scan of the axle's and the spoke's places
+// over one wave with the closed-form turn, 2 / (k sqrt 3) atan(tan(k x / 2) / sqrt 3), its
+// deepest point zoomed in on with mpmath at 30 digits (negative: no cut).
+void TestRoadWheel::cutsThatSharpen_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<double>("depth");
+    // A step of e^(a/2) - e^(-a/2) = 2 sinh(a/2).
+    for (const double a : {1.0, 3.0, 6.0}) {
+        QTest::addRow("step of -exp(%g*x)", a)
+            << QString("-exp(%1*x)").arg(a) << "1" << 2 * std::sinh(a / 2);
+    }
+    QTest::newRow("10 waves") << "-2-cos(10*x)"
+                              << "2*pi" << 1.9236575901138435;
+    QTest::newRow("100 waves") << "-2-cos(100*x)"
+                               << "2*pi" << 1.9992463299330624;
+    QTest::newRow("1000 waves") << "-2-cos(1000*x)"
+                                << "2*pi" << 1.9999924642558365;
+    QTest::newRow("2.4 turns a period, touching") << "-0.001-abs(sin(x))"
+                                                  << "pi" << -1.0;
+    QTest::newRow("6.8 turns a period, touching") << "-1e-9-abs(sin(x))"
+                                                  << "pi" << -1.0;
+    QTest::newRow("a corner at the period's ends, touching") << "-1-abs(x)"
+                                                             << "2" << -1.0;
+}
+
+void TestRoadWheel::cutsThatSharpen() {
+    QFETCH(QString, road);
+    QFETCH(QString, period);
+    QFETCH(double, depth);
+    const WheelCut cut = wheelOf(road.toStdString().c_str(), period.toStdString().c_str()).cut();
+    QCOMPARE(cut.cuts, depth > 0);
+    if (depth > 0) {
+        QVERIFY2(relativeError(cut.depth, depth) <= 1e-8,
+                 qPrintable(QString::number(cut.depth, 'g', 17)));
     }
 }
 
