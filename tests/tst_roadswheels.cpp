@@ -503,8 +503,7 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                             "(decimals are written with a point, as in 2.5)."
                          << true;
     row("period zero") << "wheel" << fine << "0"
-                       << "" << 4 << "The period P = 0 is zero: a period must be positive."
-                       << true;
+                       << "" << 4 << "The period P = 0 is zero: a period must be positive." << true;
     row("period negative") << "wheel" << fine << "-2*pi"
                            << "" << 4
                            << "The period P = -2*pi is -6.283185: a period must be positive."
@@ -532,8 +531,7 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                                  << "cos(x)"
                                  << "0"
                                  << "" << 3
-                                 << "The period P = 0 is zero: a period must be positive."
-                                 << true;
+                                 << "The period P = 0 is zero: a period must be positive." << true;
     row("unclosed bracket, to close") << "close"
                                       << "cos(x"
                                       << "2*pi"
