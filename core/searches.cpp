@@ -52,7 +52,7 @@ IntegralOutcome integrate(const RealFunction& f, double a, double b, double tole
         const double size = std::max(absolute, 1e-3 * scale);
         // Where the rounding of f's values sets the error, halving leaves it where it was: such a
         // piece is kept once it is within the looser noiseTolerance.
-        const bool noisy = error > parentError / 2 && error <= noiseTolerance * size;
+        const bool noisy = error > parentError / 4 && error <= noiseTolerance * size;
         if (error <= tolerance * size || noisy || !halvable) {
             outcome.value += value;
             outcome.error += error;

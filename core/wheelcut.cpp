@@ -69,6 +69,11 @@ std::vector<Sample> samplesOf(const CutGeometry& g, bool& refined) {
     return samples;
 }
 
+struct Found {
+    double depth;
+    double axleX;
+};
+
 class CutSearch {
 public:
     explicit CutSearch(const CutGeometry& g) : g_(g) {}
@@ -158,16 +163,11 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
               [&](int a, int b) { return deepest[a] > deepest[b]; });
     candidates.resize(std::min(candidates.size(), mostCandidates));
 
-    struct Found {
-        double depth;
-        double axleX;
-    };
-    std::vector<Found> found;
     const double spacing = g.period / static_cast<double>(count);
-    for (const int i : candidates) {
-        const double centreX = g.start + i * step;
-        const double centreU = deepestU[i];
-        const double width = 4 * spacing + 2 * step;
+    // The deepest cut with the axle within `reach` of X, the spokes within `width` of the road's
+    // u, with the exact road and turns; empty when a refinement ran out of steps.
+    const auto refine = [&](double centreX, double centreU, double reach,
+                            double width) -> std::optional<Found> {
         bool settled = true;
         const auto deepestAt = [&](double axleX) {
             const double turn = g.turnAt(axleX);
@@ -181,13 +181,21 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
             return std::max(inner, search.seamDepth(axleX, turn));
         };
         const ExtremumOutcome best =
-            maximise(deepestAt, centreX - step, centreX + step, searchSteps);
+            maximise(deepestAt, centreX - reach, centreX + reach, searchSteps);
         if (!best.settled || !settled) {
             return std::nullopt;
         }
-        if (std::isfinite(best.value)) {
-            found.push_back({best.value, best.at});
+        return Found{std::isfinite(best.value) ? best.value : minusInfinity, best.at};
+    };
+    std::vector<Found> found;
+    for (const int i : candidates) {
+        const double centreX = g.start + i * step;
+        const std::optional<Found> best =
+            refine(centreX, deepestU[i], step, 4 * spacing + 2 * step);
+        if (!best) {
+            return std::nullopt;
         }
+        found.push_back(*best);
         // With the exact road, the search's own depth is one the wheel reaches.
         if (refined) {
             found.push_back({deepest[i], centreX});
@@ -215,14 +223,90 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
         cut.depth = 0;
         return cut;
     }
+    const auto wrapped = [&](double x) {
+        const double w = x - std::floor(x / g.period) * g.period;
+        return w >= g.period * (1 - 1e-12) ? 0 : w;
+    };
     cut.axleX = g.period;
+    double sampledBest = minusInfinity;
+    for (const int i : candidates) {
+        sampledBest = std::max(sampledBest, deepest[i]);
+    }
     for (const Found& f : found) {
         if (f.depth >= cut.depth - tolerance) {
-            double x = f.axleX - std::floor(f.axleX / g.period) * g.period;
-            if (x >= g.period * (1 - 1e-12)) {
-                x = 0;
+            cut.axleX = std::min(cut.axleX, wrapped(f.axleX));
+        }
+    }
+    // An equally deep cut earlier in the period (a wave's mirror image, or an earlier wave): the
+    // axle is put on the road's samples before the place found, each looking only at the spokes
+    // that could reach within `margin` of the depth, and the first that comes within it is
+    // refined; the first refinement as deep as the deepest gives the place.
+    const double margin = std::max(10 * tolerance, cut.depth - sampledBest);
+    const double reachAngle = std::acos(
+        std::clamp((cut.depth - margin + g.minRadius) / g.maxRadius, std::cos(quarter), 1.0));
+    struct Place {
+        double x;
+        double turn;
+    };
+    std::vector<Place> places;
+    for (std::size_t n = 0; n < count; ++n) {
+        const double w = wrapped(samples[n].x);
+        if (w < cut.axleX) {
+            places.push_back(
+                {w, samples[n].turn + std::round((w - samples[n].x) / g.period) * g.turn});
+        }
+    }
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return a.x < b.x; });
+    const auto turnBelow = [&](double angle) {
+        return static_cast<std::size_t>(
+            std::lower_bound(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+                             angle, [](const Sample& s, double a) { return s.turn < a; }) -
+            samples.begin());
+    };
+    const auto sweptDepth = [&](const Place& p, double& deepestAt) {
+        double best = minusInfinity;
+        const double firstPeriod = std::floor((p.turn - reachAngle - g.ts.front()) / g.turn);
+        const double lastPeriod = std::floor((p.turn + reachAngle - g.ts.front()) / g.turn);
+        for (double period = firstPeriod; period <= lastPeriod; ++period) {
+            const double shift = period * g.turn;
+            const std::size_t end = std::min(turnBelow(p.turn + reachAngle - shift) + 1, count);
+            for (std::size_t n = turnBelow(p.turn - reachAngle - shift); n < end; ++n) {
+                const Sample& s = samples[n];
+                const double d = search.depth(p.x, p.turn, s.turn + shift, s.radius, !refined);
+                if (d > best) {
+                    best = d;
+                    deepestAt = s.x + period * g.period;
+                }
             }
-            cut.axleX = std::min(cut.axleX, x);
+        }
+        return best;
+    };
+    std::vector<double> swept(places.size());
+    std::vector<double> sweptU(places.size());
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        swept[j] = sweptDepth(places[j], sweptU[j]);
+    }
+    std::size_t tries = 0;
+    for (std::size_t j = 0; j < places.size() && tries < mostCandidates; ++j) {
+        const double before = j > 0 ? swept[j - 1] : minusInfinity;
+        const double after = j + 1 < places.size() ? swept[j + 1] : minusInfinity;
+        if (swept[j] < cut.depth - margin || swept[j] < before || swept[j] < after) {
+            continue;
+        }
+        ++tries;
+        const double reach = std::max(j > 0 ? places[j].x - places[j - 1].x : 0,
+                                      j + 1 < places.size() ? places[j + 1].x - places[j].x
+                                                            : cut.axleX - places[j].x);
+        const std::optional<Found> best =
+            refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach);
+        if (!best) {
+            return std::nullopt;
+        }
+        if (best->depth >= cut.depth - tolerance) {
+            cut.depth = std::max(cut.depth, best->depth);
+            cut.axleX = std::min(cut.axleX, wrapped(best->axleX));
+            break;
         }
     }
     return cut;

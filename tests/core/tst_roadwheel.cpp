@@ -112,34 +112,41 @@ void TestRoadWheel::cutsThatSharpen_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("period");
     QTest::addColumn<double>("depth");
+    // The first place in [0, P) where the cut is deepest: a step's cut as the axle nears the
+    // step at x = 1/2; each wave's cut at the first of its two mirror images, in the first wave.
+    QTest::addColumn<double>("place");
     // A step of e^(a/2) - e^(-a/2) = 2 sinh(a/2).
     for (const double a : {1.0, 3.0, 6.0}) {
         QTest::addRow("step of -exp(%g*x)", a)
-            << QString("-exp(%1*x)").arg(a) << "1" << 2 * std::sinh(a / 2);
+            << QString("-exp(%1*x)").arg(a) << "1" << 2 * std::sinh(a / 2) << 0.5;
     }
     QTest::newRow("10 waves") << "-2-cos(10*x)"
-                              << "2*pi" << 1.9236575901138435;
+                              << "2*pi" << 1.9236575901138435 << 0.26962;
     QTest::newRow("100 waves") << "-2-cos(100*x)"
-                               << "2*pi" << 1.9992463299330624;
+                               << "2*pi" << 1.9992463299330624 << 0.027006;
     QTest::newRow("1000 waves") << "-2-cos(1000*x)"
-                                << "2*pi" << 1.9999924642558365;
+                                << "2*pi" << 1.9999924642558365 << 0.0027006;
     QTest::newRow("2.4 turns a period, touching") << "-0.001-abs(sin(x))"
-                                                  << "pi" << -1.0;
+                                                  << "pi" << -1.0 << 0.0;
     QTest::newRow("6.8 turns a period, touching") << "-1e-9-abs(sin(x))"
-                                                  << "pi" << -1.0;
+                                                  << "pi" << -1.0 << 0.0;
     QTest::newRow("a corner at the period's ends, touching") << "-1-abs(x)"
-                                                             << "2" << -1.0;
+                                                             << "2" << -1.0 << 0.0;
 }
 
 void TestRoadWheel::cutsThatSharpen() {
     QFETCH(QString, road);
     QFETCH(QString, period);
     QFETCH(double, depth);
+    QFETCH(double, place);
     const WheelCut cut = wheelOf(road.toStdString().c_str(), period.toStdString().c_str()).cut();
     QCOMPARE(cut.cuts, depth > 0);
     if (depth > 0) {
         QVERIFY2(relativeError(cut.depth, depth) <= 1e-8,
                  qPrintable(QString::number(cut.depth, 'g', 17)));
+        // To the four digits the results print.
+        QVERIFY2(relativeError(cut.axleX, place) <= 5e-5,
+                 qPrintable(QString::number(cut.axleX, 'g', 17)));
     }
 }
 
