@@ -1,5 +1,7 @@
 #include "core/expression.h"
 
+#include "core/stopping.h"
+
 #include <muParser.h>
 
 #include <algorithm>
@@ -330,6 +332,7 @@ Expression& Expression::operator=(Expression&& other) noexcept = default;
 Expression::~Expression() = default;
 
 double Expression::operator()(double variable) const {
+    stopWhenAsked();
     parser_->variable = variable;
     try {
         return parser_->parser.Eval();

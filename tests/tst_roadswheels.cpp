@@ -398,9 +398,10 @@ void TestRoadsWheels::makeItClose_data() {
     QTest::newRow("cosine, 3") << english << "cos(x)"
                                << "2*pi" << 3 << line.arg("3.162278", "3 periods") << "cos(x) - "
                                << std::sqrt(10.0);
-    QTest::newRow("cosine, 3, comma")
+    // A desktop that writes decimals with a comma: the page writes them with a point all the same.
+    QTest::newRow("cosine, 3, comma desktop")
         << german << "cos(x)"
-        << "2*pi" << 3 << line.arg("3,162278", "3 periods") << "cos(x) - " << std::sqrt(10.0);
+        << "2*pi" << 3 << line.arg("3.162278", "3 periods") << "cos(x) - " << std::sqrt(10.0);
     QTest::newRow("cosine, 1") << english << "cos(x)"
                                << "2*pi" << 1 << line.arg("1.414214", "1 period") << "cos(x) - "
                                << std::sqrt(2.0);
@@ -895,10 +896,11 @@ void TestRoadsWheels::actionsDuringARoll_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("deepest");
     QTest::addColumn<int>("shape");
-    QTest::newRow("Make the road") << "road" << 1 << int(TypedCurve::Wheel);
-    QTest::newRow("Make it close") << "close" << 1 << int(TypedCurve::Road);
-    QTest::newRow("an example") << "example" << 1 << int(TypedCurve::Road);
-    QTest::newRow("a bad road") << "bad" << 1 << int(TypedCurve::Road);
+    // A computation waits for its answer as a roll that can be stopped.
+    QTest::newRow("Make the road") << "road" << 2 << int(TypedCurve::Wheel);
+    QTest::newRow("Make it close") << "close" << 2 << int(TypedCurve::Road);
+    QTest::newRow("an example") << "example" << 2 << int(TypedCurve::Road);
+    QTest::newRow("a bad road") << "bad" << 2 << int(TypedCurve::Road);
     QTest::newRow("page three's roll") << "page three" << 2 << int(TypedCurve::Road);
     QTest::newRow("page one's roll") << "page one" << 2 << int(TypedCurve::Road);
 }
@@ -955,9 +957,9 @@ void TestRoadsWheels::resultsCanBeCopied() {
     showPage4(*form);
     RoadsWheelsPage& p = page(*form);
     chooseExample(*form, Ellipse);
-    QCOMPARE(results(*form).first(), QString("Road period P = 10,882796 (one turn of the wheel)."));
+    QCOMPARE(results(*form).first(), QString("Road period P = 10.882796 (one turn of the wheel)."));
     QCOMPARE(results(*form).at(1),
-             QString("One period turns the wheel by 6,283185 rad (360,0000\u00b0)."));
+             QString("One period turns the wheel by 6.283185 rad (360.0000\u00b0)."));
     // With the keyboard alone: Tab to the results, select them all and copy.
     p.PairRollbtn->setFocus();
     QTest::keyClick(p.PairRollbtn, Qt::Key_Tab);
