@@ -2,9 +2,12 @@
 
 #include "core/faults.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -14,6 +17,17 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     const QString title = QString::fromLatin1(applicationTitle);
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // The text can be selected, and Ctrl+C copies the selection, or the whole text without one.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* const copy = new QAction(&box);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QAction::triggered, &box, [&box] {
+        const auto* const label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QString selected = label != nullptr ? label->selectedText() : QString();
+        QGuiApplication::clipboard()->setText(selected.isEmpty() ? box.text() : selected);
+    });
+    box.addAction(copy);
     // A window manager cuts a title that is wider than the box: a spacer under the buttons holds
     // the box open far enough for the title in a title bar's font, its buttons and margins.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

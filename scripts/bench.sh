@@ -2,6 +2,7 @@
 # Builds the optimised program and runs the roll benchmark twice: in a real X window (a private
 # Xvfb with Qt's xcb platform) and on Qt's offscreen platform, each with its own floor; then the
 # roads-and-wheels benchmark: its buttons' times on one core and the exactness of the turns.
+# Last, the longest pass of the window's event loop while the fourth page computes its hardest inputs.
 #   scripts/bench.sh [ROUNDS]      rounds of floor and roll in each run, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,3 +18,6 @@ QT_QPA_PLATFORM=offscreen build/release/bench/bench_roll "$rounds"
 echo
 echo "== Roads and wheels, one core"
 build/release/bench/bench_roadwheel
+echo
+echo "== Roads and wheels, the window answering while the page computes"
+QT_QPA_PLATFORM=offscreen build/release/bench/bench_answering
