@@ -1,7 +1,8 @@
 // How long the window goes without handling its events while the fourth page computes: the
 // hardest inputs of its buttons, each pressed in the program's own window while a timer presses
 // keys (Tab, and a letter into the results, which refuse it) between passes of the event loop.
-// The figure is the longest pass: from one key handled to the next. Figures go in the README.
+// The figure is the longest pass: from one key handled to the next, from the press of the button
+// until its handler returns, the drawing of the answer included. Figures go in the README.
 #include "app/startup.h"
 #include "pages/roadswheels/roadswheelspage.h"
 
@@ -65,9 +66,6 @@ int main(int argc, char** argv) {
             if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 box = shown->text();
                 shown->button(QMessageBox::Ok)->click();
-            }
-            if (!page.computing()) {
-                return;
             }
             if (sinceKey.isValid()) {
                 longest = std::max(longest, sinceKey.nsecsElapsed());

@@ -674,7 +674,7 @@ void TestRoadsWheels::thePictureFitsAtEveryScale() {
     QImage plain(585, 193, QImage::Format_RGB32);
     Canvas canvas(&plain);
     RoadWheelScene reference(plain, canvas, wheelViolet);
-    reference.draw(pair);
+    reference.draw(pair, RoadWheelScene::shapesOf(pair, 0));
     QCOMPARE(reference.scale(), scene.scale());
     const QList<double> shares = colourShares(image);
     const QList<double> expected = colourShares(plain);
@@ -1070,6 +1070,10 @@ void TestRoadsWheels::theWindowAnswersWhileThePageComputes() {
     auto form = makeForm();
     showPage4(*form);
     RoadsWheelsPage& p = page(*form);
+    // The results say that the page works at the first pass of the event loop that finds it
+    // computing, however fast the machine: the computation, the wheel's shapes with the hundreds
+    // of cuts of this road among it, lasts many passes.
+    p.setWorkingDelay(std::chrono::milliseconds(0));
     typeAHardRoad(p);
     int passes = 0;
     bool keyWhileComputing = false;

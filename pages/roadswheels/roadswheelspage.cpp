@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -219,7 +220,6 @@ void RoadsWheelsPage::connectHandlers() {
     enter(WheelEdt, MakeRoadbtn);
     workingTimer_ = new QTimer(this);
     workingTimer_->setSingleShot(true);
-    workingTimer_->setInterval(workingDelay);
     connect(workingTimer_, &QTimer::timeout, this, [this] {
         resultsBeforeWork_ = ResultsMemo->toPlainText();
         ResultsMemo->setPlainText(QString::fromUtf8(workingText));
@@ -230,12 +230,23 @@ void RoadsWheelsPage::connectHandlers() {
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });
 }
 
-void RoadsWheelsPage::show(const PairOutcome& outcome, const QString& madeFrom) {
+struct RoadsWheelsPage::Made {
+    PairOutcome outcome;
+    RoadWheelScene::WheelShapes atRest;
+};
+
+RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome) {
+    RoadWheelScene::WheelShapes atRest = RoadWheelScene::shapesOf(outcome.pair, 0);
+    return {std::move(outcome), std::move(atRest)};
+}
+
+void RoadsWheelsPage::show(const Made& made, const QString& madeFrom) {
+    const PairOutcome& outcome = made.outcome;
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
         throw BumpwalkError("This wheel is too large or too small against its road's period to "
                             "be drawn.");
     }
-    scene_->draw(outcome.pair);
+    scene_->draw(outcome.pair, made.atRest);
     QStringList lines;
     for (const std::string& line : outcome.lines) {
         lines << QString::fromStdString(line);
@@ -246,11 +257,11 @@ void RoadsWheelsPage::show(const PairOutcome& outcome, const QString& madeFrom) 
 }
 
 void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
-                              std::function<void(const PairOutcome&)> take) {
+                              std::function<void(const Made&)> take) {
     // Ends the wait of the computation before, whose answer no longer counts.
     workEnded();
-    auto outcome = std::make_shared<std::optional<PairOutcome>>();
-    background_.start([outcome, make = std::move(make)] { outcome->emplace(make()); },
+    auto outcome = std::make_shared<std::optional<Made>>();
+    background_.start([outcome, make = std::move(make)] { outcome->emplace(madeOf(make())); },
                       [this, outcome, take = std::move(take)](std::exception_ptr failure) {
                           workingTimer_->stop();
                           if (failure) {
@@ -267,7 +278,7 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
                           });
                       });
     wake();
-    workingTimer_->start();
+    workingTimer_->start(workingDelay_);
     // While it waits the handler counts as a roll that can be stopped: a close asks it to stop
     // and is carried out once it has returned.
     const Rolls::Scope scope(rolls_, true);
@@ -354,28 +365,28 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     }
     const RoadWheelExample& example = examples[std::size_t(index)];
     const QString formula = fromView(example.formula);
-    const auto chosen = [this, index](const PairOutcome& outcome, const QString& madeFrom) {
-        show(outcome, madeFrom);
+    const auto chosen = [this, index](const Made& made, const QString& madeFrom) {
+        show(made, madeFrom);
         ExamplesCmb->setCurrentIndex(index);
     };
     if (example.shape == TypedCurve::Road) {
         const QString period = fromView(example.period);
-        const auto take = [this, chosen, formula, period](const PairOutcome& outcome) {
-            chosen(outcome, roadOf(formula, period));
+        const auto take = [this, chosen, formula, period](const Made& made) {
+            chosen(made, roadOf(formula, period));
             RoadEdt->setText(formula);
             PeriodEdt->setText(period);
         };
         if (!scene_->pair()) {
             // The page opens on its first example, made at once before anything is drawn.
-            take(makeTheWheel(example.formula, example.period, pointSeparator));
+            take(madeOf(makeTheWheel(example.formula, example.period, pointSeparator)));
             return;
         }
         compute([example] { return makeTheWheel(example.formula, example.period, pointSeparator); },
                 take);
     } else {
         compute([example] { return makeTheRoad(example.formula, pointSeparator); },
-                [this, chosen, formula](const PairOutcome& outcome) {
-                    chosen(outcome, roadOfTheWheel(formula));
+                [this, chosen, formula](const Made& made) {
+                    chosen(made, roadOfTheWheel(formula));
                     WheelEdt->setText(formula);
                 });
     }
@@ -384,17 +395,15 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
 void RoadsWheelsPage::MakeWheelbtnClick() {
     const QString road = RoadEdt->text();
     const QString period = PeriodEdt->text();
-    compute(
-        [road = road.toStdString(), period = period.toStdString()] {
-            return makeTheWheel(road, period, pointSeparator);
-        },
-        [this, road, period](const PairOutcome& outcome) { show(outcome, roadOf(road, period)); });
+    compute([road = road.toStdString(),
+             period = period.toStdString()] { return makeTheWheel(road, period, pointSeparator); },
+            [this, road, period](const Made& made) { show(made, roadOf(road, period)); });
 }
 
 void RoadsWheelsPage::MakeRoadbtnClick() {
     const QString wheel = WheelEdt->text();
     compute([wheel = wheel.toStdString()] { return makeTheRoad(wheel, pointSeparator); },
-            [this, wheel](const PairOutcome& outcome) { show(outcome, roadOfTheWheel(wheel)); });
+            [this, wheel](const Made& made) { show(made, roadOfTheWheel(wheel)); });
 }
 
 void RoadsWheelsPage::MakeClosebtnClick() {
@@ -407,9 +416,9 @@ void RoadsWheelsPage::MakeClosebtnClick() {
         [road = road.toStdString(), period = period.toStdString(), periods = PeriodsEdt->value()] {
             return makeItClose(road, period, periods, pointSeparator);
         },
-        [this, road, period](const PairOutcome& outcome) {
-            const QString shifted = QString::fromStdString(outcome.roadText);
-            show(outcome, roadOf(shifted, period));
+        [this, road, period](const Made& made) {
+            const QString shifted = QString::fromStdString(made.outcome.roadText);
+            show(made, roadOf(shifted, period));
             RoadEdt->setText(shifted);
             unshiftedRoad_ = road;
             shiftedRoad_ = shifted;

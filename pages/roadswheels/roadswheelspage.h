@@ -86,6 +86,8 @@ public:
 
     // Test seam: the time a frame of a roll takes.
     void setFrameTime(std::chrono::microseconds time) { frameTime_ = time; }
+    // Test seam: how long the page computes before the results say that it works.
+    void setWorkingDelay(std::chrono::milliseconds delay) { workingDelay_ = delay; }
 
 protected:
     void buildPage() override;
@@ -95,12 +97,15 @@ protected:
 private:
     void buildLayout();
     void connectHandlers();
+    // An outcome with the shapes of its wheel at rest, worked out together.
+    struct Made;
+    static Made madeOf(PairOutcome outcome);
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair.
-    void show(const PairOutcome& outcome, const QString& madeFrom);
-    // Runs `make` off the window's thread and hands its outcome to `take` on it; see
-    // ExamplesCmbChoose.
-    void compute(std::function<PairOutcome()> make, std::function<void(const PairOutcome&)> take);
+    void show(const Made& made, const QString& madeFrom);
+    // Runs `make`, and works out the shapes of its wheel at rest, off the window's thread, and
+    // hands them to `take` on it; see ExamplesCmbChoose.
+    void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
     // Ends the waits of the computations that no longer count.
@@ -121,6 +126,7 @@ private:
     std::chrono::microseconds frameTime_{9000};
     Background background_{*this};
     QTimer* workingTimer_ = nullptr;
+    std::chrono::milliseconds workingDelay_ = workingDelay;
     // The results before the "Working" text took their place.
     std::optional<QString> resultsBeforeWork_;
     struct Wait {

@@ -146,7 +146,12 @@ void RoadWheelScene::levelLine(Canvas& canvas, int from, int to) {
     canvas.fillRect({from, axleRow(), to, axleRow() + devicePixels(lineWidth)});
 }
 
-void RoadWheelScene::draw(const RoadWheel& pair) {
+RoadWheelScene::WheelShapes RoadWheelScene::shapesOf(const RoadWheel& pair, double axleX) {
+    return {axleX, pair.wheelOutline(axleX), pair.cutRegions(axleX), pair.contactPoint(axleX),
+            pair.turnAt(axleX)};
+}
+
+void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest) {
     const View view = *viewOf(pair, picture_);
     pair_ = pair;
     ratio_ = view.ratio;
@@ -173,19 +178,20 @@ void RoadWheelScene::draw(const RoadWheel& pair) {
     background_ = picture_.copy();
     cutShown_ = false;
     ++drawings_;
-    drawWheel(0);
+    drawWheel(atRest);
 }
 
-void RoadWheelScene::drawWheel(double axleX) {
+void RoadWheelScene::drawWheel(const WheelShapes& shapes) {
     // Everything is asked of the pair before anything is drawn, so that a failure leaves the
     // picture as it was.
     const RoadWheel& pair = *pair_;
-    std::vector<Point> outline = pixelPath(pair.wheelOutline(axleX));
+    const double axleX = shapes.axleX;
+    std::vector<Point> outline = pixelPath(shapes.outline);
     std::vector<std::vector<Point>> cuts;
-    for (const std::vector<PlanePoint>& region : pair.cutRegions(axleX)) {
+    for (const std::vector<PlanePoint>& region : shapes.cuts) {
         cuts.push_back(pixelPath(region));
     }
-    const Point contact = pixel(pair.contactPoint(axleX));
+    const Point contact = pixel(shapes.contact);
     axleX_ = axleX;
     outline_ = std::move(outline);
 
@@ -197,7 +203,7 @@ void RoadWheelScene::drawWheel(double axleX) {
 
     // The spoke that pointed straight down at the start shows how far the wheel has turned, even
     // where its outline looks the same all round.
-    const double spoke = -pair.turnAt(axleX);
+    const double spoke = -shapes.turn;
     const double rim = pair.wheelRadius(0);
     const Point axle = pixel({axleX, 0});
     canvas_.moveTo(axle);

@@ -33,13 +33,26 @@ public:
     // number of pixels.
     static bool fits(const RoadWheel& pair, const QImage& picture);
 
+    // What drawing the wheel with its axle at (axleX, 0) asks of the pair, in the road's plane.
+    // For a wheel that cuts its road in many places this takes long, so it can be worked out off
+    // the window's thread, on a pair that no other thread uses meanwhile.
+    struct WheelShapes {
+        double axleX = 0;
+        std::vector<PlanePoint> outline;
+        std::vector<std::vector<PlanePoint>> cuts;
+        PlanePoint contact{};
+        double turn = 0;
+    };
+    static WheelShapes shapesOf(const RoadWheel& pair, double axleX);
+
     // Fits the picture to `pair` (which must fit), then draws the sky, the ground under the road,
-    // the level line and the wheel at rest with its axle at x = 0.
-    void draw(const RoadWheel& pair);
+    // the level line and the wheel at rest, whose shapes `atRest` are the pair's at x = 0.
+    void draw(const RoadWheel& pair, const WheelShapes& atRest);
 
     // The wheel with its axle at (axleX, 0), over it its first spoke, the cut in red (into the
     // copy without the wheel too), the level line, the axle and the contact point.
-    void drawWheel(double axleX);
+    void drawWheel(double axleX) { drawWheel(shapesOf(*pair_, axleX)); }
+    void drawWheel(const WheelShapes& shapes);
     // Paints over the wheel as last drawn with what lies under it.
     void eraseWheel();
 
