@@ -179,6 +179,9 @@ void RoadsWheelsPage::buildLayout() {
                         232, 137, 25);
     roll_.emplace(rolls_, *this, *PairRollbtn,
                   PageRoll::Captions{rollCaption, stopCaption, rollName, stopName});
+    // Installed after the roll's, so seen first: Escape stops a computation before the roll that
+    // it was started in.
+    installEventFilter(this);
 
     Panel4 = bluePanel(this, "Panel4");
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
@@ -315,14 +318,6 @@ void RoadsWheelsPage::stopComputing() {
     wake();
 }
 
-void RoadsWheelsPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && computing()) {
-        stopComputing();
-        return;
-    }
-    Page::keyPressEvent(event);
-}
-
 void RoadsWheelsPage::typedByHand() {
     ExamplesCmb->setCurrentIndex(-1);
 }
@@ -347,10 +342,17 @@ bool RoadsWheelsPage::refusesPeriods(QKeyEvent* event) {
 }
 
 bool RoadsWheelsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != PeriodsEdt || event->type() != QEvent::KeyPress) {
+    if (event->type() != QEvent::KeyPress) {
         return Page::eventFilter(watched, event);
     }
     auto* const key = static_cast<QKeyEvent*>(event);
+    if (watched == this && key->key() == Qt::Key_Escape && computing()) {
+        stopComputing();
+        return true;
+    }
+    if (watched != PeriodsEdt) {
+        return Page::eventFilter(watched, event);
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         MakeClosebtn->click();
         return true;

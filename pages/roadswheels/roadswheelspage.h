@@ -91,8 +91,6 @@ public:
 
 protected:
     void buildPage() override;
-    // Escape that no control takes stops the computation.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLayout();
@@ -114,6 +112,8 @@ private:
     void typedByHand();
     // Refuses a number of periods outside its range, with a word.
     bool refusesPeriods(QKeyEvent* event);
+    // Escape that no control takes stops the computation; Enter in the N field presses its row's
+    // button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Rolls& rolls_;
