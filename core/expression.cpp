@@ -1,6 +1,7 @@
 #include "core/expression.h"
 
 #include "core/formulamath.h"
+#include "core/stopping.h"
 
 #include <muParser.h>
 
@@ -411,6 +412,7 @@ Expression& Expression::operator=(Expression&& other) noexcept = default;
 Expression::~Expression() = default;
 
 double Expression::operator()(double variable) const {
+    stopWhenAsked();
     parser_->variable = variable;
     try {
         return parser_->parser.Eval();

@@ -125,7 +125,8 @@ public:
     const std::string& text() const { return text_; }
 
     // The value at x (road) or t (wheel); a period ignores the argument. Not finite where the
-    // formula is not (ln(0), 1/0, sqrt(-1)); never throws. Not thread-safe: one evaluation at a
+    // formula is not (ln(0), 1/0, sqrt(-1)); throws nothing but Stopped (core/stopping.h), once
+    // the computation on this thread was asked to stop. Not thread-safe: one evaluation at a
     // time per expression.
     double operator()(double variable = 0) const;
 

@@ -10,7 +10,7 @@
 inline constexpr const char* applicationTitle = "Bumpwalk";
 
 // Shows `text` as plain text (never read as markup) in a modal box with one OK button, wide
-// enough for its title.
+// enough for its title; its text can be selected and copied with Ctrl+C.
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text);
 
 // Runs `action`; an error it throws is shown with the stop icon and a full stop at its end (its

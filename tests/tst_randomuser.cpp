@@ -1190,7 +1190,58 @@ private:
         QPushButton* const clicked = button == PairButton::Wheel  ? p.MakeWheelbtn
                                      : button == PairButton::Road ? p.MakeRoadbtn
                                                                   : p.MakeClosebtn;
+        // Now and then a key or a close while the page computes, if it computes long enough.
+        enum class Meanwhile { Nothing, Enter, Escape, Close };
+        const bool rolling = form_->rollDepth() > 0;
+        const auto planned = chance(3) ? Meanwhile(pick(1, 3)) : Meanwhile::Nothing;
+        Meanwhile done = Meanwhile::Nothing;
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (done != Meanwhile::Nothing || !p.computing()) {
+                return;
+            }
+            done = planned;
+            if (planned == Meanwhile::Enter) {
+                note("press Enter in the road's field while the page computes");
+                QTest::keyClick(p.RoadEdt, Qt::Key_Return);
+            } else if (planned == Meanwhile::Escape) {
+                note("press Escape while the page computes");
+                QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+                require(!p.computing(), "Escape did not stop the computation");
+            } else if (planned == Meanwhile::Close) {
+                note("close the window while the page computes");
+                closeRequested_ = closeRequested_ || rolling;
+                wheelsStopAsked_ = wheelsStopAsked_ || wheelsRolling();
+                form_->close();
+                require(form_->isVisible() && !p.computing(),
+                        "a close while the page computed closed the window at once or went on");
+            }
+        });
+        if (planned != Meanwhile::Nothing) {
+            driver.start();
+        }
         QTest::mouseClick(clicked, Qt::LeftButton);
+        driver.stop();
+        require(!p.computing(), "the page still computes after its handler returned");
+        if (done == Meanwhile::Escape || done == Meanwhile::Close) {
+            require(
+                catcher_.boxes.size() == std::size_t(shownBefore) && labFields() == fieldsBefore &&
+                    p.ResultsMemo->toPlainText() == resultsBefore &&
+                    p.scene().drawings() == drawingsBefore && p.Image4->bitmap() == pictureBefore,
+                "a stopped " + names.at(int(button)) + " changed the page or showed a box");
+            // Inside a roll the close waits for the roll's end, as a close during a roll does.
+            if (done == Meanwhile::Close && !rolling) {
+                QCoreApplication::sendPostedEvents();
+                require(!form_->isVisible(), "the close request while the page computed was lost");
+                form_->show();
+            }
+            return;
+        }
+        // Enter in the road's field made the wheel anew, and that answer counts.
+        if (done == Meanwhile::Enter) {
+            button = PairButton::Wheel;
+        }
         const std::vector<ShownBox> shown(catcher_.boxes.begin() + shownBefore,
                                           catcher_.boxes.end());
         require(shown.size() <= 1, QString("one click showed %1 boxes").arg(shown.size()));
@@ -1219,7 +1270,12 @@ private:
         QStringList expected = fieldsBefore;
         if (button == PairButton::Close) {
             expected[0] = p.RoadEdt->text();
-            QString typed = fieldsBefore[0];
+            // The road that the page lowered last is lowered afresh from where it was typed.
+            QString typed = !lastLowered_.isEmpty() && fieldsBefore[0] == lastLowered_
+                                ? lastTypedBeforeLowering_
+                                : fieldsBefore[0];
+            lastTypedBeforeLowering_ = typed;
+            lastLowered_ = p.RoadEdt->text();
             while (typed.endsWith(' ') || typed.endsWith('\t')) {
                 typed.chop(1);
             }
@@ -1237,10 +1293,17 @@ private:
         note(QString("press %1 in Examples").arg(down ? "Down" : "Up"));
         const auto shownBefore = catcher_.boxes.size();
         QTest::keyClick(p.ExamplesCmb, down ? Qt::Key_Down : Qt::Key_Up);
-        const int index = std::clamp(before + (down ? 1 : -1), 0, p.ExamplesCmb->count() - 1);
+        // From the own road, which is no entry of the list, Down goes to the first example and
+        // Up nowhere.
+        const int index = before < 0 && !down
+                              ? before
+                              : std::clamp(before + (down ? 1 : -1), 0, p.ExamplesCmb->count() - 1);
         require(
             catcher_.boxes.size() == shownBefore && p.ExamplesCmb->currentIndex() == index,
             QString("Examples went from %1 to %2").arg(before).arg(p.ExamplesCmb->currentIndex()));
+        if (index < 0) {
+            return;
+        }
         const RoadWheelExample& example = roadWheelExamples()[std::size_t(index)];
         const QString formula =
             QString::fromUtf8(example.formula.data(), qsizetype(example.formula.size()));
@@ -1269,6 +1332,12 @@ private:
                 typeCharacter(edit, c);
             }
         }
+        require(edit->text().isEmpty() || p.ExamplesCmb->currentIndex() == -1,
+                "a road or wheel typed by hand left the examples at " +
+                    quoted(p.ExamplesCmb->currentText()));
+        require(edit->text().isEmpty() || p.ExamplesCmb->currentIndex() == -1,
+                "a road or wheel typed by hand left the examples at " +
+                    quoted(p.ExamplesCmb->currentText()));
     }
 
     void changePairPeriods() {
@@ -1344,6 +1413,9 @@ private:
     std::mt19937 labRandom_;
     std::mt19937* stream_ = &random_;
     QList<RunningEntry> running_;
+    // The road that Make it close wrote last, and the road it lowered then.
+    QString lastLowered_;
+    QString lastTypedBeforeLowering_;
     std::unique_ptr<TForm1> form_;
     BoxCatcher catcher_;
     UrlRecorder urls_;

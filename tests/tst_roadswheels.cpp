@@ -4,6 +4,7 @@
 // what the page tells assistive technology.
 #include "testsupport.h"
 
+#include "gui/background.h"
 #include "gui/layout.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -168,6 +170,18 @@ private slots:
     void actionsDuringARoll();
     void resultsCanBeCopied();
     void thePictureIsDescribed();
+    void theWindowAnswersWhileThePageComputes();
+    void escapeStopsAComputation();
+    void theNewestRequestCounts();
+    void aLateAnswerIsDropped();
+    void enterPressesTheRowsButton_data();
+    void enterPressesTheRowsButton();
+    void theExamplesNameARoadTypedByHand();
+    void makeItCloseTwiceGivesTheSameRoad();
+    void periodsOutOfRangeAreRefused_data();
+    void periodsOutOfRangeAreRefused();
+    void aNumberCopiedFromTheResultsReadsInAField();
+    void aBoxsTextIsCopiedWithCtrlC();
 };
 
 void TestRoadsWheels::startState() {
@@ -398,9 +412,10 @@ void TestRoadsWheels::makeItClose_data() {
     QTest::newRow("cosine, 3") << english << "cos(x)"
                                << "2*pi" << 3 << line.arg("3.162278", "3 periods") << "cos(x) - "
                                << std::sqrt(10.0);
-    QTest::newRow("cosine, 3, comma")
+    // A desktop that writes decimals with a comma: the page writes them with a point all the same.
+    QTest::newRow("cosine, 3, comma desktop")
         << german << "cos(x)"
-        << "2*pi" << 3 << line.arg("3,162278", "3 periods") << "cos(x) - " << std::sqrt(10.0);
+        << "2*pi" << 3 << line.arg("3.162278", "3 periods") << "cos(x) - " << std::sqrt(10.0);
     QTest::newRow("cosine, 1") << english << "cos(x)"
                                << "2*pi" << 1 << line.arg("1.414214", "1 period") << "cos(x) - "
                                << std::sqrt(2.0);
@@ -657,7 +672,7 @@ void TestRoadsWheels::thePictureFitsAtEveryScale() {
     QImage plain(585, 193, QImage::Format_RGB32);
     Canvas canvas(&plain);
     RoadWheelScene reference(plain, canvas, wheelViolet);
-    reference.draw(pair);
+    reference.draw(pair, RoadWheelScene::shapesOf(pair, 0));
     QCOMPARE(reference.scale(), scene.scale());
     const QList<double> shares = colourShares(image);
     const QList<double> expected = colourShares(plain);
@@ -893,10 +908,11 @@ void TestRoadsWheels::actionsDuringARoll_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("deepest");
     QTest::addColumn<int>("shape");
-    QTest::newRow("Make the road") << "road" << 1 << int(TypedCurve::Wheel);
-    QTest::newRow("Make it close") << "close" << 1 << int(TypedCurve::Road);
-    QTest::newRow("an example") << "example" << 1 << int(TypedCurve::Road);
-    QTest::newRow("a bad road") << "bad" << 1 << int(TypedCurve::Road);
+    // A computation waits for its answer as a roll that can be stopped.
+    QTest::newRow("Make the road") << "road" << 2 << int(TypedCurve::Wheel);
+    QTest::newRow("Make it close") << "close" << 2 << int(TypedCurve::Road);
+    QTest::newRow("an example") << "example" << 2 << int(TypedCurve::Road);
+    QTest::newRow("a bad road") << "bad" << 2 << int(TypedCurve::Road);
     QTest::newRow("page three's roll") << "page three" << 2 << int(TypedCurve::Road);
     QTest::newRow("page one's roll") << "page one" << 2 << int(TypedCurve::Road);
 }
@@ -953,9 +969,9 @@ void TestRoadsWheels::resultsCanBeCopied() {
     showPage4(*form);
     RoadsWheelsPage& p = page(*form);
     chooseExample(*form, Ellipse);
-    QCOMPARE(results(*form).first(), QString("Road period P = 10,882796 (one turn of the wheel)."));
+    QCOMPARE(results(*form).first(), QString("Road period P = 10.882796 (one turn of the wheel)."));
     QCOMPARE(results(*form).at(1),
-             QString("One period turns the wheel by 6,283185 rad (360,0000\u00b0)."));
+             QString("One period turns the wheel by 6.283185 rad (360.0000\u00b0)."));
     // With the keyboard alone: Tab to the results, select them all and copy.
     p.PairSaveGifbtn->setFocus();
     QTest::keyClick(p.PairSaveGifbtn, Qt::Key_Tab);
@@ -1036,6 +1052,279 @@ void TestRoadsWheels::thePictureIsDescribed() {
     QTest::mouseClick(p.MakeRoadbtn, Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), std::size_t(1));
     QCOMPARE(description(), ellipse);
+}
+
+namespace {
+
+// A road whose wheel takes long to make: its radius spans six orders of magnitude.
+void typeAHardRoad(RoadsWheelsPage& p) {
+    pasteInto(p.RoadEdt, "-1-1e6*x^2");
+    pasteInto(p.PeriodEdt, "2");
+}
+
+} // namespace
+
+void TestRoadsWheels::theWindowAnswersWhileThePageComputes() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    // The results say that the page works at the first pass of the event loop that finds it
+    // computing, however fast the machine: the computation, the wheel's shapes with the hundreds
+    // of cuts of this road among it, lasts many passes.
+    p.setWorkingDelay(std::chrono::milliseconds(0));
+    typeAHardRoad(p);
+    int passes = 0;
+    bool keyWhileComputing = false;
+    bool workingSaid = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!p.computing()) {
+            return;
+        }
+        ++passes;
+        if (passes == 1) {
+            QTest::keyClick(p.WheelEdt, Qt::Key_End);
+            QTest::keyClick(p.WheelEdt, Qt::Key_Z);
+            keyWhileComputing = p.WheelEdt->text().endsWith('z') && p.computing();
+        }
+        workingSaid =
+            workingSaid || (p.ResultsMemo->toPlainText() == QString::fromUtf8(p.workingText) &&
+                            p.ResultsMemo->accessibleDescription() == p.ResultsMemo->toPlainText());
+    });
+    driver.start();
+    BoxCatcher none;
+    QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    QVERIFY(none.boxes.empty());
+    QVERIFY(!p.computing());
+    // The key was handled while the computation ran, in one of many passes of the event loop.
+    QVERIFY(keyWhileComputing);
+    QVERIFY2(passes > 1, qPrintable(QString::number(passes)));
+    QVERIFY(workingSaid);
+    QVERIFY(results(*form).first().startsWith("One period turns the wheel by "));
+    QVERIFY(p.ResultsMemo->accessibleDescription().isEmpty());
+}
+
+void TestRoadsWheels::escapeStopsAComputation() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    typeAHardRoad(p);
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
+    const PageState before = stateOf(*form);
+    bool escaped = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!escaped && p.computing()) {
+            escaped = true;
+            QTest::keyClick(p.MakeWheelbtn, Qt::Key_Escape);
+        }
+    });
+    driver.start();
+    BoxCatcher none;
+    QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    QVERIFY(escaped);
+    QVERIFY(!p.computing());
+    QVERIFY(none.boxes.empty());
+    QVERIFY(stateOf(*form) == before);
+    QVERIFY(p.ResultsMemo->accessibleDescription().isEmpty());
+}
+
+void TestRoadsWheels::theNewestRequestCounts() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    typeAHardRoad(p);
+    const std::uint64_t drawings = p.scene().drawings();
+    bool pressed = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!pressed && p.computing()) {
+            pressed = true;
+            pasteInto(p.RoadEdt, "cos(x)-3");
+            pasteInto(p.PeriodEdt, "2*pi");
+            QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+        }
+    });
+    driver.start();
+    BoxCatcher none;
+    QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    QVERIFY(pressed);
+    QVERIFY(none.boxes.empty());
+    // One drawing, the newer road's: the older answer never came.
+    QCOMPARE(p.scene().drawings(), drawings + 1);
+    QVERIFY2(p.pictureDescription().startsWith("The road y(x) = cos(x)-3 of period P = 2*pi"),
+             qPrintable(p.pictureDescription()));
+}
+
+void TestRoadsWheels::aLateAnswerIsDropped() {
+    QObject receiver;
+    QStringList answers;
+    std::atomic<bool> release = false;
+    {
+        Background background(receiver);
+        // Work that no stop reaches, as a formula never evaluated: it ends when released.
+        background.start(
+            [&release] {
+                while (!release) {
+                    std::this_thread::yield();
+                }
+            },
+            [&answers](std::exception_ptr) { answers << "old"; });
+        background.start([] {}, [&answers](std::exception_ptr) { answers << "new"; });
+        QTRY_COMPARE(answers, QStringList{"new"});
+        QVERIFY(!background.busy());
+        release = true;
+        QTest::qWait(50);
+        QCOMPARE(answers, QStringList{"new"});
+        // Cancelled work answers never either.
+        background.start([] {}, [&answers](std::exception_ptr) { answers << "cancelled"; });
+        background.cancel();
+        QTest::qWait(50);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(answers, QStringList{"new"});
+}
+
+void TestRoadsWheels::enterPressesTheRowsButton_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("road") << "RoadEdt"
+                          << "One period turns the wheel by 2.094395 rad";
+    QTest::newRow("period") << "PeriodEdt"
+                            << "One period turns the wheel by 2.094395 rad";
+    QTest::newRow("wheel") << "WheelEdt"
+                           << "Road period P = 12.566371";
+    QTest::newRow("periods") << "PeriodsEdt"
+                             << "Shift d = ";
+}
+
+void TestRoadsWheels::enterPressesTheRowsButton() {
+    QFETCH(QString, field);
+    QFETCH(QString, firstLine);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    // cos(x) - sqrt(10) turns the wheel by a third of a turn a period; the circle of radius 2
+    // has a road of period 4 pi.
+    pasteInto(p.RoadEdt, "cos(x)-sqrt(10)");
+    pasteInto(p.PeriodEdt, "2*pi");
+    pasteInto(p.WheelEdt, "2");
+    QWidget* const target = p.findChild<QWidget*>(field);
+    target->setFocus();
+    BoxCatcher none;
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(none.boxes.empty());
+    QVERIFY2(results(*form).first().startsWith(firstLine), qPrintable(results(*form).first()));
+}
+
+void TestRoadsWheels::theExamplesNameARoadTypedByHand() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    QCOMPARE(p.ExamplesCmb->placeholderText(), QString("Your own road or wheel"));
+    for (QLineEdit* field : {p.RoadEdt, p.PeriodEdt, p.WheelEdt}) {
+        chooseExample(*form, Cosine);
+        QCOMPARE(p.ExamplesCmb->currentText(), QString("Cosine road"));
+        typeInto(field, field->text() + "+0");
+        QCOMPARE(p.ExamplesCmb->currentIndex(), -1);
+        QCOMPARE(p.ExamplesCmb->currentText(), QString());
+    }
+}
+
+void TestRoadsWheels::makeItCloseTwiceGivesTheSameRoad() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    typeInto(p.RoadEdt, "-2-cos(x)");
+    typeInto(p.PeriodEdt, "2*pi");
+    p.PeriodsEdt->setValue(3);
+    BoxCatcher none;
+    QTest::mouseClick(p.MakeClosebtn, Qt::LeftButton);
+    const QString once = p.RoadEdt->text();
+    const QStringList lines = results(*form);
+    QVERIFY2(once.startsWith("-2-cos(x) - 1.16227766"), qPrintable(once));
+    QTest::mouseClick(p.MakeClosebtn, Qt::LeftButton);
+    QCOMPARE(p.RoadEdt->text(), once);
+    QCOMPARE(results(*form), lines);
+    // Another N lowers the road as typed, not the lowered one.
+    p.PeriodsEdt->setValue(1);
+    QTest::mouseClick(p.MakeClosebtn, Qt::LeftButton);
+    QVERIFY2(p.RoadEdt->text().startsWith("-2-cos(x) + "), qPrintable(p.RoadEdt->text()));
+    QVERIFY(none.boxes.empty());
+}
+
+void TestRoadsWheels::periodsOutOfRangeAreRefused_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("0") << "0" << 4 << "only 1 to 12";
+    QTest::newRow("13") << "13" << 1 << "only 1 to 12";
+    QTest::newRow("12") << "12" << 12 << "1 to 12";
+    QTest::newRow("1") << "1" << 1 << "1 to 12";
+}
+
+void TestRoadsWheels::periodsOutOfRangeAreRefused() {
+    QFETCH(QString, keys);
+    QFETCH(int, value);
+    QFETCH(QString, word);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    QCOMPARE(p.PeriodsRangeLbl->text(), QString("1 to 12"));
+    p.PeriodsEdt->setFocus();
+    p.PeriodsEdt->selectAll();
+    QTest::keyClicks(p.PeriodsEdt, keys);
+    QCOMPARE(p.PeriodsEdt->value(), value);
+    QCOMPARE(p.PeriodsRangeLbl->text(), word);
+}
+
+void TestRoadsWheels::aNumberCopiedFromTheResultsReadsInAField() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    typeInto(p.RoadEdt, "cos(x)");
+    typeInto(p.PeriodEdt, "2*pi");
+    p.PeriodsEdt->setValue(3);
+    BoxCatcher none;
+    QTest::mouseClick(p.MakeClosebtn, Qt::LeftButton);
+    const QRegularExpressionMatch number =
+        QRegularExpression("d = ([-0-9.,]+):").match(results(*form).first());
+    QVERIFY(number.hasMatch());
+    QCOMPARE(number.captured(1), QString("3.162278"));
+    typeInto(p.RoadEdt, "-4");
+    pasteInto(p.PeriodEdt, number.captured(1));
+    QTest::keyClick(p.PeriodEdt, Qt::Key_Return);
+    QVERIFY(none.boxes.empty());
+    QVERIFY2(p.pictureDescription().startsWith("The road y(x) = -4 of period P = 3.162278"),
+             qPrintable(p.pictureDescription()));
+    QCOMPARE(results(*form).first(), QString("One period turns the wheel by 0.7905695 rad "
+                                             "(45.2963\u00b0)."));
+}
+
+void TestRoadsWheels::aBoxsTextIsCopiedWithCtrlC() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    pasteInto(p.RoadEdt, "cos(x");
+    BoxCatcher catcher;
+    QString copied;
+    Qt::TextInteractionFlags flags;
+    catcher.inspect = [&](QMessageBox* box) {
+        flags = box->textInteractionFlags();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_C,
+                        Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+    };
+    QTest::mouseClick(p.MakeWheelbtn, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QCOMPARE(copied, catcher.boxes[0].text);
+    QVERIFY(flags & Qt::TextSelectableByKeyboard);
+    QVERIFY(flags & Qt::TextSelectableByMouse);
 }
 
 QTEST_MAIN(TestRoadsWheels)

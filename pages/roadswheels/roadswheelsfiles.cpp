@@ -38,7 +38,8 @@ void RoadsWheelsPage::PairSaveGifbtnClick() {
     QImage picture(Image4->size(), QImage::Format_RGB32);
     Canvas canvas(&picture);
     RoadWheelScene scene(picture, canvas, wheelColour_);
-    scene.draw(*scene_->pair());
+    const RoadWheel& pair = *scene_->pair();
+    scene.draw(pair, RoadWheelScene::shapesOf(pair, 0));
     const QRgb palette[] = {qRgb(255, 255, 255), qRgb(0, 0, 0),         wheelColour_.rgb(),
                             cutColour.rgb(),     levelLineColour.rgb(), contactColour.rgb()};
     // The frames of the window's roll, from the wheel at rest to the end. The frames the animation

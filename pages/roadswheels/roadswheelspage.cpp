@@ -13,14 +13,19 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -32,6 +37,15 @@ const char* const rollCaption = "Roll";
 const char* const stopCaption = "Stop";
 const char* const rollName = "Roll the wheel along its road";
 const char* const stopName = "Stop the roll";
+
+// What the examples box says once the road or the wheel was changed by hand.
+const char* const ownRoad = "Your own road or wheel";
+const char* const periodsRange = "1 to 12";
+const char* const periodsRefused = "only 1 to 12";
+
+// The fields and the results write decimals with a point, whatever the desktop's language: the
+// formulas need it, and a number copied from the results reads in a field.
+constexpr std::string_view pointSeparator = ".";
 
 const char* const explanationText =
     "A wheel need not be round to roll with its axle at one height. Every road that stays below "
@@ -58,14 +72,13 @@ const char* const explanationText =
     "deep.\n\n"
     "Formulas are in x (road) or t (wheel) with + \u2212 * / ^, parentheses, sin cos tan asin "
     "acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and "
-    "e. Decimals are written with a point, as in 2.5, whatever the results use.";
+    "e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, "
+    "whatever the desktop's language: a number copied from the results reads in a field.\n\n"
+    "Enter in a field presses the button of its row. A long computation says that it is working; "
+    "Escape stops it.";
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::string textOf(const QLineEdit* field) {
-    return field->text().toStdString();
 }
 
 // How the picture's description names what its road was made from.
@@ -118,6 +131,7 @@ void RoadsWheelsPage::buildLayout() {
     for (const RoadWheelExample& example : roadWheelExamples()) {
         ExamplesCmb->addItem(fromView(example.name));
     }
+    ExamplesCmb->setPlaceholderText(QString::fromLatin1(ownRoad));
     ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
     // The list that drops down is a control of its own to a screen reader.
     ExamplesCmb->view()->setAccessibleName("Examples to choose from");
@@ -141,7 +155,9 @@ void RoadsWheelsPage::buildLayout() {
     PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 168, 144, 57, 21);
     PeriodsEdt->setRange(fewestPeriodsToClose, mostPeriodsToClose);
     PeriodsEdt->setValue(startPeriodsToClose);
-    PeriodsEdt->setAccessibleName("Close after N periods");
+    PeriodsEdt->setAccessibleName("Close after N periods, 1 to 12");
+    PeriodsEdt->installEventFilter(this);
+    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 230, 144, 72, 21, periodsRange);
     MakeClosebtn = place(new QPushButton("Make it close", this), "MakeClosebtn", 304, 142, 137, 25);
     MakeClosebtn->setAccessibleName(
         "Make it close: lower the road so that the wheel closes after N periods");
@@ -169,6 +185,9 @@ void RoadsWheelsPage::buildLayout() {
                            16, 296, 137, 25);
     PairSavePicbtn->setAccessibleName("Save the picture as PNG or SVG");
     PairSaveGifbtn->setAccessibleName("Save the roll as an animated GIF");
+    // Installed after the roll's, so seen first: Escape stops a computation before the roll that
+    // it was started in.
+    installEventFilter(this);
 
     Panel4 = bluePanel(this, "Panel4");
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
@@ -204,23 +223,151 @@ void RoadsWheelsPage::connectHandlers() {
     wire(PairRollbtn, &RoadsWheelsPage::PairRollbtnClick);
     wire(PairSavePicbtn, &RoadsWheelsPage::SavePicture);
     wire(PairSaveGifbtn, &RoadsWheelsPage::PairSaveGifbtnClick);
+    // Enter in a field presses the button of its row.
+    const auto enter = [this](QLineEdit* field, QPushButton* button) {
+        connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+        connect(field, &QLineEdit::textEdited, this, &RoadsWheelsPage::typedByHand);
+    };
+    enter(RoadEdt, MakeWheelbtn);
+    enter(PeriodEdt, MakeWheelbtn);
+    enter(WheelEdt, MakeRoadbtn);
+    workingTimer_ = new QTimer(this);
+    workingTimer_->setSingleShot(true);
+    connect(workingTimer_, &QTimer::timeout, this, [this] {
+        resultsBeforeWork_ = ResultsMemo->toPlainText();
+        ResultsMemo->setPlainText(QString::fromUtf8(workingText));
+        ResultsMemo->setAccessibleDescription(ResultsMemo->toPlainText());
+    });
     // Chosen by the user, the same example again included; never when the program sets it.
     connect(ExamplesCmb, &QComboBox::activated, this,
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });
 }
 
-void RoadsWheelsPage::show(const PairOutcome& outcome, const QString& madeFrom) {
+struct RoadsWheelsPage::Made {
+    PairOutcome outcome;
+    RoadWheelScene::WheelShapes atRest;
+};
+
+RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome) {
+    RoadWheelScene::WheelShapes atRest = RoadWheelScene::shapesOf(outcome.pair, 0);
+    return {std::move(outcome), std::move(atRest)};
+}
+
+void RoadsWheelsPage::show(const Made& made, const QString& madeFrom) {
+    const PairOutcome& outcome = made.outcome;
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
         throw BumpwalkError("This wheel is too large or too small against its road's period to "
                             "be drawn.");
     }
-    scene_->draw(outcome.pair);
+    scene_->draw(outcome.pair, made.atRest);
     QStringList lines;
     for (const std::string& line : outcome.lines) {
         lines << QString::fromStdString(line);
     }
     ResultsMemo->setPlainText(lines.join('\n'));
+    ResultsMemo->setAccessibleDescription(QString());
     madeFrom_ = madeFrom;
+}
+
+void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
+                              std::function<void(const Made&)> take) {
+    // Ends the wait of the computation before, whose answer no longer counts.
+    workEnded();
+    auto outcome = std::make_shared<std::optional<Made>>();
+    background_.start([outcome, make = std::move(make)] { outcome->emplace(madeOf(make())); },
+                      [this, outcome, take = std::move(take)](std::exception_ptr failure) {
+                          workingTimer_->stop();
+                          if (failure) {
+                              workEnded();
+                          } else {
+                              resultsBeforeWork_.reset();
+                          }
+                          wake();
+                          runGuarded(this, [&] {
+                              if (failure) {
+                                  std::rethrow_exception(failure);
+                              }
+                              take(**outcome);
+                          });
+                      });
+    wake();
+    workingTimer_->start(workingDelay_);
+    // While it waits the handler counts as a roll that can be stopped: a close asks it to stop
+    // and is carried out once it has returned.
+    const Rolls::Scope scope(rolls_, true);
+    QEventLoop loop;
+    waits_.push_back({background_.generation(), &loop});
+    loop.exec();
+    waits_.erase(std::find_if(waits_.begin(), waits_.end(),
+                              [&loop](const Wait& wait) { return wait.loop == &loop; }));
+}
+
+void RoadsWheelsPage::workEnded() {
+    workingTimer_->stop();
+    if (resultsBeforeWork_) {
+        ResultsMemo->setPlainText(*resultsBeforeWork_);
+        ResultsMemo->setAccessibleDescription(QString());
+        resultsBeforeWork_.reset();
+    }
+}
+
+void RoadsWheelsPage::wake() {
+    for (const Wait& wait : waits_) {
+        if (!background_.busy() || wait.generation != background_.generation()) {
+            wait.loop->quit();
+        }
+    }
+}
+
+void RoadsWheelsPage::stopComputing() {
+    if (!background_.busy()) {
+        return;
+    }
+    background_.cancel();
+    workEnded();
+    wake();
+}
+
+void RoadsWheelsPage::typedByHand() {
+    ExamplesCmb->setCurrentIndex(-1);
+}
+
+bool RoadsWheelsPage::refusesPeriods(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed[0].isDigit()) {
+        return false;
+    }
+    const QLineEdit* const field = PeriodsEdt->findChild<QLineEdit*>();
+    QString text = field->text();
+    const int from = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    text.replace(from, field->selectedText().size(), typed);
+    bool number = false;
+    const int periods = text.toInt(&number);
+    const bool refused =
+        !number || periods < PeriodsEdt->minimum() || periods > PeriodsEdt->maximum();
+    PeriodsRangeLbl->setText(QString::fromLatin1(refused ? periodsRefused : periodsRange));
+    PeriodsEdt->setAccessibleDescription(
+        refused ? QString("Refused: %1 periods, only 1 to 12").arg(text) : QString());
+    return refused;
+}
+
+bool RoadsWheelsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return Page::eventFilter(watched, event);
+    }
+    auto* const key = static_cast<QKeyEvent*>(event);
+    if (watched == this && key->key() == Qt::Key_Escape && computing()) {
+        stopComputing();
+        return true;
+    }
+    if (watched != PeriodsEdt) {
+        return Page::eventFilter(watched, event);
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        MakeClosebtn->click();
+        return true;
+    }
+    return refusesPeriods(key);
 }
 
 void RoadsWheelsPage::ExamplesCmbChoose(int index) {
@@ -230,40 +377,71 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     }
     const RoadWheelExample& example = examples[std::size_t(index)];
     const QString formula = fromView(example.formula);
-    const std::string separator = decimalSeparator();
+    const auto chosen = [this, index](const Made& made, const QString& madeFrom) {
+        show(made, madeFrom);
+        ExamplesCmb->setCurrentIndex(index);
+    };
     if (example.shape == TypedCurve::Road) {
-        show(makeTheWheel(example.formula, example.period, separator),
-             roadOf(formula, fromView(example.period)));
-        RoadEdt->setText(formula);
-        PeriodEdt->setText(fromView(example.period));
+        const QString period = fromView(example.period);
+        const auto take = [this, chosen, formula, period](const Made& made) {
+            chosen(made, roadOf(formula, period));
+            RoadEdt->setText(formula);
+            PeriodEdt->setText(period);
+        };
+        if (!scene_->pair()) {
+            // The page opens on its first example, made at once before anything is drawn.
+            take(madeOf(makeTheWheel(example.formula, example.period, pointSeparator)));
+            return;
+        }
+        compute([example] { return makeTheWheel(example.formula, example.period, pointSeparator); },
+                take);
     } else {
-        show(makeTheRoad(example.formula, separator), roadOfTheWheel(formula));
-        WheelEdt->setText(formula);
+        compute([example] { return makeTheRoad(example.formula, pointSeparator); },
+                [this, chosen, formula](const Made& made) {
+                    chosen(made, roadOfTheWheel(formula));
+                    WheelEdt->setText(formula);
+                });
     }
-    ExamplesCmb->setCurrentIndex(index);
 }
 
 void RoadsWheelsPage::MakeWheelbtnClick() {
-    show(makeTheWheel(textOf(RoadEdt), textOf(PeriodEdt), decimalSeparator()),
-         roadOf(RoadEdt->text(), PeriodEdt->text()));
+    const QString road = RoadEdt->text();
+    const QString period = PeriodEdt->text();
+    compute([road = road.toStdString(),
+             period = period.toStdString()] { return makeTheWheel(road, period, pointSeparator); },
+            [this, road, period](const Made& made) { show(made, roadOf(road, period)); });
 }
 
 void RoadsWheelsPage::MakeRoadbtnClick() {
-    show(makeTheRoad(textOf(WheelEdt), decimalSeparator()), roadOfTheWheel(WheelEdt->text()));
+    const QString wheel = WheelEdt->text();
+    compute([wheel = wheel.toStdString()] { return makeTheRoad(wheel, pointSeparator); },
+            [this, wheel](const Made& made) { show(made, roadOfTheWheel(wheel)); });
 }
 
 void RoadsWheelsPage::MakeClosebtnClick() {
-    const PairOutcome outcome =
-        makeItClose(textOf(RoadEdt), textOf(PeriodEdt), PeriodsEdt->value(), decimalSeparator());
-    const QString shifted = QString::fromStdString(outcome.roadText);
-    show(outcome, roadOf(shifted, PeriodEdt->text()));
-    RoadEdt->setText(shifted);
+    // The road the page lowered last is lowered afresh from where it was typed.
+    const QString road = !shiftedRoad_.isEmpty() && RoadEdt->text() == shiftedRoad_
+                             ? unshiftedRoad_
+                             : RoadEdt->text();
+    const QString period = PeriodEdt->text();
+    compute(
+        [road = road.toStdString(), period = period.toStdString(), periods = PeriodsEdt->value()] {
+            return makeItClose(road, period, periods, pointSeparator);
+        },
+        [this, road, period](const Made& made) {
+            const QString shifted = QString::fromStdString(made.outcome.roadText);
+            show(made, roadOf(shifted, period));
+            RoadEdt->setText(shifted);
+            unshiftedRoad_ = road;
+            shiftedRoad_ = shifted;
+        });
 }
 
 void RoadsWheelsPage::stopRoll() {
     if (roll_) {
         roll_->stop();
     }
+    stopComputing();
 }
 
 void RoadsWheelsPage::PairRollbtnClick() {

@@ -5,6 +5,7 @@
 // test seam.
 #pragma once
 
+#include "gui/background.h"
 #include "gui/page.h"
 #include "gui/roll.h"
 #include "pages/roadswheels/roadwheelscene.h"
@@ -13,17 +14,21 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class ImageView;
 class QComboBox;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class PictureFrame;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 struct PairOutcome;
 
 class RoadsWheelsPage : public Page {
@@ -42,6 +47,7 @@ public:
     QPushButton* MakeRoadbtn;
     QLabel* PeriodsLbl;
     QSpinBox* PeriodsEdt;
+    QLabel* PeriodsRangeLbl;
     QPushButton* MakeClosebtn;
     QPushButton* PairRollbtn;
     QPushButton* PairSavePicbtn;
@@ -51,9 +57,13 @@ public:
     QPlainTextEdit* ResultsMemo;
     QPlainTextEdit* Memo7;
 
+    // The buttons' and the examples' computations run on a thread of their own while the window
+    // goes on; each returns once its answer is shown, or dropped for a newer one, or stopped by
+    // Escape or the window's close. Past workingDelay the results say that the page is working.
     void ExamplesCmbChoose(int index);
     void MakeWheelbtnClick();
     void MakeRoadbtnClick();
+    // Lowers the road as typed before the page last lowered it: pressed again, the same road.
     void MakeClosebtnClick();
     // Rolls the wheel; while it rolls, the same button (then "Stop") and Escape stop it.
     void PairRollbtnClick();
@@ -69,9 +79,19 @@ public:
     // The page's picture.
     const RoadWheelScene& scene() const { return *scene_; }
     bool rolling() const { return roll_ && roll_->rolling(); }
+    // Whether a computation runs whose answer the page waits for.
+    bool computing() const { return background_.busy(); }
+    // Stops the computation that runs, leaving the page as it was before it.
+    void stopComputing();
+
+    static constexpr std::chrono::milliseconds workingDelay{300};
+    // What the results say while the page computes.
+    static constexpr const char* workingText = "Working\u2026 (Escape stops it)";
 
     // Test seam: the time a frame of a roll in the window takes (a saved animation keeps the pace).
     void setFrameTime(std::chrono::microseconds time) { frameTime_ = time; }
+    // Test seam: how long the page computes before the results say that it works.
+    void setWorkingDelay(std::chrono::milliseconds delay) { workingDelay_ = delay; }
 
 protected:
     void buildPage() override;
@@ -81,9 +101,26 @@ protected:
 private:
     void buildLayout();
     void connectHandlers();
+    // An outcome with the shapes of its wheel at rest, worked out together.
+    struct Made;
+    static Made madeOf(PairOutcome outcome);
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair.
-    void show(const PairOutcome& outcome, const QString& madeFrom);
+    void show(const Made& made, const QString& madeFrom);
+    // Runs `make`, and works out the shapes of its wheel at rest, off the window's thread, and
+    // hands them to `take` on it; see ExamplesCmbChoose.
+    void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take);
+    // The results as they were before the computation, once it ended without an outcome.
+    void workEnded();
+    // Ends the waits of the computations that no longer count.
+    void wake();
+    // The road typed by hand: the examples say so.
+    void typedByHand();
+    // Refuses a number of periods outside its range, with a word.
+    bool refusesPeriods(QKeyEvent* event);
+    // Escape that no control takes stops the computation; Enter in the N field presses its row's
+    // button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Rolls& rolls_;
     QColor wheelColour_;
@@ -94,4 +131,17 @@ private:
     // A roll's pace: a frame every 9 ms, as on the first page; a saved animation keeps it.
     static constexpr std::chrono::microseconds rollPace{9000};
     std::chrono::microseconds frameTime_ = rollPace;
+    Background background_{*this};
+    QTimer* workingTimer_ = nullptr;
+    std::chrono::milliseconds workingDelay_ = workingDelay;
+    // The results before the "Working" text took their place.
+    std::optional<QString> resultsBeforeWork_;
+    struct Wait {
+        std::uint64_t generation;
+        QEventLoop* loop;
+    };
+    std::vector<Wait> waits_;
+    // The road the page last lowered, and what it wrote into the field then.
+    QString unshiftedRoad_;
+    QString shiftedRoad_;
 };

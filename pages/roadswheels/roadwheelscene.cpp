@@ -141,7 +141,12 @@ void RoadWheelScene::levelLine(Canvas& canvas, int from, int to) {
     canvas.fillRect({from, axleRow(), to, axleRow() + devicePixels(lineWidth)});
 }
 
-void RoadWheelScene::draw(const RoadWheel& pair) {
+RoadWheelScene::WheelShapes RoadWheelScene::shapesOf(const RoadWheel& pair, double axleX) {
+    return {axleX, pair.wheelOutline(axleX), pair.cutRegions(axleX), pair.contactPoint(axleX),
+            pair.turnAt(axleX)};
+}
+
+void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest) {
     const View view = *viewOf(pair, picture_);
     pair_ = pair;
     ratio_ = view.ratio;
@@ -169,24 +174,23 @@ void RoadWheelScene::draw(const RoadWheel& pair) {
     cutShown_ = false;
     cutsDrawn_.clear();
     ++drawings_;
-    drawWheel(0);
+    drawWheel(atRest);
 }
 
-void RoadWheelScene::drawWheel(double axleX) {
+void RoadWheelScene::drawWheel(const WheelShapes& shapes) {
     // Everything is asked of the pair before anything is drawn, so that a failure leaves the
     // picture as it was.
     const RoadWheel& pair = *pair_;
-    std::vector<Point> outline = pixelPath(pair.wheelOutline(axleX));
-    std::vector<std::vector<PlanePoint>> regions = pair.cutRegions(axleX);
+    const double axleX = shapes.axleX;
+    std::vector<Point> outline = pixelPath(shapes.outline);
     std::vector<std::vector<Point>> cuts;
-    for (const std::vector<PlanePoint>& region : regions) {
+    for (const std::vector<PlanePoint>& region : shapes.cuts) {
         cuts.push_back(pixelPath(region));
     }
-    const Point contact = pixel(pair.contactPoint(axleX));
-    axleX_ = axleX;
+    const Point contact = pixel(shapes.contact);
+    wheel_ = shapes;
     outline_ = std::move(outline);
-    cutsDrawn_.insert(cutsDrawn_.end(), std::make_move_iterator(regions.begin()),
-                      std::make_move_iterator(regions.end()));
+    cutsDrawn_.insert(cutsDrawn_.end(), shapes.cuts.begin(), shapes.cuts.end());
 
     const int pen = devicePixels(lineWidth);
     canvas_.penWidth = pen;
@@ -196,7 +200,7 @@ void RoadWheelScene::drawWheel(double axleX) {
 
     // The spoke that pointed straight down at the start shows how far the wheel has turned, even
     // where its outline looks the same all round.
-    const double spoke = -pair.turnAt(axleX);
+    const double spoke = -shapes.turn;
     const double rim = pair.wheelRadius(0);
     const Point axle = pixel({axleX, 0});
     canvas_.moveTo(axle);

@@ -35,13 +35,26 @@ public:
     // number of pixels.
     static bool fits(const RoadWheel& pair, const QImage& picture);
 
+    // What drawing the wheel with its axle at (axleX, 0) asks of the pair, in the road's plane.
+    // For a wheel that cuts its road in many places this takes long, so it can be worked out off
+    // the window's thread, on a pair that no other thread uses meanwhile.
+    struct WheelShapes {
+        double axleX = 0;
+        std::vector<PlanePoint> outline;
+        std::vector<std::vector<PlanePoint>> cuts;
+        PlanePoint contact{};
+        double turn = 0;
+    };
+    static WheelShapes shapesOf(const RoadWheel& pair, double axleX);
+
     // Fits the picture to `pair` (which must fit), then draws the sky, the ground under the road,
-    // the level line and the wheel at rest with its axle at x = 0.
-    void draw(const RoadWheel& pair);
+    // the level line and the wheel at rest, whose shapes `atRest` are the pair's at x = 0.
+    void draw(const RoadWheel& pair, const WheelShapes& atRest);
 
     // The wheel with its axle at (axleX, 0), over it its first spoke, the cut in red (into the
     // copy without the wheel too), the level line, the axle and the contact point.
-    void drawWheel(double axleX);
+    void drawWheel(double axleX) { drawWheel(shapesOf(*pair_, axleX)); }
+    void drawWheel(const WheelShapes& shapes);
     // Paints over the wheel as last drawn with what lies under it.
     void eraseWheel();
 
@@ -53,7 +66,7 @@ public:
     // The pair drawn last, or nothing before the first.
     const std::optional<RoadWheel>& pair() const { return pair_; }
     // Where the wheel was drawn last: its axle's x.
-    double axleX() const { return axleX_; }
+    double axleX() const { return wheel_.axleX; }
     // Whether a wheel drawn since the last road cut into it.
     bool cutShown() const { return cutShown_; }
     // How many roads were drawn so far.
@@ -109,7 +122,8 @@ private:
     double restColumn_ = 0;
     double axleRowLogical_ = 0;
     int frames_ = 0;
-    double axleX_ = 0;
+    // The wheel as drawn last, in the road's plane.
+    WheelShapes wheel_;
     std::vector<Point> outline_;
     // The cuts drawn since the road, in the road's plane.
     std::vector<std::vector<PlanePoint>> cutsDrawn_;

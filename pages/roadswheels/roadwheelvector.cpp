@@ -62,19 +62,19 @@ void RoadWheelScene::paint(QPainter& painter) const {
         return;
     }
 
-    const QPolygonF outline = polygon(pair_->wheelOutline(axleX_));
+    const QPolygonF outline = polygon(wheel_.outline);
     painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(wheelColour_);
     painter.drawPolygon(outline);
-    const double spoke = -pair_->turnAt(axleX_);
+    const double spoke = -wheel_.turn;
     const double rim = pair_->wheelRadius(0);
-    const QPointF axle = point({axleX_, 0});
-    painter.drawLine(axle, point({axleX_ + rim * std::sin(spoke), -rim * std::cos(spoke)}));
+    const QPointF axle = point({wheel_.axleX, 0});
+    painter.drawLine(axle, point({wheel_.axleX + rim * std::sin(spoke), -rim * std::cos(spoke)}));
     // The wheel's own cut lies over it, as it was drawn last.
-    cuts(pair_->cutRegions(axleX_));
+    cuts(wheel_.cuts);
     const QRectF box = outline.boundingRect();
     levelLine(box.left(), box.right());
-    const QPointF contact = point(pair_->contactPoint(axleX_));
+    const QPointF contact = point(wheel_.contact);
     painter.fillRect(QRectF(contact.x() - contactMark / 2, contact.y() - contactMark / 2,
                             contactMark, contactMark),
                      contactColour);
