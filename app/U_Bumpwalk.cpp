@@ -290,7 +290,8 @@ void TForm1::showResult(const QString& result) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A roll on the first page runs to its end, exclamation included, before the window goes;
     // the later pages' rolls stop at their next frame. The close is carried out once control is
-    // back in the event loop.
+    // back in the event loop. The boxes open over the window go at once.
+    closeMessages(this);
     for (Page* page : pages_) {
         page->stopRoll();
     }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         QString box;
         QObject::connect(&presser, &QTimer::timeout, [&] {
             // A box that the outcome opens is noted and closed.
-            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeWindow())) {
                 box = shown->text();
                 shown->button(QMessageBox::Ok)->click();
             }

@@ -41,32 +41,39 @@ struct ShownBox {
     QSize size;
 };
 
-// While alive, closes every message box that opens, with its OK button, and records it.
-class BoxCatcher {
+// While alive, closes every message box as it opens, with its OK button, and records it.
+class BoxCatcher : public QObject {
 public:
-    BoxCatcher() {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
+    BoxCatcher() { qApp->installEventFilter(this); }
+    std::vector<ShownBox> boxes;
+    // Called with each box while it is on the screen, before it is closed.
+    std::function<void(QMessageBox*)> inspect;
+
+protected:
+    // The box has been laid out and shown when it tells its parent.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* const box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::ShowToParent) {
             boxes.push_back({box->windowTitle(), box->text(), box->icon(),
                              int(box->buttons().size()), box->textFormat(), box->size()});
             if (inspect) {
                 inspect(box);
             }
             box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
+        }
+        return QObject::eventFilter(watched, event);
     }
-    std::vector<ShownBox> boxes;
-    // Called with each box while it is on the screen, before it is closed.
-    std::function<void(QMessageBox*)> inspect;
-
-private:
-    QTimer timer_;
 };
+
+// A message box open over the program's window, if one is.
+inline QMessageBox* openBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
 
 // While alive, takes the place of the browser: records the addresses the desktop was asked to
 // open.

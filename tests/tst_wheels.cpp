@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -176,6 +177,8 @@ private slots:
     void actionsDuringARoll_data();
     void actionsDuringARoll();
     void pageThreesRollDuringPageOnes();
+    void aRollGoesOnWhileABoxIsOpen_data();
+    void aRollGoesOnWhileABoxIsOpen();
     void closeDuringARollStopsIt();
     void speedSlider_data();
     void speedSlider();
@@ -745,6 +748,76 @@ void TestWheels::pageThreesRollDuringPageOnes() {
     QCOMPARE(form->Exclamations.size(), ExclamationTexts.size() - 1);
     QCOMPARE(wheelsAt(*form, 584, axleRow), black);
     QCOMPARE(count(form->page<WheelsPage>()->Image3->bitmap(), violet), 0);
+}
+
+void TestWheels::aRollGoesOnWhileABoxIsOpen_data() {
+    QTest::addColumn<QString>("roll");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+    const QString pageTwo = "'x' is not a valid floating point value.";
+    QTest::newRow("page three's, page two's box") << "page three"
+                                                  << "page two" << pageTwo;
+    QTest::newRow("page three's, page four's box") << "page three"
+                                                   << "page four" << QString();
+    QTest::newRow("page one's, page two's box") << "page one"
+                                                << "page two" << pageTwo;
+}
+
+void TestWheels::aRollGoesOnWhileABoxIsOpen() {
+    QFETCH(QString, roll);
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
+    auto form = makeForm();
+    showPage3(*form);
+    RoadsWheelsPage* const pageFour = form->page<RoadsWheelsPage>();
+    QPointer<QMessageBox> box;
+    QString shown;
+    int openedAt = -1;
+    int framesWhileOpen = 0;
+    int depthAtTheAnswer = 0;
+    FrameWatcher watcher([&](int frame) {
+        if (frame == 100) {
+            // A fault in an action clicked between two frames opens the error box.
+            QTimer::singleShot(0, form.get(), [&] {
+                if (fault == "page two") {
+                    form->HEdt->setText("x");
+                    form->Calcbtn->click();
+                } else {
+                    pageFour->RoadEdt->setText("cos(x");
+                    pageFour->MakeWheelbtn->click();
+                }
+            });
+        }
+        if (openedAt < 0 && (box = openBox()) != nullptr) {
+            openedAt = frame;
+            shown = box->text();
+        }
+        if (box != nullptr && box->isVisible()) {
+            ++framesWhileOpen;
+            if (frame == openedAt + 50) {
+                depthAtTheAnswer = form->rollDepth();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    QTest::mouseClick(roll == "page one" ? form->Rollbtn : form->page<WheelsPage>()->WheelRollbtn,
+                      Qt::LeftButton);
+    // The box opened during the roll, and the roll's frames went on while it was open, to the
+    // roll's end.
+    QVERIFY(openedAt > 100);
+    QVERIFY2(framesWhileOpen > 50, qPrintable(QString::number(framesWhileOpen)));
+    QCOMPARE(depthAtTheAnswer, 1);
+    QCOMPARE(form->rollDepth(), 0);
+    QVERIFY(openBox() == nullptr);
+    QVERIFY(!shown.isEmpty());
+    if (!text.isEmpty()) {
+        QCOMPARE(shown, text);
+    }
+    if (roll == "page one") {
+        QCOMPARE(form->Exclamations.size(), ExclamationTexts.size() - 1);
+    } else {
+        QCOMPARE(wheelsAt(*form, 584, axleRow), black);
+    }
 }
 
 void TestWheels::closeDuringARollStopsIt() {

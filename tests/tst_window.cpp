@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +30,8 @@ private slots:
     void anErrorShowsTheBoxAndTheProgramGoesOn();
     void theErrorBoxShowsTheTextAsTyped_data();
     void theErrorBoxShowsTheTextAsTyped();
+    void theWindowWaitsForTheBoxButItsClose_data();
+    void theWindowWaitsForTheBoxButItsClose();
 };
 
 void TestWindow::layout_data() {
@@ -313,6 +317,53 @@ void TestWindow::theErrorBoxShowsTheTextAsTyped() {
     QVERIFY(!pixels.isNull());
     QCOMPARE(reddish, 0);
     QCOMPARE(catcher.boxes[0].format, Qt::PlainText);
+}
+
+void TestWindow::theWindowWaitsForTheBoxButItsClose_data() {
+    QTest::addColumn<bool>("rolling");
+    QTest::newRow("at rest") << false;
+    QTest::newRow("during page one's roll") << true;
+}
+
+void TestWindow::theWindowWaitsForTheBoxButItsClose() {
+    QFETCH(bool, rolling);
+    auto form = makeForm();
+    form->PageControl1->setCurrentIndex(1);
+    form->HEdt->setText("x");
+    QMessageBox* box = nullptr;
+    int clicksTaken = -1;
+    const auto openTheBox = [&] {
+        form->Calcbtn->click();
+        box = openBox();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->text(), QString("'x' is not a valid floating point value."));
+        // The window takes no clicks while the box is over it: no second box opens.
+        QTest::mouseClick(form->Calcbtn, Qt::LeftButton);
+        clicksTaken = int(form->findChildren<QMessageBox*>().size()) - 1;
+        // Closed as the window system closes it, from its title bar.
+        form->windowHandle()->close();
+    };
+    if (rolling) {
+        FrameWatcher watcher([&](int frame) {
+            if (frame == 50) {
+                QTimer::singleShot(0, form.get(), openTheBox);
+            }
+        });
+        QTest::mouseClick(form->Rollbtn, Qt::LeftButton);
+        // Page one's roll ran to its end, its exclamation included.
+        QCOMPARE(form->Exclamations.size(), ExclamationTexts.size() - 1);
+    } else {
+        openTheBox();
+    }
+    QCOMPARE(clicksTaken, 0);
+    // The box went with the close, and the window once no roll was left.
+    QTRY_VERIFY(openBox() == nullptr);
+    QTRY_VERIFY(!form->isVisible());
+    // No window of the program is left open to hold it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](const QWidget* window) { return window->isVisible(); }));
+    QTRY_COMPARE(form->findChildren<QMessageBox*>().size(), 0);
 }
 
 QTEST_MAIN(TestWindow)

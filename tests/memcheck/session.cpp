@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
 
     QTimer answerBoxes;
     QObject::connect(&answerBoxes, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow())) {
             box->button(QMessageBox::Ok)->click();
         }
     });

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -71,15 +70,6 @@ void run(TForm1& form, QChar separator) {
     print(
         QStringLiteral("start: %1 | %2 | %3 | %4")
             .arg(form.HEdt->text(), form.ArcEdt->text(), form.RangeEdt->text(), form.CEdt->text()));
-    QStringList boxes;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(1);
     const std::pair<const char*, QPushButton*> actions[] = {
         {"trial", form.Calcbtn}, {"newton", form.Button1}, {"direct", form.ZembriksBtn}};
     for (const Input& input : inputs) {
@@ -88,8 +78,13 @@ void run(TForm1& form, QChar separator) {
             withSeparator(form.ArcEdt, input.S, separator);
             withSeparator(form.RangeEdt, input.A, separator);
             withSeparator(form.CEdt, input.C, separator);
-            boxes.clear();
             button->click();
+            // The box that the action opened, answered.
+            QStringList boxes;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow())) {
+                boxes << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
             print(QStringLiteral("== %1 H=%2 S=%3 A=%4 C=%5")
                       .arg(QString::fromLatin1(name), QString::fromUtf8(input.H),
                            QString::fromUtf8(input.S), QString::fromUtf8(input.A),
