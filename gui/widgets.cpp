@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -221,18 +222,36 @@ PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {
     mendColour();
 }
 
-// The frame stands out against the window round it and against the white sky inside.
+// The frame stands out against the window round it, against what the style paints beside it, and
+// against the white sky inside.
 void PictureFrame::mendColour() {
-    colour_ =
-        legibleColour(frameBlue, {palette().color(QPalette::Window), Qt::white}, graphicContrast);
+    colour_ = legibleColour(
+        frameBlue, {palette().color(QPalette::Window), groundColour(), Qt::white}, graphicContrast);
+}
+
+QColor PictureFrame::groundColour() const {
+    const QPoint beside = mapTo(window(), QPoint(-1, height() / 2));
+    if (!isVisible() || beside.x() < 0 || !visibleRegion().contains(QPoint(0, height() / 2))) {
+        return palette().color(QPalette::Window);
+    }
+    return window()->grab(QRect(beside, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
 void PictureFrame::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         mendColour();
         update();
     }
     QWidget::changeEvent(event);
+}
+
+// What lies beside the frame is known once the window has laid it out and can paint it.
+void PictureFrame::showEvent(QShowEvent* event) {
+    QTimer::singleShot(0, this, [this] {
+        mendColour();
+        update();
+    });
+    QWidget::showEvent(event);
 }
 
 void PictureFrame::paintEvent(QPaintEvent* event) {

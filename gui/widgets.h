@@ -91,9 +91,13 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void mendColour();
+    // What the window shows just left of the frame: a style may paint a tab page's pane in a
+    // colour of its own (Fusion paints it lighter than the palette's window colour).
+    QColor groundColour() const;
 
     QColor colour_;
 };

@@ -530,6 +530,8 @@ void TestAccess::fixedColoursStayLegible() {
         form->PageControl1->setCurrentIndex(0);
         desktop.emplace(darkPalette());
     }
+    // A new desktop palette reaches the widgets through the event loop.
+    QApplication::processEvents();
     const QColor window = form->palette().color(QPalette::Window);
     const auto legible = [](const QColor& fore, const QColor& back, double ratio,
                             const QString& what) {
@@ -564,6 +566,7 @@ void TestAccess::fixedColoursStayLegible() {
     int framed = 0;
     for (int page = 0; page < form->PageControl1->count(); ++page) {
         form->PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
         const QList<PictureFrame*> frames =
             form->PageControl1->widget(page)->findChildren<PictureFrame*>();
         QCOMPARE(frames.size(), page == 1 ? 0 : 1);
@@ -571,6 +574,10 @@ void TestAccess::fixedColoursStayLegible() {
             const QColor frame = panel->colour();
             const QString name = panel->objectName();
             legible(frame, window, graphicContrast, name + ": frame on the window");
+            // The style paints a tab page's pane in a colour of its own (Fusion's is lighter).
+            const QPoint beside = panel->mapTo(form.get(), QPoint(-1, panel->height() / 2));
+            const QColor ground = form->grab(QRect(beside, QSize(1, 1))).toImage().pixelColor(0, 0);
+            legible(frame, ground, graphicContrast, name + ": frame on the page beside it");
             legible(frame, Qt::white, graphicContrast, name + ": frame round the sky");
             QCOMPARE(panel->grab().toImage().pixelColor(pictureFrame / 2, pictureFrame / 2), frame);
             if (!dark) {
