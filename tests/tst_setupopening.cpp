@@ -38,27 +38,6 @@ void write(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// What the page shows.
-struct Shown {
-    QStringList fields;
-    int example = 0;
-    int periods = 0;
-    QString results;
-    QImage picture;
-    QString description;
-    bool operator==(const Shown&) const = default;
-};
-
-Shown shownOn(TForm1& form) {
-    RoadsWheelsPage& p = page(form);
-    return {{p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()},
-            p.ExamplesCmb->currentIndex(),
-            p.PeriodsEdt->value(),
-            p.ResultsMemo->toPlainText(),
-            p.Image4->bitmap().copy(),
-            p.pictureDescription()};
-}
-
 // Clicks the button with the file dialog answered by `path`.
 void clickAnswering(TForm1& form, QPushButton* button, const QString& path) {
     page(form).setFileChooser([path](const QString&, const QString&, const QString& filter) {
@@ -126,7 +105,7 @@ void TestSetupOpening::samplesOpenAsTheirExamples() {
     QVERIFY(index >= 0);
     auto chosen = makeForm();
     page(*chosen).ExamplesCmbChoose(index);
-    const Shown expected = shownOn(*chosen);
+    const PageState expected = stateOf(*chosen);
 
     auto form = makeForm();
     RoadsWheelsPage& p = page(*form);
@@ -135,10 +114,10 @@ void TestSetupOpening::samplesOpenAsTheirExamples() {
     BoxCatcher catcher;
     clickAnswering(*form, p.OpenSetupbtn, QDir(samples).filePath(file));
     QVERIFY(catcher.boxes.empty());
-    const Shown opened = shownOn(*form);
+    const PageState opened = stateOf(*form);
     QCOMPARE(opened.example, index);
     QCOMPARE(opened.results, expected.results);
-    QCOMPARE(opened.description, expected.description);
+    QCOMPARE(p.pictureDescription(), page(*chosen).pictureDescription());
     QCOMPARE(opened.picture, expected.picture);
 
     QTemporaryDir folder;
@@ -176,7 +155,9 @@ void TestSetupOpening::refusedFilesChangeNothing() {
     auto form = makeForm();
     RoadsWheelsPage& p = page(*form);
     p.ExamplesCmbChoose(3);
-    const Shown before = shownOn(*form);
+    // The picture's description follows its drawing from the event loop.
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
+    const PageState before = stateOf(*form);
     BoxCatcher catcher;
     clickAnswering(*form, p.OpenSetupbtn, path);
     QCOMPARE(catcher.boxes.size(), std::size_t(1));
@@ -187,7 +168,7 @@ void TestSetupOpening::refusedFilesChangeNothing() {
     if (!reason.isEmpty()) {
         QCOMPARE(text, start + reason);
     }
-    QCOMPARE(shownOn(*form), before);
+    QVERIFY(stateOf(*form) == before);
 }
 
 void TestSetupOpening::theCommandLineOpensPageFour() {
