@@ -81,6 +81,7 @@ private slots:
     void samplesOpenAsTheirExamples();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void aSetupThatWouldNotOpenIsNotSaved();
     void theCommandLineOpensPageFour();
     void aDroppedSetupOpens();
 };
@@ -169,6 +170,19 @@ void TestSetupOpening::refusedFilesChangeNothing() {
         QCOMPARE(text, start + reason);
     }
     QVERIFY(stateOf(*form) == before);
+}
+
+void TestSetupOpening::aSetupThatWouldNotOpenIsNotSaved() {
+    auto form = makeForm();
+    RoadsWheelsPage& p = page(*form);
+    p.RoadEdt->setText("cos(x");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("typed.bumpwalk");
+    BoxCatcher catcher;
+    clickAnswering(*form, p.SaveSetupbtn, path);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QVERIFY2(isSaveFailure(catcher.boxes[0].text, path), qPrintable(catcher.boxes[0].text));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestSetupOpening::theCommandLineOpensPageFour() {

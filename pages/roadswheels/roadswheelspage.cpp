@@ -6,6 +6,7 @@
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/roll.h"
+#include "gui/savefile.h"
 #include "gui/widgets.h"
 #include "pages/roadswheels/roadswheelsactions.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
@@ -476,7 +477,12 @@ void RoadsWheelsPage::SaveSetupbtnClick() {
                 index >= 0 && std::size_t(index) < examples.size()
                     ? std::string(examples[std::size_t(index)].name)
                     : std::string()};
-    saveSetup(path, setup);
+    try {
+        saveSetup(path, setup);
+    } catch (const SetupError& e) {
+        // Fields typed but not made: the file would not open again.
+        throw SaveError(path, QString::fromStdString(e.message()));
+    }
 }
 
 void RoadsWheelsPage::openSetupFile(const QString& path) {
@@ -496,8 +502,6 @@ void RoadsWheelsPage::openSetupFile(const QString& path) {
     const auto refused = [path](auto&& action) {
         try {
             return action();
-        } catch (const OpenError&) {
-            throw;
         } catch (const BumpwalkError& e) {
             throw OpenError(path, e.message());
         }
