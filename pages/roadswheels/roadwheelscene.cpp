@@ -139,14 +139,15 @@ void RoadWheelScene::levelLine(Canvas& canvas, int from, int to) {
 }
 
 RoadWheelScene::WheelShapes RoadWheelScene::shapesOf(const RoadWheel& pair, double axleX) {
-    return {axleX, pair.wheelOutline(axleX), pair.cutRegions(axleX), pair.contactPoint(axleX),
-            pair.turnAt(axleX)};
+    return {axleX, pair.wheelOutline(axleX),
+            std::make_shared<const std::vector<std::vector<PlanePoint>>>(pair.cutRegions(axleX)),
+            pair.contactPoint(axleX), pair.turnAt(axleX)};
 }
 
 RoadWheelScene::WheelPixels RoadWheelScene::pixelsOf(const View& view, const WheelShapes& shapes) {
     WheelPixels pixels{view, pixelPath(view, shapes.outline), {}};
-    pixels.cuts.reserve(shapes.cuts.size());
-    for (const std::vector<PlanePoint>& region : shapes.cuts) {
+    pixels.cuts.reserve(shapes.cuts->size());
+    for (const std::vector<PlanePoint>& region : *shapes.cuts) {
         pixels.cuts.push_back(pixelPath(view, region));
     }
     return pixels;
@@ -192,7 +193,7 @@ void RoadWheelScene::drawWheel(const WheelShapes& shapes, const WheelPixels& pix
     const Point contact = pixel(shapes.contact);
     wheel_ = shapes;
     outline_ = pixels.outline;
-    cutsDrawn_.insert(cutsDrawn_.end(), shapes.cuts.begin(), shapes.cuts.end());
+    cutsDrawn_.push_back(shapes.cuts);
 
     const int pen = devicePixels(lineWidth);
     canvas_.penWidth = pen;

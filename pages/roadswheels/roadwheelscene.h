@@ -18,6 +18,7 @@
 
 class QPainter;
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,7 +42,9 @@ public:
     struct WheelShapes {
         double axleX = 0;
         std::vector<PlanePoint> outline;
-        std::vector<std::vector<PlanePoint>> cuts;
+        // Shared, so that keeping the shapes of a wheel with many long cuts copies none of them.
+        std::shared_ptr<const std::vector<std::vector<PlanePoint>>> cuts =
+            std::make_shared<const std::vector<std::vector<PlanePoint>>>();
         PlanePoint contact{};
         double turn = 0;
     };
@@ -155,7 +158,7 @@ private:
     WheelShapes wheel_;
     std::vector<Point> outline_;
     // The cuts drawn since the road, in the road's plane.
-    std::vector<std::vector<PlanePoint>> cutsDrawn_;
+    std::vector<std::shared_ptr<const std::vector<std::vector<PlanePoint>>>> cutsDrawn_;
     Rect wheelBox_{};
     bool wheelShown_ = false;
     bool cutShown_ = false;

@@ -56,7 +56,9 @@ void RoadWheelScene::paint(QPainter& painter) const {
             painter.drawPolygon(polygon(region));
         }
     };
-    cuts(cutsDrawn_);
+    for (const auto& drawn : cutsDrawn_) {
+        cuts(*drawn);
+    }
     if (!wheelShown_) {
         painter.restore();
         return;
@@ -71,7 +73,7 @@ void RoadWheelScene::paint(QPainter& painter) const {
     const QPointF axle = point({wheel_.axleX, 0});
     painter.drawLine(axle, point({wheel_.axleX + rim * std::sin(spoke), -rim * std::cos(spoke)}));
     // The wheel's own cut lies over it, as it was drawn last.
-    cuts(wheel_.cuts);
+    cuts(*wheel_.cuts);
     const QRectF box = outline.boundingRect();
     levelLine(box.left(), box.right());
     const QPointF contact = point(wheel_.contact);
