@@ -257,11 +257,17 @@ void RoadsWheelsPage::connectHandlers() {
 struct RoadsWheelsPage::Made {
     PairOutcome outcome;
     RoadWheelScene::WheelShapes atRest;
+    std::optional<RoadWheelScene::WheelPixels> atRestPixels;
 };
 
-RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome) {
+RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels, double ratio) {
     RoadWheelScene::WheelShapes atRest = RoadWheelScene::shapesOf(outcome.pair, 0);
-    return {std::move(outcome), std::move(atRest)};
+    std::optional<RoadWheelScene::WheelPixels> atRestPixels;
+    if (const auto view =
+            RoadWheelScene::viewOf(outcome.pair, pixels.width(), pixels.height(), ratio)) {
+        atRestPixels = RoadWheelScene::pixelsOf(*view, atRest);
+    }
+    return {std::move(outcome), std::move(atRest), std::move(atRestPixels)};
 }
 
 void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade direction) {
@@ -270,7 +276,7 @@ void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade 
         throw BumpwalkError("This wheel is too large or too small against its road's period to "
                             "be drawn.");
     }
-    scene_->draw(outcome.pair, made.atRest);
+    scene_->draw(outcome.pair, made.atRest, made.atRestPixels);
     QStringList lines;
     for (const std::string& line : outcome.lines) {
         lines << QString::fromStdString(line);
@@ -286,22 +292,25 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
     // Ends the wait of the computation before, whose answer no longer counts.
     workEnded();
     auto outcome = std::make_shared<std::optional<Made>>();
-    background_.start([outcome, make = std::move(make)] { outcome->emplace(madeOf(make())); },
-                      [this, outcome, take = std::move(take)](std::exception_ptr failure) {
-                          workingTimer_->stop();
-                          if (failure) {
-                              workEnded();
-                          } else {
-                              resultsBeforeWork_.reset();
-                          }
-                          wake();
-                          runGuarded(this, [&] {
-                              if (failure) {
-                                  std::rethrow_exception(failure);
-                              }
-                              take(**outcome);
-                          });
-                      });
+    const QImage& picture = Image4->bitmap();
+    background_.start(
+        [outcome, make = std::move(make), pixels = picture.size(),
+         ratio = picture.devicePixelRatio()] { outcome->emplace(madeOf(make(), pixels, ratio)); },
+        [this, outcome, take = std::move(take)](std::exception_ptr failure) {
+            workingTimer_->stop();
+            if (failure) {
+                workEnded();
+            } else {
+                resultsBeforeWork_.reset();
+            }
+            wake();
+            runGuarded(this, [&] {
+                if (failure) {
+                    std::rethrow_exception(failure);
+                }
+                take(**outcome);
+            });
+        });
     wake();
     workingTimer_->start(workingDelay_);
     // While it waits the handler counts as a roll that can be stopped: a close asks it to stop
@@ -403,7 +412,9 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
         };
         if (!scene_->pair()) {
             // The page opens on its first example, made at once before anything is drawn.
-            take(madeOf(makeTheWheel(example.formula, example.period, pointSeparator)));
+            const QImage& picture = Image4->bitmap();
+            take(madeOf(makeTheWheel(example.formula, example.period, pointSeparator),
+                        picture.size(), picture.devicePixelRatio()));
             return;
         }
         compute([example] { return makeTheWheel(example.formula, example.period, pointSeparator); },

@@ -113,9 +113,10 @@ protected:
 private:
     void buildLayout();
     void connectHandlers();
-    // An outcome with the shapes of its wheel at rest, worked out together.
+    // An outcome with the shapes of its wheel at rest and their pixels in a picture of `pixels`
+    // device pixels at the scale factor `ratio`, worked out together.
     struct Made;
-    static Made madeOf(PairOutcome outcome);
+    static Made madeOf(PairOutcome outcome, QSize pixels, double ratio);
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair.
     void show(const Made& made, const QString& madeFrom, SetupMade direction);

@@ -22,19 +22,13 @@ double logicalSize(int devicePixels, double ratio) {
     return std::round(devicePixels / ratio);
 }
 
-struct View {
-    double ratio;
-    double scale;
-    double restColumn;
-    double axleRow;
-    int frames;
-};
+} // namespace
 
-// How `pair` fits into `picture`, or nothing where some of it is not a finite number of pixels.
-std::optional<View> viewOf(const RoadWheel& pair, const QImage& picture) {
-    const double ratio = picture.devicePixelRatio();
-    const double width = logicalSize(picture.width(), ratio);
-    const double height = logicalSize(picture.height(), ratio);
+// Nothing where some of the view is not a finite number of pixels.
+std::optional<RoadWheelScene::View> RoadWheelScene::viewOf(const RoadWheel& pair, int pixelWidth,
+                                                           int pixelHeight, double ratio) {
+    const double width = logicalSize(pixelWidth, ratio);
+    const double height = logicalSize(pixelHeight, ratio);
     const double reach = pair.maxRadius();
     const double scale = std::min((height - skyAbove - groundBelow) / (2 * reach),
                                   width / (fewestPeriods * pair.period()));
@@ -46,21 +40,24 @@ std::optional<View> viewOf(const RoadWheel& pair, const QImage& picture) {
           std::isfinite(axleRow) && std::isfinite(edges) && std::isfinite(1 / scale))) {
         return std::nullopt;
     }
-    return View{ratio, scale, restColumn, axleRow,
+    return View{pixelWidth,
+                pixelHeight,
+                ratio,
+                scale,
+                restColumn,
+                axleRow,
                 std::max(0, int(std::floor(width - 2 * restColumn)))};
 }
 
-} // namespace
-
 double RoadWheelScene::logicalWidth() const {
-    return logicalSize(picture_.width(), ratio_);
+    return logicalSize(picture_.width(), view_.ratio);
 }
 
 RoadWheelScene::RoadWheelScene(QImage& picture, Canvas& canvas, QColor wheelColour)
     : picture_(picture), canvas_(canvas), wheelColour_(wheelColour) {}
 
 bool RoadWheelScene::fits(const RoadWheel& pair, const QImage& picture) {
-    return viewOf(pair, picture).has_value();
+    return viewOf(pair, picture.width(), picture.height(), picture.devicePixelRatio()).has_value();
 }
 
 int RoadWheelScene::axleRow() const {
@@ -68,20 +65,20 @@ int RoadWheelScene::axleRow() const {
 }
 
 int RoadWheelScene::devicePixels(double logical) const {
-    return std::max(1, int(std::lround(logical * ratio_)));
+    return std::max(1, int(std::lround(logical * view_.ratio)));
 }
 
-Point RoadWheelScene::pixel(PlanePoint p) const {
+Point RoadWheelScene::pixelIn(const View& view, PlanePoint p) {
     // Far outside the picture a point only needs to stay far outside: kept within a few
     // pictures' sizes, its lines stay short to draw and its numbers far from overflowing.
-    const double reach = 4.0 * std::max(picture_.width(), picture_.height());
+    const double reach = 4.0 * std::max(view.width, view.height);
     const auto clamped = [reach](double v) {
         return std::int32_t(std::floor(std::isnan(v) ? reach : std::clamp(v, -reach, reach)));
     };
-    return {clamped(columnOf(p.x)), clamped(rowOf(p.y))};
+    return {clamped(columnIn(view, p.x)), clamped(rowIn(view, p.y))};
 }
 
-std::vector<Point> RoadWheelScene::pixelPath(std::span<const PlanePoint> points) const {
+std::vector<Point> RoadWheelScene::pixelPath(const View& view, std::span<const PlanePoint> points) {
     std::vector<Point> path;
     const auto add = [&path](Point q) {
         const std::size_t n = path.size();
@@ -111,7 +108,7 @@ std::vector<Point> RoadWheelScene::pixelPath(std::span<const PlanePoint> points)
         add(last);
     };
     for (const PlanePoint& p : points) {
-        const Point q = pixel(p);
+        const Point q = pixelIn(view, p);
         if (first && q.x == first->x) {
             if (q.y < high.y) {
                 high = q;
@@ -142,18 +139,24 @@ void RoadWheelScene::levelLine(Canvas& canvas, int from, int to) {
 }
 
 RoadWheelScene::WheelShapes RoadWheelScene::shapesOf(const RoadWheel& pair, double axleX) {
-    return {axleX, pair.wheelOutline(axleX), pair.cutRegions(axleX), pair.contactPoint(axleX),
-            pair.turnAt(axleX)};
+    return {axleX, pair.wheelOutline(axleX),
+            std::make_shared<const std::vector<std::vector<PlanePoint>>>(pair.cutRegions(axleX)),
+            pair.contactPoint(axleX), pair.turnAt(axleX)};
 }
 
-void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest) {
-    const View view = *viewOf(pair, picture_);
+RoadWheelScene::WheelPixels RoadWheelScene::pixelsOf(const View& view, const WheelShapes& shapes) {
+    WheelPixels pixels{view, pixelPath(view, shapes.outline), {}};
+    pixels.cuts.reserve(shapes.cuts->size());
+    for (const std::vector<PlanePoint>& region : *shapes.cuts) {
+        pixels.cuts.push_back(pixelPath(view, region));
+    }
+    return pixels;
+}
+
+void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest,
+                          const std::optional<WheelPixels>& atRestPixels) {
+    view_ = *viewOf(pair, picture_.width(), picture_.height(), picture_.devicePixelRatio());
     pair_ = pair;
-    ratio_ = view.ratio;
-    scale_ = view.scale;
-    restColumn_ = view.restColumn;
-    axleRowLogical_ = view.axleRow;
-    frames_ = view.frames;
     wheelShown_ = false;
 
     const std::int32_t width = picture_.width();
@@ -163,7 +166,7 @@ void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest) {
     // The ground fills each column from the first pixel whose centre lies under the road.
     canvas_.brushColor = Qt::black;
     for (std::int32_t column = 0; column < width; ++column) {
-        const double x = ((column + 0.5) / ratio_ - restColumn_) / scale_;
+        const double x = ((column + 0.5) / view_.ratio - view_.restColumn) / view_.scale;
         const double row = std::ceil(rowOf(pair_->roadY(x)) - 0.5);
         const auto top =
             std::isnan(row) ? height : std::int32_t(std::clamp(row, 0.0, double(height)));
@@ -174,23 +177,23 @@ void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest) {
     cutShown_ = false;
     cutsDrawn_.clear();
     ++drawings_;
-    drawWheel(atRest);
+    if (atRestPixels && atRestPixels->view == view_) {
+        drawWheel(atRest, *atRestPixels);
+    } else {
+        drawWheel(atRest);
+    }
 }
 
-void RoadWheelScene::drawWheel(const WheelShapes& shapes) {
+void RoadWheelScene::drawWheel(const WheelShapes& shapes, const WheelPixels& pixels) {
     // Everything is asked of the pair before anything is drawn, so that a failure leaves the
     // picture as it was.
     const RoadWheel& pair = *pair_;
     const double axleX = shapes.axleX;
-    std::vector<Point> outline = pixelPath(shapes.outline);
-    std::vector<std::vector<Point>> cuts;
-    for (const std::vector<PlanePoint>& region : shapes.cuts) {
-        cuts.push_back(pixelPath(region));
-    }
+    const std::vector<std::vector<Point>>& cuts = pixels.cuts;
     const Point contact = pixel(shapes.contact);
     wheel_ = shapes;
-    outline_ = std::move(outline);
-    cutsDrawn_.insert(cutsDrawn_.end(), shapes.cuts.begin(), shapes.cuts.end());
+    outline_ = pixels.outline;
+    cutsDrawn_.push_back(shapes.cuts);
 
     const int pen = devicePixels(lineWidth);
     canvas_.penWidth = pen;

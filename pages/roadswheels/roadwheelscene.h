@@ -18,6 +18,7 @@
 
 class QPainter;
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,20 +42,48 @@ public:
     struct WheelShapes {
         double axleX = 0;
         std::vector<PlanePoint> outline;
-        std::vector<std::vector<PlanePoint>> cuts;
+        // Shared, so that keeping the shapes of a wheel with many long cuts copies none of them.
+        std::shared_ptr<const std::vector<std::vector<PlanePoint>>> cuts =
+            std::make_shared<const std::vector<std::vector<PlanePoint>>>();
         PlanePoint contact{};
         double turn = 0;
     };
     static WheelShapes shapesOf(const RoadWheel& pair, double axleX);
 
+    // How a pair fits a picture of `width` by `height` device pixels at the scale factor `ratio`:
+    // pixels per unit of the road and the rest column and axle row, in logical pixels.
+    struct View {
+        int width = 0;
+        int height = 0;
+        double ratio = 1;
+        double scale = 1;
+        double restColumn = 0;
+        double axleRow = 0;
+        int frames = 0;
+        bool operator==(const View&) const = default;
+    };
+    static std::optional<View> viewOf(const RoadWheel& pair, int width, int height, double ratio);
+
+    // The wheel's shapes as paths of device pixels in `view`: turning many long cuts into pixels
+    // takes long too, so this can be worked out off the window's thread along with the shapes.
+    struct WheelPixels {
+        View view;
+        std::vector<Point> outline;
+        std::vector<std::vector<Point>> cuts;
+    };
+    static WheelPixels pixelsOf(const View& view, const WheelShapes& shapes);
+
     // Fits the picture to `pair` (which must fit), then draws the sky, the ground under the road,
-    // the level line and the wheel at rest, whose shapes `atRest` are the pair's at x = 0.
-    void draw(const RoadWheel& pair, const WheelShapes& atRest);
+    // the level line and the wheel at rest, whose shapes `atRest` are the pair's at x = 0; its
+    // pixels `atRestPixels` are used where they were made for the picture's view.
+    void draw(const RoadWheel& pair, const WheelShapes& atRest,
+              const std::optional<WheelPixels>& atRestPixels = std::nullopt);
 
     // The wheel with its axle at (axleX, 0), over it its first spoke, the cut in red (into the
     // copy without the wheel too), the level line, the axle and the contact point.
     void drawWheel(double axleX) { drawWheel(shapesOf(*pair_, axleX)); }
-    void drawWheel(const WheelShapes& shapes);
+    void drawWheel(const WheelShapes& shapes) { drawWheel(shapes, pixelsOf(view_, shapes)); }
+    void drawWheel(const WheelShapes& shapes, const WheelPixels& pixels);
     // Paints over the wheel as last drawn with what lies under it.
     void eraseWheel();
 
@@ -73,20 +102,20 @@ public:
     std::uint64_t drawings() const { return drawings_; }
 
     // The view. Pixels per unit of the road, in the window's logical pixels.
-    double scale() const { return scale_; }
+    double scale() const { return view_.scale; }
     // The road's x at the picture's left and right edges.
-    double leftX() const { return -restColumn_ / scale_; }
-    double rightX() const { return (logicalWidth() - restColumn_) / scale_; }
+    double leftX() const { return -view_.restColumn / view_.scale; }
+    double rightX() const { return (logicalWidth() - view_.restColumn) / view_.scale; }
     // The row of the axle's level line, in device pixels.
     int axleRow() const;
     // A point of the road's plane in the bitmap's device pixels, not rounded.
-    double columnOf(double x) const { return (restColumn_ + x * scale_) * ratio_; }
-    double rowOf(double y) const { return (axleRowLogical_ - y * scale_) * ratio_; }
+    double columnOf(double x) const { return columnIn(view_, x); }
+    double rowOf(double y) const { return rowIn(view_, y); }
 
     // A roll moves the axle by one logical pixel a frame, from x = 0 at frame 0 to frames(), where
     // the wheel is as far from the picture's right edge as it started from the left.
-    int frames() const { return frames_; }
-    double axleAt(int frame) const { return frame / scale_; }
+    int frames() const { return view_.frames; }
+    double axleAt(int frame) const { return frame / view_.scale; }
 
     // The wheel's outline as drawn last, in device pixels.
     const std::vector<Point>& wheelPixels() const { return outline_; }
@@ -99,14 +128,21 @@ private:
     static constexpr double lineWidth = 1;
 
     double logicalWidth() const;
-    Point pixel(PlanePoint p) const;
+    static double columnIn(const View& view, double x) {
+        return (view.restColumn + x * view.scale) * view.ratio;
+    }
+    static double rowIn(const View& view, double y) {
+        return (view.axleRow - y * view.scale) * view.ratio;
+    }
+    static Point pixelIn(const View& view, PlanePoint p);
+    Point pixel(PlanePoint p) const { return pixelIn(view_, p); }
     // The points' pixels as a path, with no more edges than the fill needs: of the points that
     // come one after another in one column, the first and the last and the highest and the
     // lowest; a point on the pixel of the one before is left out, a step back to the pixel before
     // that takes back the step there, and a run of equal steps becomes one straight edge. The
     // path keeps its shape to the pixel, and a road of many periods to a pixel, whose points go
     // up and down a column many times, becomes a few edges.
-    std::vector<Point> pixelPath(std::span<const PlanePoint> points) const;
+    static std::vector<Point> pixelPath(const View& view, std::span<const PlanePoint> points);
     // Pixels of the given logical size, at least one.
     int devicePixels(double logical) const;
     void levelLine(Canvas& canvas, int from, int to);
@@ -117,16 +153,12 @@ private:
     QImage background_;
     Canvas backgroundCanvas_{&background_};
     std::optional<RoadWheel> pair_;
-    double ratio_ = 1;
-    double scale_ = 1;
-    double restColumn_ = 0;
-    double axleRowLogical_ = 0;
-    int frames_ = 0;
+    View view_;
     // The wheel as drawn last, in the road's plane.
     WheelShapes wheel_;
     std::vector<Point> outline_;
     // The cuts drawn since the road, in the road's plane.
-    std::vector<std::vector<PlanePoint>> cutsDrawn_;
+    std::vector<std::shared_ptr<const std::vector<std::vector<PlanePoint>>>> cutsDrawn_;
     Rect wheelBox_{};
     bool wheelShown_ = false;
     bool cutShown_ = false;

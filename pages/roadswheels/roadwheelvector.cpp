@@ -12,7 +12,7 @@
 
 void RoadWheelScene::paint(QPainter& painter) const {
     const double width = logicalWidth();
-    const double height = std::round(picture_.height() / ratio_);
+    const double height = std::round(picture_.height() / view_.ratio);
     painter.save();
     painter.fillRect(QRectF(0, 0, width, height), Qt::white);
     if (!pair_) {
@@ -26,7 +26,7 @@ void RoadWheelScene::paint(QPainter& painter) const {
         const auto clamped = [reach](double v) {
             return std::isnan(v) ? reach : std::clamp(v, -reach, reach);
         };
-        return QPointF(clamped(columnOf(p.x) / ratio_), clamped(rowOf(p.y) / ratio_));
+        return QPointF(clamped(columnOf(p.x) / view_.ratio), clamped(rowOf(p.y) / view_.ratio));
     };
     const auto polygon = [&](const std::vector<PlanePoint>& points) {
         QPolygonF shape;
@@ -42,7 +42,7 @@ void RoadWheelScene::paint(QPainter& painter) const {
     painter.setBrush(Qt::black);
     painter.drawPolygon(ground);
 
-    const double levelRow = axleRow() / ratio_;
+    const double levelRow = axleRow() / view_.ratio;
     const auto levelLine = [&](double from, double to) {
         painter.fillRect(QRectF(from, levelRow, to - from, lineWidth), levelLineColour);
     };
@@ -56,7 +56,9 @@ void RoadWheelScene::paint(QPainter& painter) const {
             painter.drawPolygon(polygon(region));
         }
     };
-    cuts(cutsDrawn_);
+    for (const auto& drawn : cutsDrawn_) {
+        cuts(*drawn);
+    }
     if (!wheelShown_) {
         painter.restore();
         return;
@@ -71,7 +73,7 @@ void RoadWheelScene::paint(QPainter& painter) const {
     const QPointF axle = point({wheel_.axleX, 0});
     painter.drawLine(axle, point({wheel_.axleX + rim * std::sin(spoke), -rim * std::cos(spoke)}));
     // The wheel's own cut lies over it, as it was drawn last.
-    cuts(wheel_.cuts);
+    cuts(*wheel_.cuts);
     const QRectF box = outline.boundingRect();
     levelLine(box.left(), box.right());
     const QPointF contact = point(wheel_.contact);
