@@ -22,11 +22,19 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 # The folders whose texts the user reads.
 SOURCE_FOLDERS = ["app", "core", "gui", "pages", "platform"]
 SOURCE_SUFFIXES = {".cpp", ".h"}
+# The code without Qt marks its texts with SPOKEN_CONTEXT and spokenLater() (core/spoken.h).
+ALIASES = ["-tr-function-alias", "Q_DECLARE_TR_FUNCTIONS+=SPOKEN_CONTEXT,QT_TRANSLATE_NOOP+=spokenLater"]
+# English, the language of the sources, is translated only where a text has plural forms.
+PLURALS_ONLY = "bumpwalk_en.ts"
 
-# Where a text must stay as it is: Qt's placeholders (%1 to %99, %L1, %n, %Ln), a doubled
-# percent sign or ampersand, a mnemonic's ampersand with its letter, markup and entities.
-KEPT = re.compile(r"%L?(?:[1-9][0-9]?|n)|%%|&&|&#?[A-Za-z0-9]+;|&.|<[^>]*>")
-PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
+# Where a text must stay as it is: the conversions of page two's log lines (%6.2f, %2d, %d), Qt's
+# placeholders (%1 to %99, %L1, %n, %Ln), a doubled percent sign or ampersand, a mnemonic's
+# ampersand with its letter, markup and entities.
+CONVERSION = r"%[0-9]*(?:\.[0-9]+)?[df]"
+KEPT = re.compile(CONVERSION + r"|%L?(?:[1-9][0-9]?|n)|%%|&&|&#?[A-Za-z0-9]+;|&.|<[^>]*>")
+PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)(?![0-9.]*[df])")
+# The log lines' conversions are filled in order: a translation keeps them in the same order.
+CONVERSIONS = re.compile(CONVERSION)
 
 # Accented letters with marks above and below, so that a clipped top or bottom shows too.
 ACCENTED = dict(zip(
@@ -41,10 +49,11 @@ def source_files():
     return files
 
 
-def run_lupdate(lupdate, ts_files, locations="relative"):
+def run_lupdate(lupdate, ts_files, locations="relative", plurals_only=False):
     """Brings the .ts files up to date with the sources; lupdate's remarks on the C++ it skims
     are shown only when it fails."""
-    done = subprocess.run([lupdate, "-silent", "-locations", locations,
+    done = subprocess.run([lupdate, "-silent", "-locations", locations, *ALIASES,
+                           *(["-pluralonly"] if plurals_only else []),
                            *map(str, source_files()), "-ts", *map(str, ts_files)],
                           capture_output=True, text=True)
     if done.returncode != 0:
@@ -114,7 +123,8 @@ def check(lupdate, ts_files):
         copies = [pathlib.Path(folder) / pathlib.Path(ts).name for ts in ts_files]
         for ts, copy in zip(ts_files, copies):
             shutil.copyfile(ts, copy)
-        run_lupdate(lupdate, copies, "absolute")
+        for copy in copies:
+            run_lupdate(lupdate, [copy], "absolute", copy.name == PLURALS_ONLY)
         for ts, copy in zip(ts_files, copies):
             # A location names its file where it differs from the one before.
             file = ""
@@ -144,9 +154,13 @@ def message_problems(context, location, message):
     if kind == "unfinished" or not all(forms):
         return [f"{where}: no finished translation"]
     wanted = set(PLACEHOLDER.findall(source))
-    return [f"{where}: the placeholders {' '.join(sorted(found)) or '(none)'} "
-            f"in \"{form}\" differ from the source's {' '.join(sorted(wanted)) or '(none)'}"
-            for form in forms if (found := set(PLACEHOLDER.findall(form))) != wanted]
+    problems = [f"{where}: the placeholders {' '.join(sorted(found)) or '(none)'} "
+                f"in \"{form}\" differ from the source's {' '.join(sorted(wanted)) or '(none)'}"
+                for form in forms if (found := set(PLACEHOLDER.findall(form))) != wanted]
+    conversions = CONVERSIONS.findall(source)
+    return problems + [f"{where}: the conversions {' '.join(found) or '(none)'} in \"{form}\" "
+                       f"differ from the source's {' '.join(conversions) or '(none)'}, in order"
+                       for form in forms if (found := CONVERSIONS.findall(form)) != conversions]
 
 
 def main(arguments):
