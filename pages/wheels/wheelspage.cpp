@@ -56,12 +56,12 @@ QString wheelFigures(int sides) {
 QString wheelsText() {
     return WheelsPage::tr(
                "A wheel that is a regular polygon of n sides rolls smoothly, its centre at one "
-               "height, on a road made of pieces of an upside-down catenary, y = r\u00b7cosh(x/r) "
+               "height, on a road made of pieces of an upside-down catenary, y = r·cosh(x/r) "
                "below the axle line, where r is the distance from the wheel's centre to the middle "
                "of a side. Each piece lies under a place where a side of the wheel lies flat.\n\n"
                "Here r = 25 pixels, half the square's side, so every road is the same catenary, "
                "C = 25, and only the width of the bumps changes with n:\n"
-               "    half width A = r\u00b7asinh(tan(\u03c0/n))\n"
+               "    half width A = r·asinh(tan(π/n))\n"
                "    height H = r\u00b7(1/cos(\u03c0/n) \u2212 1)\n"
                "    half arc length S = r\u00b7tan(\u03c0/n), half a side\n"
                "    corner radius R = r/cos(\u03c0/n)\n\n"
