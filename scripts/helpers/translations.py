@@ -4,6 +4,9 @@
   translations.py sources              the source files that lupdate reads, one a line
   translations.py pseudo LUPDATE OUT   writes the pseudo-language's .ts file: every source text
                                        40 % longer in accented letters, in brackets
+  translations.py update LUPDATE TS... brings the .ts files up to date with the sources (English's
+                                       with the plural texts only), making a new one for a new
+                                       language
   translations.py check LUPDATE TS...  brings copies of the .ts files up to date with the sources
                                        and fails when a text has no finished translation or a
                                        translation's placeholders differ from its source's, or
@@ -239,6 +242,10 @@ def main(arguments):
         return 0
     if arguments[:1] == ["pseudo"] and len(arguments) == 3:
         pseudo(arguments[1], arguments[2])
+        return 0
+    if arguments[:1] == ["update"] and len(arguments) >= 3:
+        for ts in arguments[2:]:
+            run_lupdate(arguments[1], [ts], plurals_only=pathlib.Path(ts).name == PLURALS_ONLY)
         return 0
     if arguments[:1] == ["desktop"] and len(arguments) >= 2:
         desktop(arguments[1], arguments[2:])
