@@ -34,7 +34,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+5"/>
         <source>Or let the program use Newton&apos;s method: enter initial guesses for A and C and click the button below.</source>
-        <translation>Oder lassen Sie das Programm das Newton-Verfahren anwenden: Geben Sie Startwerte für A und C ein und klicken Sie auf die Schaltfläche darunter.</translation>
+        <translation>Oder das Programm rechnet mit dem Newton-Verfahren: Geben Sie Startwerte für A und C ein und klicken Sie auf die Schaltfläche darunter.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -68,7 +68,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation>1/2 Bogenlänge (S)</translation>
+        <translation>Bogenlänge/2 (S)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -78,7 +78,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation>Halbe Breite (A)</translation>
+        <translation>Breite/2 (A)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -919,7 +919,7 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation>Rollen als GIF speichern…</translation>
+        <translation>Als GIF speichern…</translation>
     </message>
     <message>
         <location line="+3"/>
