@@ -19,3 +19,14 @@ std::unique_ptr<TForm1> openProgramWindow() {
     window->show();
     return window;
 }
+
+void openArgumentFile(TForm1& window, const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--language")) {
+            ++i;
+        } else if (!arguments[i].startsWith('-')) {
+            window.openSetupFile(arguments[i]);
+            return;
+        }
+    }
+}

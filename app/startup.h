@@ -11,3 +11,7 @@
 // the desktop file name that ties the window to its icon and menu entry), then builds the window
 // and shows it. Needs the QApplication; what the system needs before that is prepareDesktop().
 std::unique_ptr<TForm1> openProgramWindow();
+
+// Opens the setup file that the command line names, the first argument that is no option (such
+// as --language CODE), on page four; nothing without one.
+void openArgumentFile(TForm1& window, const QStringList& arguments);

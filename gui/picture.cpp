@@ -147,6 +147,17 @@ QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QStrin
     return path;
 }
 
+QString chooseOpenFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
+                       const QString& filter) {
+    const QString path = chooser
+                             ? chooser(caption, lastFolder(), filter)
+                             : QFileDialog::getOpenFileName(parent, caption, lastFolder(), filter);
+    if (!path.isEmpty()) {
+        rememberFolder(path);
+    }
+    return path;
+}
+
 void savePictureAs(QWidget* parent, const FileChooser& chooser, const QString& name,
                    const PictureSource& picture) {
     const QString path = chooseSaveFile(parent, chooser, "Save picture", name, pictureFilter);

@@ -53,6 +53,11 @@ using FileChooser =
 QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
                        const QString& name, const QString& filter);
 
+// The name of a file to open, asked as chooseSaveFile() asks (the suggested path is the folder);
+// empty when cancelled.
+QString chooseOpenFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
+                       const QString& filter);
+
 // Asks for a file as chooseSaveFile() does, offering `name`, and saves the picture there.
 void savePictureAs(QWidget* parent, const FileChooser& chooser, const QString& name,
                    const PictureSource& picture);
