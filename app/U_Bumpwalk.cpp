@@ -307,9 +307,14 @@ QString droppedSetup(const QMimeData* data) {
 } // namespace
 
 void TForm1::openSetupFile(const QString& path) {
+    // The page opens the file before it is shown: a file it refuses leaves the window on the page
+    // it showed.
     RoadsWheelsPage* const page = this->page<RoadsWheelsPage>();
-    PageControl1->setCurrentWidget(page);
-    ::runGuarded(this, [page, &path] { page->openSetupFile(path); });
+    bool opened = false;
+    ::runGuarded(this, [page, &path, &opened] { opened = page->openSetupFile(path); });
+    if (opened) {
+        PageControl1->setCurrentWidget(page);
+    }
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

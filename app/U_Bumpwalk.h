@@ -103,8 +103,8 @@ public:
     // saving it as PNG or SVG, which its context menu does.
     PictureSource pictureSource() const;
     void SavePicture();
-    // Shows page four with the setup in the file at `path`, or the box that says why it cannot.
-    // A setup file dropped on the window opens so.
+    // Shows page four with the setup in the file at `path`, or the box that says why it cannot
+    // over the page shown before, which stays. A setup file dropped on the window opens so.
     void openSetupFile(const QString& path);
     // Test seam: what asks for the name of the picture's file; by default the file dialog asks.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }

@@ -7,6 +7,7 @@
 #include "gui/messages.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 std::unique_ptr<TForm1> openProgramWindow() {
     useFocusStyle();
@@ -20,13 +21,20 @@ std::unique_ptr<TForm1> openProgramWindow() {
     return window;
 }
 
+QStringList setupFileArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("language"), QString(), QStringLiteral("code")));
+    // An option that is not the program's is passed over, and the arguments after it still count.
+    parser.parse(arguments);
+    QStringList files = parser.positionalArguments();
+    files.removeAll(QString());
+    return files;
+}
+
 void openArgumentFile(TForm1& window, const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QStringLiteral("--language")) {
-            ++i;
-        } else if (!arguments[i].startsWith('-')) {
-            window.openSetupFile(arguments[i]);
-            return;
-        }
+    const QStringList files = setupFileArguments(arguments);
+    if (!files.isEmpty()) {
+        window.openSetupFile(files.first());
     }
 }

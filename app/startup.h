@@ -12,6 +12,12 @@
 // and shows it. Needs the QApplication; what the system needs before that is prepareDesktop().
 std::unique_ptr<TForm1> openProgramWindow();
 
-// Opens the setup file that the command line names, the first argument that is no option (such
-// as --language CODE), on page four; nothing without one.
+// The setup files that a command line names: its arguments that are no option, once QApplication
+// took its own options (-platform NAME, -style NAME ...) off it, with the program's --language
+// CODE set apart and "--" ending the options. An empty argument names no file.
+QStringList setupFileArguments(const QStringList& arguments);
+
+// Opens the first setup file that `arguments` (QCoreApplication::arguments()) name on page four;
+// nothing without one. A file that is no setup gives the box that names it, and the window stays
+// on its first page.
 void openArgumentFile(TForm1& window, const QStringList& arguments);

@@ -13,13 +13,21 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QUrl>
 
 namespace {
+
+// Started with this variable set, the test program starts as the program does and opens the
+// setup its command line names, then says which page it shows (and on page four, the example),
+// and what each box said.
+const char* const asTheProgram = "BUMPWALK_TEST_AS_THE_PROGRAM";
 
 const QString samples = QStringLiteral(BUMPWALK_SETUP_SAMPLES);
 
@@ -82,6 +90,7 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void aSetupThatWouldNotOpenIsNotSaved();
+    void theCommandLineOpensPageFour_data();
     void theCommandLineOpensPageFour();
     void aDroppedSetupOpens();
 };
@@ -185,16 +194,47 @@ void TestSetupOpening::aSetupThatWouldNotOpenIsNotSaved() {
     QVERIFY(!QFile::exists(path));
 }
 
+void TestSetupOpening::theCommandLineOpensPageFour_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+    const QString circle = QDir(samples).filePath("circle.bumpwalk");
+    const QStringList first{"page 1"};
+    const QStringList opened{"page 4", "example Circle"};
+    QTest::newRow("nothing") << QStringList{} << first;
+    // A shortcut or a batch file may hand on an empty argument.
+    QTest::newRow("an empty argument") << QStringList{""} << first;
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << first;
+    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"} << first;
+    QTest::newRow("--language de") << QStringList{"--language", "de"} << first;
+    QTest::newRow("--language=de") << QStringList{"--language=de"} << first;
+    QTest::newRow("a setup") << QStringList{circle} << opened;
+    QTest::newRow("Qt's options and a setup")
+        << QStringList{"-style", "Fusion", "-platform", "offscreen", circle} << opened;
+    QTest::newRow("--language de and a setup") << QStringList{"--language", "de", circle} << opened;
+    QTest::newRow("a setup and another") << QStringList{circle, "notes.txt"} << opened;
+    const QString missing = QDir(samples).filePath("missing.bumpwalk");
+    QTest::newRow("a missing file")
+        << QStringList{"-style", "Fusion", missing}
+        << QStringList{"page 1", "box Cannot open " + QDir::toNativeSeparators(missing) +
+                                     ": there is no such file."};
+}
+
+// The command line as the program gets it: this test program started again as the program
+// starts, QApplication taking Qt's own options off the command line first (on Windows, off the
+// system's command line).
 void TestSetupOpening::theCommandLineOpensPageFour() {
-    auto form = makeForm();
-    openArgumentFile(*form, {"Bumpwalk", "--language", "en"});
-    QCOMPARE(form->PageControl1->currentIndex(), 0);
-    openArgumentFile(
-        *form, {"Bumpwalk", "--language", "en", QDir(samples).filePath("circle.bumpwalk"), "x"});
-    QCOMPARE(form->PageControl1->currentWidget(), &page(*form));
-    QCOMPARE(page(*form).ExamplesCmb->currentIndex(), exampleIndex("Circle"));
-    QCOMPARE(page(*form).WheelEdt->text(), QString("10"));
-    QCOMPARE(page(*form).RoadEdt->text(), QString());
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(asTheProgram, "1");
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             shown);
 }
 
 void TestSetupOpening::aDroppedSetupOpens() {
@@ -211,5 +251,31 @@ void TestSetupOpening::aDroppedSetupOpens() {
     QCOMPARE(page(*form).RoadEdt->text(), QString("cos(x)-sqrt(10)"));
 }
 
-QTEST_MAIN(TestSetupOpening)
+int startAsTheProgram(int argc, char* argv[]) {
+    prepareDesktop();
+    QApplication application(argc, argv);
+    const auto window = openProgramWindow();
+    BoxCatcher catcher;
+    openArgumentFile(*window, QCoreApplication::arguments());
+    QApplication::processEvents();
+    QTextStream out(stdout);
+    out << "page " << window->PageControl1->currentIndex() + 1 << '\n';
+    if (window->PageControl1->currentWidget() == &page(*window)) {
+        out << "example " << page(*window).ExamplesCmb->currentText() << '\n';
+    }
+    for (const ShownBox& box : catcher.boxes) {
+        out << "box " << box.text << '\n';
+    }
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(asTheProgram)) {
+        return startAsTheProgram(argc, argv);
+    }
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestSetupOpening test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_setupopening.moc"

@@ -496,7 +496,7 @@ void RoadsWheelsPage::SaveSetupbtnClick() {
     }
 }
 
-void RoadsWheelsPage::openSetupFile(const QString& path) {
+bool RoadsWheelsPage::openSetupFile(const QString& path) {
     const Setup setup = openSetup(path, pointSeparator);
     if (!setup.parameters.empty()) {
         throw OpenError(path, "its formulas use parameters, which this page cannot show.");
@@ -517,6 +517,7 @@ void RoadsWheelsPage::openSetupFile(const QString& path) {
             throw OpenError(path, e.message());
         }
     };
+    bool opened = false;
     compute(
         [setup, refused] {
             return refused([&setup] {
@@ -525,7 +526,7 @@ void RoadsWheelsPage::openSetupFile(const QString& path) {
                            : makeTheRoad(setup.wheel, pointSeparator);
             });
         },
-        [this, setup, road, period, wheel, index, refused](const Made& made) {
+        [this, setup, road, period, wheel, index, refused, &opened](const Made& made) {
             refused([&] {
                 show(made,
                      setup.made == SetupMade::Wheel ? roadOf(road, period) : roadOfTheWheel(wheel),
@@ -536,7 +537,9 @@ void RoadsWheelsPage::openSetupFile(const QString& path) {
             WheelEdt->setText(wheel);
             PeriodsEdt->setValue(setup.periods);
             ExamplesCmb->setCurrentIndex(index);
+            opened = true;
         });
+    return opened;
 }
 
 void RoadsWheelsPage::stopRoll() {

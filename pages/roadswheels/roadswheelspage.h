@@ -79,8 +79,8 @@ public:
     void SaveSetupbtnClick();
     // Puts the setup in the file at `path` into the fields and makes its pair as it names. A file
     // that is no setup, or one the page cannot show, is refused with a box that names the file,
-    // and the page stays as it was.
-    void openSetupFile(const QString& path);
+    // and the page stays as it was. Whether the page shows the setup now.
+    bool openSetupFile(const QString& path);
 
     QString title() const override;
     std::vector<QWidget*> focusOrder() const override;
