@@ -29,8 +29,10 @@
 #ifdef BUMPWALK_SVG
 #include <QSvgGenerator>
 const char* const pictureFilter = "PNG pictures (*.png);;SVG pictures (*.svg)";
+const bool svgPicturesMade = true;
 #else
 const char* const pictureFilter = "PNG pictures (*.png)";
+const bool svgPicturesMade = false;
 #endif
 
 namespace {
@@ -59,6 +61,10 @@ void rememberFolder(const QString& path) {
     if (QFileInfo(folder).isDir()) {
         userSettings()->setValue(lastFolderKey, folder);
     }
+}
+
+bool isSvgName(const QString& path) {
+    return QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
 }
 
 // The extension of a filter's first pattern: "png" for "PNG pictures (*.png)".
@@ -95,10 +101,16 @@ std::optional<QByteArray> svgBytes([[maybe_unused]] const PictureSource& picture
 #endif
 }
 
+void checkPictureName(const QString& path, bool svgMade) {
+    if (!svgMade && isSvgName(path)) {
+        throw SaveError(path, QCoreApplication::translate(
+                                  "Picture", "SVG pictures are not available in this build"));
+    }
+}
+
 void savePicture(const PictureSource& picture, const QString& path) {
-    const std::optional<QByteArray> svg =
-        QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0 ? svgBytes(picture)
-                                                                          : std::nullopt;
+    checkPictureName(path, svgPicturesMade);
+    const std::optional<QByteArray> svg = isSvgName(path) ? svgBytes(picture) : std::nullopt;
     if (!svg) {
         savePng(*picture.bitmap, path);
         return;

@@ -4,9 +4,60 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../gui/messages.cpp" line="+39"/>
+        <location filename="../gui/messages.cpp" line="+175"/>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../gui/picture.cpp" line="+106"/>
+        <source>SVG pictures are not available in this build</source>
+        <translation>las imágenes SVG no están disponibles en esta versión del programa</translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <source>Bumpwalk setups (*.bumpwalk)</source>
+        <translation>Configuraciones de Bumpwalk (*.bumpwalk)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open a setup file</source>
+        <translation>Abrir un archivo de configuración</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the setup to a file</source>
+        <translation>Guardar la configuración en un archivo</translation>
+    </message>
+    <message>
+        <location line="+324"/>
+        <source>Open setup</source>
+        <translation>Abrir configuración</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save setup</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>its formulas use parameters, which this page cannot show.</source>
+        <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,60 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../gui/messages.cpp" line="+39"/>
+        <location filename="../gui/messages.cpp" line="+175"/>
         <source>Unexpected error</source>
         <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../gui/picture.cpp" line="+106"/>
+        <source>SVG pictures are not available in this build</source>
+        <translation>as imagens SVG não estão disponíveis nesta versão do programa</translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <source>Bumpwalk setups (*.bumpwalk)</source>
+        <translation>Configurações do Bumpwalk (*.bumpwalk)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open a setup file</source>
+        <translation>Abrir um arquivo de configuração</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the setup to a file</source>
+        <translation>Salvar a configuração em um arquivo</translation>
+    </message>
+    <message>
+        <location line="+324"/>
+        <source>Open setup</source>
+        <translation>Abrir configuração</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save setup</source>
+        <translation>Salvar configuração</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>its formulas use parameters, which this page cannot show.</source>
+        <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
 </context>
 <context>

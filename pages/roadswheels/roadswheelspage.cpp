@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,7 +46,10 @@ const char* const ownRoad = "Your own road or wheel";
 const char* const periodsRange = "1 to 12";
 const char* const periodsRefused = "only 1 to 12";
 
-const char* const setupFilter = "Bumpwalk setups (*.bumpwalk)";
+// The type of the setup files in the dialogs that open and save them.
+QString setupFilter() {
+    return QCoreApplication::translate("RoadsWheelsPage", "Bumpwalk setups (*.bumpwalk)");
+}
 
 // The fields and the results write decimals with a point, whatever the desktop's language: the
 // formulas need it, and a number copied from the results reads in a field.
@@ -139,10 +143,16 @@ void RoadsWheelsPage::buildLayout() {
     ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
     // The list that drops down is a control of its own to a screen reader.
     ExamplesCmb->view()->setAccessibleName("Examples to choose from");
-    OpenSetupbtn = place(new QPushButton("Open\u2026", this), "OpenSetupbtn", 304, 14, 66, 25);
-    OpenSetupbtn->setAccessibleName("Open a setup file");
-    SaveSetupbtn = place(new QPushButton("Save\u2026", this), "SaveSetupbtn", 375, 14, 66, 25);
-    SaveSetupbtn->setAccessibleName("Save the setup to a file");
+    OpenSetupbtn =
+        place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Open\u2026"), this),
+              "OpenSetupbtn", 304, 14, 66, 25);
+    OpenSetupbtn->setAccessibleName(
+        QCoreApplication::translate("RoadsWheelsPage", "Open a setup file"));
+    SaveSetupbtn =
+        place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Save\u2026"), this),
+              "SaveSetupbtn", 375, 14, 66, 25);
+    SaveSetupbtn->setAccessibleName(
+        QCoreApplication::translate("RoadsWheelsPage", "Save the setup to a file"));
 
     RoadLbl = label(this, "RoadLbl", 16, 48, 88, 21, "&Road y(x) =");
     RoadEdt =
@@ -465,7 +475,8 @@ void RoadsWheelsPage::MakeClosebtnClick() {
 }
 
 void RoadsWheelsPage::OpenSetupbtnClick() {
-    const QString path = chooseOpenFile("Open setup", QString::fromLatin1(setupFilter));
+    const QString path =
+        chooseOpenFile(QCoreApplication::translate("RoadsWheelsPage", "Open setup"), setupFilter());
     if (!path.isEmpty()) {
         openSetupFile(path);
     }
@@ -473,7 +484,8 @@ void RoadsWheelsPage::OpenSetupbtnClick() {
 
 void RoadsWheelsPage::SaveSetupbtnClick() {
     const QString path =
-        chooseSaveFile("Save setup", "setup.bumpwalk", QString::fromLatin1(setupFilter));
+        chooseSaveFile(QCoreApplication::translate("RoadsWheelsPage", "Save setup"),
+                       "setup.bumpwalk", setupFilter());
     if (path.isEmpty()) {
         return;
     }
@@ -499,7 +511,10 @@ void RoadsWheelsPage::SaveSetupbtnClick() {
 bool RoadsWheelsPage::openSetupFile(const QString& path) {
     const Setup setup = openSetup(path, pointSeparator);
     if (!setup.parameters.empty()) {
-        throw OpenError(path, "its formulas use parameters, which this page cannot show.");
+        throw OpenError(path, QCoreApplication::translate(
+                                  "RoadsWheelsPage",
+                                  "its formulas use parameters, which this page cannot show.")
+                                  .toStdString());
     }
     const std::span<const RoadWheelExample> examples = roadWheelExamples();
     const auto example =
