@@ -21,6 +21,11 @@ std::unique_ptr<TForm1> openProgramWindow() {
     return window;
 }
 
+namespace {
+
+// The setup files that a command line names: its arguments that are no option, with the
+// program's --language CODE set apart and "--" ending the options. An empty argument names no
+// file.
 QStringList setupFileArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(
@@ -31,6 +36,8 @@ QStringList setupFileArguments(const QStringList& arguments) {
     files.removeAll(QString());
     return files;
 }
+
+} // namespace
 
 void openArgumentFile(TForm1& window, const QStringList& arguments) {
     const QStringList files = setupFileArguments(arguments);

@@ -12,12 +12,9 @@
 // and shows it. Needs the QApplication; what the system needs before that is prepareDesktop().
 std::unique_ptr<TForm1> openProgramWindow();
 
-// The setup files that a command line names: its arguments that are no option, once QApplication
-// took its own options (-platform NAME, -style NAME ...) off it, with the program's --language
-// CODE set apart and "--" ending the options. An empty argument names no file.
-QStringList setupFileArguments(const QStringList& arguments);
-
-// Opens the first setup file that `arguments` (QCoreApplication::arguments()) name on page four;
-// nothing without one. A file that is no setup gives the box that names it, and the window stays
-// on its first page.
+// Opens the first setup file that `arguments` (QCoreApplication::arguments(), which QApplication
+// took its own options such as -platform NAME and -style NAME off) name on page four: the first
+// argument that is no option, the program's --language CODE set apart, "--" ending the options and
+// an empty argument naming no file. Nothing without one. A file that is no setup gives the box
+// that names it, and the window stays on its first page.
 void openArgumentFile(TForm1& window, const QStringList& arguments);

@@ -212,6 +212,9 @@ void TestSetupOpening::theCommandLineOpensPageFour_data() {
         << QStringList{"-style", "Fusion", "-platform", "offscreen", circle} << opened;
     QTest::newRow("--language de and a setup") << QStringList{"--language", "de", circle} << opened;
     QTest::newRow("a setup and another") << QStringList{circle, "notes.txt"} << opened;
+    QTest::newRow("-- and a name like an option")
+        << QStringList{"--", "-odd.bumpwalk"}
+        << QStringList{"page 1", "box Cannot open -odd.bumpwalk: there is no such file."};
     const QString missing = QDir(samples).filePath("missing.bumpwalk");
     QTest::newRow("a missing file")
         << QStringList{"-style", "Fusion", missing}
