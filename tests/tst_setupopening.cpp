@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -236,7 +237,9 @@ void TestSetupOpening::theCommandLineOpensPageFour() {
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+    // Lines end in CR LF on Windows.
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput())
+                 .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
              shown);
 }
 
