@@ -395,7 +395,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
-        <translation>Bumpwalk-Aufbauten (*.bumpwalk)</translation>
+        <translation>Bumpwalk-Dateien (*.bumpwalk)</translation>
     </message>
     <message>
         <location line="+96"/>
@@ -405,7 +405,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+3"/>
         <source>Open a setup file</source>
-        <translation>Eine Aufbau-Datei öffnen</translation>
+        <translation>Eine Aufbaudatei öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -430,7 +430,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>seine Formeln verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
+        <translation>die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
 </context>
 <context>
