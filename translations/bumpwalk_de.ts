@@ -261,7 +261,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+2"/>
         <source>See a square wheel roll smoothly over a road of catenary bumps</source>
-        <translation>Sehen Sie ein quadratisches Rad ruhig über eine Straße aus Buckeln in Form von Kettenlinien rollen</translation>
+        <translation>Sehen, wie ein quadratisches Rad ruhig über eine Straße aus Kettenlinien-Buckeln rollt</translation>
     </message>
 </context>
 <context>
@@ -488,12 +488,12 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+5"/>
         <source>%1 without its argument in parentheses</source>
-        <translation>%1 ohne sein Argument in Klammern</translation>
+        <translation>%1 ohne Argument in Klammern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write %1: a function&apos;s name cannot name a parameter</source>
-        <translation>schreiben Sie %1: Ein Funktionsname kann kein Parameter sein</translation>
+        <translation>schreiben Sie %1: Ein Parameter kann nicht wie eine Funktion heißen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -621,7 +621,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+8"/>
         <source>%1 is too long to read: %2 characters, at most %3.</source>
-        <translation>%1 ist zu lang zum Lesen: %2 Zeichen, höchstens %3.</translation>
+        <translation>%1 ist zu lang: %2 Zeichen, erlaubt sind höchstens %3.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -676,32 +676,32 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location line="+3"/>
         <source>%1 is too small to compute with: a period must be at least 1e-300.</source>
-        <translation>%1 ist zu klein zum Rechnen: Eine Periode muss mindestens 1e-300 sein.</translation>
+        <translation>%1 ist zu klein, um damit zu rechnen: Eine Periode muss mindestens 1e-300 sein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is too large to compute with: a period must be at most 1e300.</source>
-        <translation>%1 ist zu groß zum Rechnen: Eine Periode darf höchstens 1e300 sein.</translation>
+        <translation>%1 ist zu groß, um damit zu rechnen: Eine Periode darf höchstens 1e300 sein.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 turns the wheel too far in one period to be computed.</source>
-        <translation>%1 dreht das Rad in einer Periode zu weit, als dass es sich berechnen ließe.</translation>
+        <translation>%1 dreht das Rad in einer Periode zu weit; das lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 turns the wheel too little in one period to be computed.</source>
-        <translation>%1 dreht das Rad in einer Periode zu wenig, als dass es sich berechnen ließe.</translation>
+        <translation>%1 dreht das Rad in einer Periode zu wenig; das lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 makes a road too long to be computed.</source>
-        <translation>%1 ergibt eine Straße, die zu lang zum Berechnen ist.</translation>
+        <translation>%1 ergibt eine zu lange Straße; sie lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 makes a road too short to be computed.</source>
-        <translation>%1 ergibt eine Straße, die zu kurz zum Berechnen ist.</translation>
+        <translation>%1 ergibt eine zu kurze Straße; sie lässt sich nicht berechnen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -1120,7 +1120,7 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
     <message>
         <location line="+1"/>
         <source>Page tabs</source>
-        <translation>Reiter der Seiten</translation>
+        <translation>Registerkarten der Seiten</translation>
     </message>
     <message>
         <location line="+17"/>
