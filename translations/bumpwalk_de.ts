@@ -24,7 +24,7 @@ H und S legen eine Kettenlinie eindeutig fest. Die nach oben und die nach unten 
     S = C·sinh(A/C)
 mit der halben Breite A und dem Parameter C als Unbekannten.
 
-Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit dem Newton-Verfahren mit der zweiten.</translation>
+Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Verfahren (zweite Schaltfläche).</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -768,7 +768,7 @@ Bestimmen Sie die beiden durch Probieren mit der oberen Schaltfläche oder mit d
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
-        <translation>Räder müssen nicht rund sein! Ein Rad von beliebiger Form rollt ruhig, wenn die Straße darunter genau passend steigt und fällt, sodass der Mittelpunkt des Rades immer auf derselben Höhe bleibt. Für Räder in Form regelmäßiger Vielecke besteht die Straße aus einer Reihe gleicher Buckel, und jeder Buckel ist eine umgedrehte Kettenlinie, die Kurve einer hängenden Kette, auf den Kopf gestellt. Schwierig ist herauszufinden, wie breit und wie hoch die Buckel sein müssen; das rechnet die zweite Seite, „Parameter der Kettenlinie finden“, aus. Dieses Beispiel rollt ein Quadrat; Fünfecke, Sechsecke oder Achtecke funktionieren genauso, mit schmaleren und flacheren Buckeln. Mit den beiden Schaltflächen unten zeichnen Sie die Straße und lassen das Rad rollen.</translation>
+        <translation>Räder müssen nicht rund sein! Ein Rad von beliebiger Form rollt ruhig, wenn die Straße darunter genau passend steigt und fällt, sodass der Mittelpunkt des Rades immer auf derselben Höhe bleibt. Für Räder in Form regelmäßiger Vielecke besteht die Straße aus einer Reihe gleicher Buckel, und jeder Buckel ist eine umgedrehte Kettenlinie, die Kurve einer hängenden Kette, auf den Kopf gestellt. Schwierig ist herauszufinden, wie breit und wie hoch die Buckel sein müssen; das rechnet die zweite Seite, „Parameter der Kettenlinie finden“, aus. In diesem Beispiel rollt ein Quadrat; Fünfecke, Sechsecke oder Achtecke funktionieren genauso, mit schmaleren und flacheren Buckeln. Mit den beiden Schaltflächen unten zeichnen Sie die Straße und lassen das Rad rollen.</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -913,7 +913,7 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation>Ein Rad in Form eines regelmäßigen Vielecks mit n Seiten rollt ruhig, mit dem Mittelpunkt immer auf derselben Höhe, auf einer Straße aus Stücken einer umgedrehten Kettenlinie, y = r·cosh(x/r) unterhalb der Achslinie; dabei ist r der Abstand vom Mittelpunkt des Rades zur Mitte einer Seite. Jedes Stück liegt unter einer Stelle, an der eine Seite des Rades flach aufliegt.
+        <translation>Ein Rad in Form eines regelmäßigen Vielecks mit n Seiten rollt ruhig, den Mittelpunkt immer auf derselben Höhe, über eine Straße aus Stücken einer umgedrehten Kettenlinie: y = r·cosh(x/r) unterhalb der Achslinie, wobei r der Abstand vom Mittelpunkt des Rades zur Mitte einer Seite ist. Jedes Stück liegt unter einer Stelle, an der eine Seite des Rades flach aufliegt.
 
 Hier ist r = 25 Pixel, die halbe Seitenlänge des Quadrats, also ist jede Straße dieselbe Kettenlinie, C = 25, und nur die Breite der Buckel ändert sich mit n:
     halbe Breite A = r·asinh(tan(π/n))
@@ -921,13 +921,13 @@ Hier ist r = 25 Pixel, die halbe Seitenlänge des Quadrats, also ist jede Straß
     halbe Bogenlänge S = r·tan(π/n), eine halbe Seite
     Eckenradius R = r/cos(π/n)
 
-Das Rad rollt exakt: Ist sein Mittelpunkt um x von der Mitte eines Stücks entfernt, so ist es um atan(sinh(x/r)) gegenüber der flachen Lage gedreht. Über jedem Buckel dreht es sich also um 2π/n und berührt die Straße nur in einem Punkt. (Das Quadrat auf der ersten Seite dreht sich dagegen fest um π/88 pro Pixel und sinkt deshalb um bis zu %1 Pixel in die Straße ein.)
+Das Rad rollt exakt: Ist sein Mittelpunkt um x von der Mitte eines Stücks entfernt, so ist es um atan(sinh(x/r)) gegenüber der flachen Lage gedreht. Über jedem Buckel dreht es sich also um 2π/n und berührt die Straße nur in einem Punkt. (Das Quadrat auf der ersten Seite dreht sich dagegen um einen festen Winkel von π/88 pro Pixel und sinkt deshalb um bis zu %1 Pixel in die Straße ein.)
 
 Je mehr Seiten, desto schmaler und flacher die Buckel: n = 4 ergibt %2, den Buckel der ersten Seite; n = 6 ergibt %3; n = 8 ergibt %4; n = 12 ergibt %5.
 
 Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden seine Ecken bis zu etwa %7 Pixel tief in die benachbarten Buckel, und das Bild zeigt den Schnitt in Rot.
 
-„Auf Seite zwei lösen“ überträgt H und S dieses Rades auf die zweite Seite, wo das Newton-Verfahren oder die geschlossene Formel A und C dazu findet.</translation>
+„Auf Seite zwei lösen“ überträgt H und S dieses Rades auf die zweite Seite, wo das Newton-Verfahren oder die Lösung in geschlossener Form A und C dazu findet.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1092,7 +1092,7 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
     <message>
         <location line="+5"/>
         <source>The violet %1 has rolled to bump %2, its centre at one height all the way.</source>
-        <translation>Das violette %1 ist bis zum Buckel %2 gerollt, sein Mittelpunkt immer auf derselben Höhe.</translation>
+        <translation>Das violette %1 ist bis zum Buckel %2 gerollt, wobei sein Mittelpunkt immer auf derselben Höhe blieb.</translation>
     </message>
     <message>
         <location line="+5"/>
