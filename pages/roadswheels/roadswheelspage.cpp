@@ -246,12 +246,6 @@ void RoadsWheelsPage::connectHandlers() {
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });
 }
 
-struct RoadsWheelsPage::Made {
-    PairOutcome outcome;
-    RoadWheelScene::WheelShapes wheel;
-    std::optional<RoadWheelScene::WheelPixels> wheelPixels;
-};
-
 RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels, double ratio,
                                               double axleX) {
     const auto view = RoadWheelScene::viewOf(outcome.pair, pixels.width(), pixels.height(), ratio);

@@ -8,6 +8,7 @@
 #include "gui/background.h"
 #include "gui/page.h"
 #include "gui/roll.h"
+#include "pages/roadswheels/roadswheelsactions.h"
 #include "pages/roadswheels/roadwheelscene.h"
 #include "pages/roadswheels/wheelplacer.h"
 
@@ -30,7 +31,6 @@ class PictureFrame;
 class QPushButton;
 class QSpinBox;
 class QTimer;
-struct PairOutcome;
 
 class RoadsWheelsPage : public Page {
 public:
@@ -77,6 +77,23 @@ public:
     QString pictureDescription() const override;
     void stopRoll() override;
 
+    // An outcome with the shapes of its wheel, with the axle at `axleX` brought within the
+    // picture's reach (at rest by default), and their pixels in a picture of `pixels` device
+    // pixels at the scale factor `ratio`, worked out together, off the window's thread where
+    // they take long.
+    struct Made {
+        PairOutcome outcome;
+        RoadWheelScene::WheelShapes wheel;
+        std::optional<RoadWheelScene::WheelPixels> wheelPixels;
+    };
+    static Made madeOf(PairOutcome outcome, QSize pixels, double ratio, double axleX = 0);
+    // A new pair in the picture, its results written, with the wheel where it stands (its axle's
+    // x kept, within the picture's reach): made with the axle at placer().axleX(), the wheel is
+    // drawn there at once, otherwise moved there off the window's thread. During a roll, the
+    // roll goes on with the new pair from there. `madeFrom` names the road in the picture's
+    // description. Throws, changing nothing, when the picture cannot show the pair.
+    void showInPlace(const Made& made, const QString& madeFrom) { show(made, madeFrom, true); }
+
     // The page's picture, and where its wheel stands.
     const RoadWheelScene& scene() const { return *scene_; }
     const WheelPlacer& placer() const { return *placer_; }
@@ -103,20 +120,10 @@ protected:
 private:
     void buildLayout();
     void connectHandlers();
-    // An outcome with the shapes of its wheel at rest and their pixels in a picture of `pixels`
-    // device pixels at the scale factor `ratio`, worked out together.
-    // The wheel's shapes are those with its axle at `axleX`, brought within the picture's reach:
-    // at rest by default.
-    struct Made;
-    static Made madeOf(PairOutcome outcome, QSize pixels, double ratio, double axleX = 0);
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair. The wheel stands at rest, or during a roll where the roll got to,
     // from where the roll goes on.
     void show(const Made& made, const QString& madeFrom) { show(made, madeFrom, rolling()); }
-    // As show(), with the wheel where it stands (its axle's x kept, within the picture's reach):
-    // made with the axle at placer().axleX(), it is drawn there at once, otherwise moved there
-    // off the window's thread. During a roll, the roll goes on with the new pair from there.
-    void showInPlace(const Made& made, const QString& madeFrom) { show(made, madeFrom, true); }
     void show(const Made& made, const QString& madeFrom, bool keepPlace);
     // Runs `make`, and works out the shapes of its wheel with the axle at `axleX` (at rest by
     // default), off the window's thread, and hands them to `take` on it; see ExamplesCmbChoose.
