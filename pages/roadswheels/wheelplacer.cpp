@@ -11,8 +11,8 @@
 
 namespace {
 
-// An arrow key moves the axle by this share of a period; with Shift, by a whole period.
-constexpr double keyStep = 0.01;
+// An arrow key moves the axle by a period over this; with Shift, by a whole period.
+constexpr double keyStepsAPeriod = 100;
 
 } // namespace
 
@@ -142,7 +142,8 @@ bool WheelPlacer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* const key = static_cast<QKeyEvent*>(event);
         const double period = scene_.pair()->period();
-        const double step = key->modifiers() & Qt::ShiftModifier ? period : keyStep * period;
+        const double step =
+            key->modifiers() & Qt::ShiftModifier ? period : period / keyStepsAPeriod;
         switch (key->key()) {
         case Qt::Key_Left:
             place(axleX_ - step);
