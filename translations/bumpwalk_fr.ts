@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+493"/>
+        <source>The wheel stands with its axle at x = %1, on period %2.</source>
+        <translation>La roue se tient avec son axe en x = %1, sur la période %2.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <location filename="../gui/savefile.cpp" line="+13"/>
