@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -86,6 +87,25 @@ QString standingAt(const RoadsWheelsPage& p, double x) {
     return QString("The wheel stands with its axle at x = %1, on period %2.")
         .arg(QString::number(x, 'f', 2))
         .arg(std::floor(x / period + 0.5) + 1);
+}
+
+// Rolls the wheel and gives the axle's place at each of the roll's frames; `meanwhile`, where
+// given, runs after the frame numbered `at`, counted from 1.
+QList<double> rollPositions(RoadsWheelsPage& p, int at = 0,
+                            const std::function<void()>& meanwhile = {}) {
+    const RoadWheelScene& scene = p.scene();
+    QList<double> positions;
+    FrameWatcher watcher([&](int) {
+        if (!p.rolling() || (!positions.isEmpty() && positions.last() == scene.axleX())) {
+            return;
+        }
+        positions << scene.axleX();
+        if (positions.size() == at) {
+            meanwhile();
+        }
+    });
+    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    return positions;
 }
 
 // The ellipse's road, made as the page makes it.
@@ -303,13 +323,7 @@ void TestWheelPlacing::theRollGoesOnFromWhereTheWheelStands() {
     QTest::keyClick(p.Image4, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(p.Image4, Qt::Key_Right, Qt::ShiftModifier);
     QVERIFY(placed(p));
-    QList<double> positions;
-    FrameWatcher watcher([&](int) {
-        if (p.rolling() && (positions.isEmpty() || positions.last() != scene.axleX())) {
-            positions << scene.axleX();
-        }
-    });
-    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    const QList<double> positions = rollPositions(p);
     // From where the wheel stood, a logical pixel a frame, to the roll's end.
     QVERIFY(positions.size() > 10);
     QCOMPARE(positions.first(), 2 * period);
@@ -320,9 +334,7 @@ void TestWheelPlacing::theRollGoesOnFromWhereTheWheelStands() {
     QCOMPARE(scene.axleX(), rollEnd(scene));
     QTRY_VERIFY(p.Image4->accessibleDescription().contains("stands where its roll ended"));
     // From the roll's end, Roll starts again from the start.
-    positions.clear();
-    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
-    QCOMPARE(positions.first(), 0.0);
+    QCOMPARE(rollPositions(p).first(), 0.0);
     QCOMPARE(scene.axleX(), rollEnd(scene));
     // The hand moves the wheel on from where the roll left it.
     QTest::keyClick(p.Image4, Qt::Key_Left, Qt::ShiftModifier);
@@ -336,20 +348,10 @@ void TestWheelPlacing::theHandMovesTheWheelDuringARoll() {
     RoadsWheelsPage& p = showPage4(*form);
     const RoadWheelScene& scene = p.scene();
     const double period = scene.pair()->period();
-    QList<double> positions;
-    double movedFrom = -1;
-    FrameWatcher watcher([&](int) {
-        if (!p.rolling() || (!positions.isEmpty() && positions.last() == scene.axleX())) {
-            return;
-        }
-        positions << scene.axleX();
-        if (positions.size() == 20) {
-            movedFrom = scene.axleX();
-            QTest::keyClick(p.Image4, Qt::Key_Right, Qt::ShiftModifier);
-        }
-    });
-    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
-    QVERIFY(movedFrom > 0);
+    const QList<double> positions =
+        rollPositions(p, 20, [&p] { QTest::keyClick(p.Image4, Qt::Key_Right, Qt::ShiftModifier); });
+    QVERIFY(positions.size() > 21);
+    const double movedFrom = positions[19];
     // The next frame comes a period and a pixel on, and the roll goes on to its end from there.
     const double next = positions[20];
     QVERIFY2(next > movedFrom + period && next <= movedFrom + period + 1.001 / scene.scale(),
@@ -405,25 +407,15 @@ void TestWheelPlacing::aNewPairDuringARollKeepsItRolling() {
     auto form = makeForm();
     RoadsWheelsPage& p = showPage4(*form);
     const RoadWheelScene& scene = p.scene();
-    QList<double> positions;
-    double changedAt = -1;
-    FrameWatcher watcher([&](int) {
-        if (!p.rolling() || (!positions.isEmpty() && positions.last() == scene.axleX())) {
-            return;
-        }
-        positions << scene.axleX();
-        if (positions.size() == 50) {
-            changedAt = scene.axleX();
-            p.showInPlace(ellipseMade(p, p.placer().axleX()), ellipseFrom);
-            QVERIFY(p.rolling());
-        }
+    const QList<double> positions = rollPositions(p, 50, [&p] {
+        p.showInPlace(ellipseMade(p, p.placer().axleX()), ellipseFrom);
+        QVERIFY(p.rolling());
     });
-    QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
-    QVERIFY(changedAt > 0);
+    QVERIFY(positions.size() > 51);
+    const double changedAt = positions[49];
     QCOMPARE(scene.pair()->shape(), TypedCurve::Wheel);
     // On the new road, the next frame is a pixel of its picture on from the same place, and the
     // roll goes on to the new road's end.
-    QVERIFY(positions.size() > 51);
     const double next = positions[50];
     QVERIFY2(next > changedAt && next <= changedAt + 1.001 / scene.scale(),
              qPrintable(QString("from %1 to %2").arg(changedAt).arg(next)));
