@@ -1,5 +1,7 @@
 #include "app/U_Bumpwalk.h"
 
+#include "app/texts.h"
+
 #include "gui/colours.h"
 #include "gui/layout.h"
 #include "gui/messages.h"
@@ -29,7 +31,8 @@ namespace {
 constexpr int clientWidth = 792;
 constexpr int clientHeight = 562;
 
-const char* const introductionText =
+const char* const introductionText = QT_TRANSLATE_NOOP(
+    "RollPage",
     "Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises "
     "and falls just so, keeping the wheel's centre at a constant height. For wheels that are "
     "regular polygons the road is a series of equal bumps, and each bump is an inverted "
@@ -37,37 +40,41 @@ const char* const introductionText =
     "wide and how high the bumps must be; the second page, \"Find Catenary parameters\", works "
     "it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with "
     "narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the "
-    "wheel.";
+    "wheel.");
 
-const char* const explanationText =
+const char* const explanationText = QT_TRANSLATE_NOOP(
+    "CatenaryPage",
     "A square of side L standing on a corner rolls an eighth of a turn up half a bump and the "
     "next eighth down its other half, and its centre keeps its height all the way.\n\n"
     "The bump's height H is the distance from the centre to a corner less half a side: "
-    "\u221a2\u00b7L/2 \u2212 L/2, which is 10.355 for L = 50. Since the edge rolls without "
+    "√2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without "
     "slipping, the whole bump's arc length is L, and half of it is S = L/2 = 25.\n\n"
     "H and S fix a unique catenary. The upright and the inverted curve give the same values "
     "(the height is reached at the ends instead of in the middle), so the upright curve "
-    "y = C\u00b7cosh(x/C) \u2212 C serves, with its low point at the origin and the arc length "
+    "y = C·cosh(x/C) − C serves, with its low point at the origin and the arc length "
     "S = C\u00b7sinh(A/C) over 0..A. The two conditions are\n"
     "    H = C\u00b7(cosh(A/C) \u2212 1)\n"
     "    S = C\u00b7sinh(A/C)\n"
     "with the half width A and the parameter C unknown.\n\n"
-    "Find them by trial with the upper button, or by Newton's method with the second button.";
+    "Find them by trial with the upper button, or by Newton's method with the second button.");
 
-const char* const trialHintText =
+const char* const trialHintText = QT_TRANSLATE_NOOP(
+    "CatenaryPage",
     "Find A and C values that produce the two target values: change the values and click the "
-    "button below.";
+    "button below.");
 
-const char* const newtonHintText =
+const char* const newtonHintText = QT_TRANSLATE_NOOP(
+    "CatenaryPage",
     "Or let the program use Newton's method: enter initial guesses for A and C and click the "
-    "button below.";
+    "button below.");
 
-const char* const directHintText = "A contributor, Zembrik, found an analytical solution:\n"
-                                   "    a = c\u00b7ln((s+h)/(s\u2212h))\n"
-                                   "    c = (s\u00b2\u2212h\u00b2)/(2h)";
+const char* const directHintText =
+    QT_TRANSLATE_NOOP("CatenaryPage", "A contributor, Zembrik, found an analytical solution:\n"
+                                      "    a = c\u00b7ln((s+h)/(s\u2212h))\n"
+                                      "    c = (s\u00b2\u2212h\u00b2)/(2h)");
 
-const char* const noResultYet =
-    "No result yet: the three buttons on the right write their results here.";
+const char* const noResultYet = QT_TRANSLATE_NOOP(
+    "CatenaryPage", "No result yet: the three buttons on the right write their results here.");
 
 // The blue of the credit line.
 const QColor fixedBlue(0, 0, 255);
@@ -82,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 void TForm1::buildLayout() {
     setObjectName("Form1");
-    setWindowTitle(QString::fromLatin1(applicationTitle));
+    setWindowTitle(programTitle());
     setFont(windowFont(11));
     const QFont large = windowFont(13);
 
@@ -103,18 +110,20 @@ void TForm1::buildLayout() {
     TabSheet1->setObjectName("TabSheet1");
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
-    PageControl1->addTab(TabSheet1, "Roll a square wheel");
-    PageControl1->addTab(TabSheet2, "Find Catenary parameters");
+    PageControl1->addTab(TabSheet1, RollPage::tr("Roll a square wheel"));
+    PageControl1->addTab(TabSheet2, CatenaryPage::tr("Find Catenary parameters"));
 
-    Memo2 = memo(TabSheet1, "Memo2", 24, 16, 737, 185, introductionText, false);
+    Memo2 = memo(TabSheet1, "Memo2", 24, 16, 737, 185, RollPage::tr(introductionText), false);
     Memo2->setFont(large);
-    Roadbtn = place(new QPushButton("Draw roadbed", TabSheet1), "Roadbtn", 48, 232, 89, 25);
-    Rollbtn = place(new QPushButton("Roll the wheel", TabSheet1), "Rollbtn", 48, 376, 89, 25);
+    Roadbtn =
+        place(new QPushButton(RollPage::tr("Draw roadbed"), TabSheet1), "Roadbtn", 48, 232, 89, 25);
+    Rollbtn = place(new QPushButton(RollPage::tr("Roll the wheel"), TabSheet1), "Rollbtn", 48, 376,
+                    89, 25);
     Panel1 = bluePanel(TabSheet1, "Panel1");
     Image1 = place(new ImageView(Panel1), "Image1", pictureFrame, pictureFrame, pictureWidth,
                    pictureHeight);
 
-    Memo1 = memo(TabSheet2, "Memo1", 32, 8, 441, 473, explanationText, true);
+    Memo1 = memo(TabSheet2, "Memo1", 32, 8, 441, 473, CatenaryPage::tr(explanationText), true);
     Memo1->setFont(large);
     QPalette cream = Memo1->palette();
     cream.setColor(QPalette::Base, QColor(255, 255, 221));
@@ -122,28 +131,33 @@ void TForm1::buildLayout() {
     cream.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(cream);
 
-    GroupBox1 = place(new QGroupBox("Target valuess", TabSheet2), "GroupBox1", 512, 8, 241, 81);
-    Label3 = label(GroupBox1, "Label3", 69, 20, 60, 16, "Height (H)");
+    GroupBox1 = place(new QGroupBox(CatenaryPage::tr("Target valuess"), TabSheet2), "GroupBox1",
+                      512, 8, 241, 81);
+    Label3 = label(GroupBox1, "Label3", 69, 20, 60, 16, CatenaryPage::tr("Height (H)"));
     HEdt = place(new QLineEdit(GroupBox1), "HEdt", 136, 20, 73, 21);
-    Label4 = label(GroupBox1, "Label4", 25, 43, 102, 16, "1/2  arc length (S)");
+    Label4 = label(GroupBox1, "Label4", 25, 43, 102, 16, CatenaryPage::tr("1/2  arc length (S)"));
     ArcEdt = place(new QLineEdit(GroupBox1), "ArcEdt", 136, 43, 73, 21);
 
-    GroupBox2 = place(new QGroupBox("Independent variables (initial guess)", TabSheet2),
-                      "GroupBox2", 512, 96, 241, 81);
-    Label1 = label(GroupBox2, "Label1", 52, 19, 77, 16, "Half width (A)");
+    GroupBox2 =
+        place(new QGroupBox(CatenaryPage::tr("Independent variables (initial guess)"), TabSheet2),
+              "GroupBox2", 512, 96, 241, 81);
+    Label1 = label(GroupBox2, "Label1", 52, 19, 77, 16, CatenaryPage::tr("Half width (A)"));
     RangeEdt = place(new QLineEdit(GroupBox2), "RangeEdt", 136, 19, 65, 21);
-    Label2 = label(GroupBox2, "Label2", 32, 44, 97, 16, " C parameter (C)");
+    Label2 = label(GroupBox2, "Label2", 32, 44, 97, 16, CatenaryPage::tr(" C parameter (C)"));
     CEdt = place(new QLineEdit(GroupBox2), "CEdt", 136, 44, 65, 21);
 
-    Memo3 = memo(TabSheet2, "Memo3", 488, 192, 281, 49, trialHintText, false);
-    Calcbtn = place(new QPushButton("Calculate trial H  and S using given A and C", TabSheet2),
-                    "Calcbtn", 512, 240, 241, 25);
-    Memo4 = memo(TabSheet2, "Memo4", 488, 280, 281, 49, newtonHintText, true);
-    Button1 = place(new QPushButton("Solve using Newton's method", TabSheet2), "Button1", 512, 328,
-                    241, 25);
-    Memo5 = memo(TabSheet2, "Memo5", 496, 368, 273, 97, directHintText, true);
-    ZembriksBtn = place(new QPushButton("Find A and C directly from target values ", TabSheet2),
-                        "ZembriksBtn", 512, 465, 241, 25);
+    Memo3 = memo(TabSheet2, "Memo3", 488, 192, 281, 49, CatenaryPage::tr(trialHintText), false);
+    Calcbtn =
+        place(new QPushButton(CatenaryPage::tr("Calculate trial H  and S using given A and C"),
+                              TabSheet2),
+              "Calcbtn", 512, 240, 241, 25);
+    Memo4 = memo(TabSheet2, "Memo4", 488, 280, 281, 49, CatenaryPage::tr(newtonHintText), true);
+    Button1 = place(new QPushButton(CatenaryPage::tr("Solve using Newton's method"), TabSheet2),
+                    "Button1", 512, 328, 241, 25);
+    Memo5 = memo(TabSheet2, "Memo5", 496, 368, 273, 97, CatenaryPage::tr(directHintText), true);
+    ZembriksBtn = place(
+        new QPushButton(CatenaryPage::tr("Find A and C directly from target values "), TabSheet2),
+        "ZembriksBtn", 512, 465, 241, 25);
 
     // The pages beyond the first two, in their tabs' order: a page is its folder and one line
     // here.
@@ -151,8 +165,8 @@ void TForm1::buildLayout() {
     addPage(new RoadsWheelsPage(rolls_, wheelViolet));
 
     StaticText1 = place(new StaticText(ClientArea), "StaticText1", 0, 542, 792, 20);
-    StaticText1->setText(QStringLiteral("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 ") +
-                         homePage());
+    StaticText1->setText(
+        Window::tr("Bumpwalk \u00a9 2026 The Bumpwalk developers \u2014 %1").arg(homePage()));
     StaticText1->setAlignment(Qt::AlignCenter);
     QFont credit = large;
     credit.setUnderline(true);
@@ -191,24 +205,25 @@ void TForm1::chainFocus() {
 // Every control that takes the focus is named for assistive technology: by its text, by the label
 // tied to it, or here; the memos by what they hold.
 void TForm1::nameControls() {
-    PageControl1->setAccessibleName("Pages");
-    PageControl1->tabBar()->setAccessibleName("Page tabs");
-    Memo2->setAccessibleName("Introduction: wheels need not be round");
-    Image1->setAccessibleName("Square wheel on its road");
+    PageControl1->setAccessibleName(Window::tr("Pages"));
+    PageControl1->tabBar()->setAccessibleName(Window::tr("Page tabs"));
+    Memo2->setAccessibleName(RollPage::tr("Introduction: wheels need not be round"));
+    Image1->setAccessibleName(RollPage::tr("Square wheel on its road"));
     Image1->setDescriber([this] { return pictureDescription(); });
     // The picture's menu and Ctrl+C, owned by the picture.
     new PictureActions(
         Image1, [this] { copyPicture(pictureSource()); }, [this] { SavePicture(); });
-    Memo1->setAccessibleName("Explanation and results");
-    Memo1->setAccessibleDescription(noResultYet);
+    Memo1->setAccessibleName(CatenaryPage::tr("Explanation and results"));
+    Memo1->setAccessibleDescription(CatenaryPage::tr(noResultYet));
     Label3->setBuddy(HEdt);
     Label4->setBuddy(ArcEdt);
     Label1->setBuddy(RangeEdt);
     Label2->setBuddy(CEdt);
-    Memo3->setAccessibleName("Hint: A and C by trial");
-    Memo4->setAccessibleName("Hint: A and C by Newton's method");
-    Memo5->setAccessibleName("Closed-form solution for A and C");
-    StaticText1->setAccessibleDescription("Opens the project's home page in your browser.");
+    Memo3->setAccessibleName(CatenaryPage::tr("Hint: A and C by trial"));
+    Memo4->setAccessibleName(CatenaryPage::tr("Hint: A and C by Newton's method"));
+    Memo5->setAccessibleName(CatenaryPage::tr("Closed-form solution for A and C"));
+    StaticText1->setAccessibleDescription(
+        Window::tr("Opens the project's home page in your browser."));
 }
 
 void TForm1::keepColoursLegible() {

@@ -28,9 +28,12 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 
-// The five exclamations, one of which ends every roll.
-inline const QStringList ExclamationTexts = {"Woo!", "Amazing!", "Math Rules!", "Hi Pimsy!",
-                                             "How 'bout that!"};
+// The five exclamations, one of which ends every roll, in English: the roll shows them in the
+// user's language.
+inline const QStringList ExclamationTexts = {
+    QT_TRANSLATE_NOOP("RollPage", "Woo!"), QT_TRANSLATE_NOOP("RollPage", "Amazing!"),
+    QT_TRANSLATE_NOOP("RollPage", "Math Rules!"), QT_TRANSLATE_NOOP("RollPage", "Hi Pimsy!"),
+    QT_TRANSLATE_NOOP("RollPage", "How 'bout that!")};
 
 class TForm1 : public QWidget, public RoadGeometry {
 public:

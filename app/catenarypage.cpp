@@ -1,6 +1,8 @@
 // The second page's three actions: the trial calculation, Newton's method and the closed form.
 #include "app/U_Bumpwalk.h"
 
+#include "app/texts.h"
+
 #include "core/catenary.h"
 #include "core/closedform.h"
 #include "core/faults.h"
@@ -35,9 +37,11 @@ void TForm1::CalcbtnClick() {
         addLine(Memo1, line);
         lines << line;
     };
-    log(lineText("When C=%6.2f and A=%6.2f then", {C, A}));
-    log(lineText("        Height = C*(cosh(A/C)-1) =%6.2f", {CatenaryHeight(A, C)}));
-    log(lineText("        Arc Len = C*sinh(A/C) =%6.2f", {CatenaryArcLength(A, C)}));
+    log(lineText(CatenaryPage::tr("When C=%6.2f and A=%6.2f then"), {C, A}));
+    log(lineText(CatenaryPage::tr("        Height = C*(cosh(A/C)-1) =%6.2f"),
+                 {CatenaryHeight(A, C)}));
+    log(lineText(CatenaryPage::tr("        Arc Len = C*sinh(A/C) =%6.2f"),
+                 {CatenaryArcLength(A, C)}));
     ClearMemoFirst = false;
     showResult(lines.join(' ').simplified());
 }
@@ -63,31 +67,33 @@ void TForm1::NewtonsBtnClick() {
     if (A == 0) {
         A = 1;
     }
-    addLine(Memo1, lineText("Initial Guesses: A=f%6.2f  C=%6.2f", {A, C}));
+    addLine(Memo1, lineText(CatenaryPage::tr("Initial Guesses: A=f%6.2f  C=%6.2f"), {A, C}));
     addLine(Memo1,
-            lineText("Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f",
+            lineText(CatenaryPage::tr("Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f"),
                      {checked(CatenaryHeight(A, C) - H), checked(CatenaryArcLength(A, C) - S)}));
     addLine(Memo1, rule);
     const NewtonResult result = solveNewton(H, S, A, C, [this](const NewtonStep& step) {
         if (step.k < newtonLoggedIterations) {
             addLine(Memo1,
-                    lineText("#%2d Height error(f1)=%6.3f  f1'=%6.3f  Arclen error(f2)=%6.3f "
-                             "f2'=%6.3f ",
+                    lineText(CatenaryPage::tr("#%2d Height error(f1)=%6.3f  f1'=%6.3f  Arclen "
+                                              "error(f2)=%6.3f f2'=%6.3f "),
                              {step.k, step.f1, step.df1, step.f2, step.df2}));
-            addLine(Memo1, lineText("         nexta=%6.3f, nextc=%6.3f", {step.A, step.C}));
+            addLine(Memo1, lineText(CatenaryPage::tr("         nexta=%6.3f, nextc=%6.3f"),
+                                    {step.A, step.C}));
         }
     });
     if (!result.solved) {
-        const QString noSolution = QStringLiteral("No solution found");
+        const QString noSolution = CatenaryPage::tr("No solution found");
         showResult(noSolution);
         showMessage(this, QMessageBox::NoIcon, noSolution);
         return;
     }
     addLine(Memo1, rule);
-    const QString solved = lineText("Solved in %d iterations: A=%6.3f, C=%6.3f",
+    const QString solved = lineText(CatenaryPage::tr("Solved in %d iterations: A=%6.3f, C=%6.3f"),
                                     {result.iterations, result.A, result.C});
     const QString final =
-        lineText("Final: Height error=f%6.2f  Arc Len Error=%6.2f", {result.f1, result.f2});
+        lineText(CatenaryPage::tr("Final: Height error=f%6.2f  Arc Len Error=%6.2f"),
+                 {result.f1, result.f2});
     addLine(Memo1, solved);
     addLine(Memo1, final);
     showResult(solved + ". " + final.simplified());
@@ -102,11 +108,12 @@ void TForm1::ZembriksBtnClick() {
     Memo1->clear();
     ClearMemoFirst = true;
     const QString found =
-        lineText("For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f", {H, S, result.C, result.A});
+        lineText(CatenaryPage::tr("For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f"),
+                 {H, S, result.C, result.A});
     addLine(Memo1, found);
     addLine(Memo1, "");
     for (const char* line : DerivationLines) {
-        addLine(Memo1, line);
+        addLine(Memo1, *line == '\0' ? QString() : CatenaryPage::tr(line));
     }
     showResult(found.simplified());
 }

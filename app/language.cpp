@@ -1,5 +1,7 @@
 #include "app/language.h"
 
+#include "core/spoken.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -15,7 +17,9 @@ const QString builtIn = QStringLiteral(":/i18n");
 const QString source = QStringLiteral("en");
 const QString option = QStringLiteral("--language");
 
-// The installed translations: the program's, and Qt's own.
+// The installed translations: the English plural forms under every language (a text that a
+// language leaves unfinished is English), the program's, and Qt's own.
+std::unique_ptr<QTranslator> englishPlurals;
 std::unique_ptr<QTranslator> programTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
 
@@ -61,6 +65,11 @@ std::unique_ptr<QTranslator> translatorOf(const QString& file, const QString& fo
     return translator->load(file, folder) ? std::move(translator) : nullptr;
 }
 
+// The code without Qt speaks through Qt's translations.
+std::string spokenByQt(const char* context, const char* text, const char* disambiguation, int n) {
+    return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+}
+
 } // namespace
 
 QStringList programLanguages() {
@@ -69,6 +78,7 @@ QStringList programLanguages() {
          QDir(builtIn).entryList({QStringLiteral("bumpwalk_*.qm")}, QDir::Files)) {
         codes << file.mid(int(qstrlen("bumpwalk_"))).chopped(int(qstrlen(".qm")));
     }
+    codes.removeDuplicates();
     codes.sort();
     return codes;
 }
@@ -117,6 +127,8 @@ QString useLanguage(const QStringList& arguments) {
                                              available.join(QStringLiteral(", ")));
         }
     }
+    speakWith(spokenByQt);
+    install(englishPlurals, translatorOf("bumpwalk_" + source, builtIn));
     if (language == source) {
         install(programTranslator, nullptr);
         install(qtTranslator, nullptr);

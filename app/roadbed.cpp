@@ -2,6 +2,8 @@
 // square wheel at rest on the second bump; and what the picture shows, in words.
 #include "app/U_Bumpwalk.h"
 
+#include "app/texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,19 +72,20 @@ QString TForm1::pictureDescription() const {
     case Picture::Empty:
         break;
     case Picture::Road:
-        return QString("The road of %1 catenary bumps: black ground under a white sky. The violet "
-                       "square wheel rests on the second bump.")
+        return RollPage::tr("The road of %1 catenary bumps: black ground under a white sky. The "
+                            "violet square wheel rests on the second bump.")
             .arg(bumpCount());
     case Picture::Rolling:
-        return QString("The violet square wheel rolls to the right over bump %1 of %2, its centre "
-                       "at one height, drawing a straight black track behind it.")
+        return RollPage::tr("The violet square wheel rolls to the right over bump %1 of %2, its "
+                            "centre at one height, drawing a straight black track behind it.")
             .arg(bumpUnder(wheelColumn_))
             .arg(bumpCount());
     case Picture::Exclamation:
-        return QString("The roll has ended at the right edge: the track of the wheel's centre runs "
-                       "straight along the road, and the exclamation \"%1\" is shown in the "
-                       "middle of the picture.")
+        return RollPage::tr("The roll has ended at the right edge: the track of the wheel's centre "
+                            "runs straight along the road, and the exclamation \"%1\" is shown in "
+                            "the middle of the picture.")
             .arg(exclamation_);
     }
-    return "Empty: \"Draw roadbed\" draws the road and the wheel, \"Roll the wheel\" rolls it.";
+    return RollPage::tr(
+        "Empty: \"Draw roadbed\" draws the road and the wheel, \"Roll the wheel\" rolls it.");
 }

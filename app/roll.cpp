@@ -1,6 +1,8 @@
 // Rolling the square wheel across the road, and the exclamation that ends every roll.
 #include "app/U_Bumpwalk.h"
 
+#include "app/texts.h"
+
 #include "gui/messages.h"
 #include "platform/desktop.h"
 
@@ -55,7 +57,7 @@ void TForm1::ShowExclamation() {
     }
     std::uniform_int_distribution<qsizetype> pick(0, Exclamations.size() - 1);
     const qsizetype i = pick(random_);
-    const QString s = Exclamations.at(i);
+    const QString s = RollPage::tr(Exclamations.at(i).toUtf8().constData());
     canvas().textOut(
         {(imageWidth() - canvas().textWidth(s)) / 2, (imageHeight() - canvas().textHeight(s)) / 2},
         s);

@@ -1,6 +1,7 @@
 #include "core/faults.h"
 
 #include "core/realmath.h"
+#include "core/spoken.h"
 
 #include <cfenv>
 #include <cmath>
@@ -10,6 +11,10 @@ namespace {
 
 // A longer text is cut, so that the error box stays readable.
 constexpr std::size_t shownCharacters = 80;
+
+struct Faults {
+    SPOKEN_CONTEXT(Faults)
+};
 
 } // namespace
 
@@ -27,7 +32,15 @@ std::string shortenedText(const std::string& text) {
 }
 
 ConversionError::ConversionError(const std::string& text)
-    : BumpwalkError("'" + shortenedText(text) + "' is not a valid floating point value") {}
+    : BumpwalkError(
+          filled(Faults::tr("'%1' is not a valid floating point value"), {shortenedText(text)})) {}
+
+ZeroDivideError::ZeroDivideError() : BumpwalkError(Faults::tr("Floating point division by zero")) {}
+
+InvalidOperationError::InvalidOperationError()
+    : BumpwalkError(Faults::tr("Invalid floating point operation")) {}
+
+OverflowError::OverflowError() : BumpwalkError(Faults::tr("Floating point overflow")) {}
 
 Real checked(Real result) {
     if (std::isnan(result)) {

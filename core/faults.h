@@ -27,6 +27,8 @@ private:
 // a UTF-8 character in two; a longer text would make the error box unreadably large.
 std::string shortenedText(const std::string& text);
 
+// The faults' messages are in the user's language (core/spoken.h).
+
 // A text that is not a number; the message names the text.
 class ConversionError : public BumpwalkError {
 public:
@@ -35,17 +37,17 @@ public:
 
 class ZeroDivideError : public BumpwalkError {
 public:
-    ZeroDivideError() : BumpwalkError("Floating point division by zero") {}
+    ZeroDivideError();
 };
 
 class InvalidOperationError : public BumpwalkError {
 public:
-    InvalidOperationError() : BumpwalkError("Invalid floating point operation") {}
+    InvalidOperationError();
 };
 
 class OverflowError : public BumpwalkError {
 public:
-    OverflowError() : BumpwalkError("Floating point overflow") {}
+    OverflowError();
 };
 
 // The result of an operation on finite operands: an infinity is an overflow, a not-a-number an

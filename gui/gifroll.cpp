@@ -49,9 +49,10 @@ void saveRollGif(QWidget* parent, const QString& path, const GifRollFrames& roll
     const GifTimeline timeline = gifTimeline(roll.frames, roll.frameTime);
     SaveFile file(path);
     GifWriter gif(file, path, roll.picture.size(), roll.palette);
-    QProgressDialog progress("Rendering the roll…", "Cancel", 0, int(timeline.shown.size()),
-                             parent);
-    progress.setWindowTitle(QString::fromLatin1(applicationTitle));
+    QProgressDialog progress(QCoreApplication::translate("GifRoll", "Rendering the roll…"),
+                             QCoreApplication::translate("GifRoll", "Cancel"), 0,
+                             int(timeline.shown.size()), parent);
+    progress.setWindowTitle(programTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(gifProgressShownAfterMs);
     std::size_t k = 0;

@@ -50,9 +50,8 @@ inline PictureFrame* bluePanel(QWidget* parent, const char* name) {
 }
 
 inline QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height,
-                     const char* caption) {
-    auto* l =
-        place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+                     const QString& caption) {
+    auto* l = place(new QLabel(caption, parent), name, left, top, width, height);
     l->setFont(windowFont(13));
     return l;
 }

@@ -128,8 +128,12 @@ private:
 
 } // namespace
 
+QString programTitle() {
+    return QCoreApplication::translate("Messages", "Bumpwalk", "the program's name");
+}
+
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    const QString title = QString::fromLatin1(applicationTitle);
+    const QString title = programTitle();
     QWidget* const window = parent != nullptr ? parent->window() : nullptr;
     auto* const box = new QMessageBox(icon, title, text, QMessageBox::Ok, window);
     box->setTextFormat(Qt::PlainText);

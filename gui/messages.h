@@ -7,7 +7,11 @@
 
 #include <functional>
 
+// The program's name where the system keeps its files and settings.
 inline constexpr const char* applicationTitle = "Bumpwalk";
+
+// The program's name in the user's language, for the title bars of its window and boxes.
+QString programTitle();
 
 // Shows `text` as plain text (never read as markup) in a box with one OK button over `parent`'s
 // window, wide enough for its title; its text can be selected and copied with Ctrl+C. The call

@@ -21,6 +21,6 @@ void writeField(QLineEdit* field, Real value, int decimals, int width) {
     field->setText(numberText(value, decimals, width));
 }
 
-QString lineText(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    return QString::fromStdString(formatText(pattern, args, decimalSeparator()));
+QString lineText(const QString& pattern, std::initializer_list<FormatArg> args) {
+    return QString::fromStdString(formatText(pattern.toStdString(), args, decimalSeparator()));
 }

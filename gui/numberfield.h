@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <initializer_list>
-#include <string_view>
 
 class QLineEdit;
 
@@ -24,4 +23,4 @@ void writeFieldDigits(QLineEdit* field, const char* whole, const char* fraction)
 void writeField(QLineEdit* field, Real value, int decimals, int width = 0);
 
 // A pattern's conversions filled from `args` (see formatText).
-QString lineText(std::string_view pattern, std::initializer_list<FormatArg> args);
+QString lineText(const QString& pattern, std::initializer_list<FormatArg> args);

@@ -28,9 +28,10 @@
 // Linux. The Windows build has no Qt SVG; its dialog offers PNG alone and svgBytes() makes none.
 #ifdef BUMPWALK_SVG
 #include <QSvgGenerator>
-const char* const pictureFilter = "PNG pictures (*.png);;SVG pictures (*.svg)";
+const char* const pictureFilter =
+    QT_TRANSLATE_NOOP("Picture", "PNG pictures (*.png);;SVG pictures (*.svg)");
 #else
-const char* const pictureFilter = "PNG pictures (*.png)";
+const char* const pictureFilter = QT_TRANSLATE_NOOP("Picture", "PNG pictures (*.png)");
 #endif
 
 namespace {
@@ -149,7 +150,9 @@ QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QStrin
 
 void savePictureAs(QWidget* parent, const FileChooser& chooser, const QString& name,
                    const PictureSource& picture) {
-    const QString path = chooseSaveFile(parent, chooser, "Save picture", name, pictureFilter);
+    const QString path =
+        chooseSaveFile(parent, chooser, QCoreApplication::translate("Picture", "Save picture"),
+                       name, QCoreApplication::translate("Picture", pictureFilter));
     if (!path.isEmpty()) {
         savePicture(picture, path);
     }
@@ -158,8 +161,8 @@ void savePictureAs(QWidget* parent, const FileChooser& chooser, const QString& n
 PictureActions::PictureActions(ImageView* image, std::function<void()> copy,
                                std::function<void()> save)
     : QObject(image), image_(image), menu_(new QMenu(image)),
-      copy_(menu_->addAction(QStringLiteral("Copy picture"))),
-      save_(menu_->addAction(QStringLiteral("Save picture\u2026"))) {
+      copy_(menu_->addAction(QCoreApplication::translate("Picture", "Copy picture"))),
+      save_(menu_->addAction(QCoreApplication::translate("Picture", "Save picture\u2026"))) {
     image_->setFocusPolicy(Qt::StrongFocus);
     // Ctrl+C while the picture has the focus; the menu shows the key beside its action.
     copy_->setShortcut(QKeySequence::Copy);

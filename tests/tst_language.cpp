@@ -1,11 +1,21 @@
 // The language the program speaks: chosen on the command line or by the system, its texts in the
 // message boxes, Qt's own buttons, and English exactly as written in the sources.
 #include "app/language.h"
+#include "core/faults.h"
+#include "gui/accessible.h"
 #include "gui/messages.h"
+#include "pages/roadswheels/roadswheelstexts.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 class TestLanguage : public QObject {
@@ -22,6 +32,9 @@ private slots:
     void saveErrorBoxInTheLanguage();
     void qtsOwnButtonsInTheLanguage_data();
     void qtsOwnButtonsInTheLanguage();
+    void pluralForms_data();
+    void pluralForms();
+    void theFirstPagesSpeakTheLanguage();
 };
 
 void TestLanguage::theProgramSpeaksItsBuiltInLanguages() {
@@ -157,6 +170,78 @@ void TestLanguage::qtsOwnButtonsInTheLanguage() {
     useLanguage({"Bumpwalk", "--language", language});
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+}
+
+void TestLanguage::pluralForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<QString>("line");
+    const QString shift = "Shift d = 2.500000: the road y(x) \u2212 d closes the wheel after %1.";
+    QTest::newRow("English, 1") << "en" << 1 << shift.arg("1 period");
+    QTest::newRow("English, 3") << "en" << 3 << shift.arg("3 periods");
+    QTest::newRow("pseudo, 1") << "pseudo" << 1
+                               << "[Šĥífţšĥíf đđ = 2.500000: ţĥéţĥ ŗöáđŗöá ýý(xx) \u2212 đđ "
+                                  "çļöšéšçļöš ţĥéţĥ ŵĥééļŵĥéé áfţéŗáfţ 1 péŗíöđ(š).]";
+}
+
+// A plural form, through Qt's translations from the code without Qt: English's own forms, and
+// the pseudo-language's.
+void TestLanguage::pluralForms() {
+    QFETCH(QString, language);
+    QFETCH(int, periods);
+    QFETCH(QString, line);
+    QCOMPARE(useLanguage({"Bumpwalk", "--language", language}), language);
+    QCOMPARE(QString::fromStdString(shiftLine(2.5, periods, ".")), line);
+}
+
+// In the pseudo-language every text of the first three pages is a translation (in brackets): the
+// window's title, the tabs, labels, buttons, memos, accessible names and descriptions, the
+// pictures' descriptions, page two's log and the error box of a number that does not read.
+void TestLanguage::theFirstPagesSpeakTheLanguage() {
+    QCOMPARE(useLanguage({"Bumpwalk", "--language", "pseudo"}), QString("pseudo"));
+    BoxCatcher catcher;
+    // The window as the program builds it, in the language chosen here: the program's start
+    // would choose the system's.
+    installAccessibleInterfaces();
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    const auto* wheels = form->page<WheelsPage>();
+    QVERIFY(wheels != nullptr);
+    QStringList texts{form->windowTitle(), form->StaticText1->text()};
+    for (int tab = 0; tab < 3; ++tab) {
+        texts << form->PageControl1->tabText(tab);
+    }
+    for (const QWidget* page :
+         {form->TabSheet1, form->TabSheet2, static_cast<QWidget*>(form->page<WheelsPage>())}) {
+        for (const QWidget* widget : page->findChildren<QWidget*>()) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                texts << label->text();
+            } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                texts << button->text();
+            } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+                texts << box->title();
+            } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
+                texts << memo->toPlainText();
+            }
+            texts << widget->accessibleName() << widget->accessibleDescription();
+        }
+    }
+    form->Roadbtn->click();
+    texts << QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Description);
+    form->Calcbtn->click();
+    texts << form->Memo1->toPlainText().split('\n');
+    form->ZembriksBtn->click();
+    texts << form->Memo1->toPlainText().split('\n').first();
+    texts.removeAll(QString());
+    for (const QString& text : texts) {
+        QVERIFY2(text.startsWith('[') && text.endsWith(']'), qPrintable(text));
+    }
+    form->HEdt->setText("x");
+    form->Calcbtn->click();
+    QCOMPARE(catcher.boxes.size(), size_t(1));
+    QCOMPARE(catcher.boxes[0].title, QString("[Ɓümpŵáļķƀümp]"));
+    QCOMPARE(catcher.boxes[0].text,
+             QString("['x' íšíš ñöţñö áá váļíđváļ fļöáţíñğfļöáţ pöíñţpöí váļüé]."));
 }
 
 QTEST_MAIN(TestLanguage)

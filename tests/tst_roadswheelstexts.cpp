@@ -59,6 +59,8 @@ private slots:
     void messages_data();
     void messages();
     void searchThatRanOut();
+    void pluralsInEnglish_data();
+    void pluralsInEnglish();
 };
 
 void TestRoadsWheelsTexts::checks_data() {
@@ -756,4 +758,22 @@ void TestRoadsWheelsTexts::searchThatRanOut() {
 }
 
 QTEST_MAIN(TestRoadsWheelsTexts)
+void TestRoadsWheelsTexts::pluralsInEnglish_data() {
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one") << 1
+                         << "Shift d = 2.500000: the road y(x) \u2212 d closes the wheel after 1 "
+                            "period.";
+    QTest::newRow("two") << 2
+                         << "Shift d = 2.500000: the road y(x) \u2212 d closes the wheel after 2 "
+                            "periods.";
+}
+
+// Without Qt's translations, a text with plural forms is the English of its source.
+void TestRoadsWheelsTexts::pluralsInEnglish() {
+    QFETCH(int, periods);
+    QFETCH(QString, line);
+    QCOMPARE(QString::fromStdString(shiftLine(2.5, periods, ".")), line);
+}
+
 #include "tst_roadswheelstexts.moc"

@@ -6,7 +6,8 @@
 #include <span>
 #include <string_view>
 
-// A typed road with its period, or a typed wheel (period empty).
+// A typed road with its period, or a typed wheel (period empty). The name is in English, marked
+// for translation in the context RoadsWheelsExamples.
 struct RoadWheelExample {
     std::string_view name;
     TypedCurve shape;

@@ -1,6 +1,7 @@
 #include "pages/roadswheels/roadswheelstexts.h"
 
 #include "core/faults.h"
+#include "core/spoken.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,11 @@
 #include <numbers>
 
 namespace {
+
+// The context of the page's words in the translations.
+struct RoadsWheelsTexts {
+    SPOKEN_CONTEXT(RoadsWheelsTexts)
+};
 
 // The most significant digits a number is written with: the computations keep about 13.
 constexpr int mostDigits = 13;
@@ -63,25 +69,17 @@ std::string quoted(const std::string& text) {
     return "\"" + shortenedText(text) + "\"";
 }
 
-std::string periodsWord(int periods) {
-    return periods == 1 ? " period" : " periods";
-}
-
-// How the messages name a formula: "road y(x)", "wheel r(t)", "period P".
-std::string nameOf(ExpressionKind kind) {
+// How a sentence names a formula at its start: "The road y(x)", "The wheel r(t)", "The period P".
+std::string subject(ExpressionKind kind) {
     switch (kind) {
     case ExpressionKind::Road:
-        return "road y(x)";
+        return RoadsWheelsTexts::tr("The road y(x)");
     case ExpressionKind::Wheel:
-        return "wheel r(t)";
+        return RoadsWheelsTexts::tr("The wheel r(t)");
     case ExpressionKind::Period:
         break;
     }
-    return "period P";
-}
-
-std::string subject(ExpressionKind kind) {
-    return "The " + nameOf(kind);
+    return RoadsWheelsTexts::tr("The period P");
 }
 
 // "The road y(x) = -x^2 - 1.5": the formula as the pair was made from it.
@@ -111,7 +109,7 @@ std::string shown(const ExpressionFault& fault) {
     for (int shift = fault.code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) {
         code += hex[(fault.code >> shift) & 0xF];
     }
-    return "character " + code;
+    return filled(RoadsWheelsTexts::tr("character %1"), {code});
 }
 
 // Why a comma does not read: between a function's arguments each function takes one; between
@@ -134,7 +132,7 @@ std::string commaHint(const ExpressionFault& fault) {
             const std::size_t name = text.find_last_not_of(" \t", i == 0 ? 0 : i - 1);
             if (i > 0 && name != std::string::npos &&
                 std::isalpha(static_cast<unsigned char>(text[name]))) {
-                return "each function takes one argument, with no comma";
+                return RoadsWheelsTexts::tr("each function takes one argument, with no comma");
             }
             break;
         }
@@ -143,7 +141,7 @@ std::string commaHint(const ExpressionFault& fault) {
         return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
     };
     if (comma > 0 && digit(comma - 1) && digit(comma + 1)) {
-        return "decimals are written with a point, as in 2.5";
+        return RoadsWheelsTexts::tr("decimals are written with a point, as in 2.5");
     }
     return {};
 }
@@ -154,59 +152,68 @@ std::pair<std::string, std::string> reasonOf(const ExpressionFault& fault) {
     const std::string variable(expressionVariable(fault.formulaKind));
     switch (fault.kind) {
     case ExpressionFaultKind::Comma:
-        return {"unexpected \",\"", commaHint(fault)};
+        return {RoadsWheelsTexts::tr("unexpected \",\""), commaHint(fault)};
     case ExpressionFaultKind::UnexpectedCharacter:
-        return {"unexpected " + shown(fault), {}};
+        return {filled(RoadsWheelsTexts::tr("unexpected %1"), {shown(fault)}), {}};
     case ExpressionFaultKind::NumberTooLarge:
-        return {"the number " + quoted(token) + " is too large", {}};
+        return {filled(RoadsWheelsTexts::tr("the number %1 is too large"), {quoted(token)}), {}};
     case ExpressionFaultKind::NotANumber:
-        return {quoted(token) + " is not a number", {}};
-    case ExpressionFaultKind::FunctionWithoutArgument:
-        return {token + " without its argument in parentheses",
-                "write " + token + "(" +
-                    (fault.formulaKind == ExpressionKind::Period ? "1" : variable) + ")" +
-                    (fault.withParameters ? ": a function's name cannot name a parameter" : "")};
+        return {filled(RoadsWheelsTexts::tr("%1 is not a number"), {quoted(token)}), {}};
+    case ExpressionFaultKind::FunctionWithoutArgument: {
+        const std::string call =
+            token + "(" + (fault.formulaKind == ExpressionKind::Period ? "1" : variable) + ")";
+        return {
+            filled(RoadsWheelsTexts::tr("%1 without its argument in parentheses"), {token}),
+            filled(fault.withParameters
+                       ? RoadsWheelsTexts::tr("write %1: a function's name cannot name a parameter")
+                       : RoadsWheelsTexts::tr("write %1"),
+                   {call})};
+    }
     case ExpressionFaultKind::UnknownName: {
         std::string hint;
         if (token == "x" || token == "t") {
-            hint = fault.formulaKind == ExpressionKind::Period
-                       ? "the period is a number, with no variable"
-                       : "the " + nameOf(fault.formulaKind) + " is a formula in " + variable;
+            hint =
+                fault.formulaKind == ExpressionKind::Period
+                    ? RoadsWheelsTexts::tr("the period is a number, with no variable")
+                : fault.formulaKind == ExpressionKind::Road
+                    ? filled(RoadsWheelsTexts::tr("the road y(x) is a formula in %1"), {variable})
+                    : filled(RoadsWheelsTexts::tr("the wheel r(t) is a formula in %1"), {variable});
         } else if (token == "log") {
-            hint = "ln is the natural logarithm, log10 the common one";
+            hint = RoadsWheelsTexts::tr("ln is the natural logarithm, log10 the common one");
         } else if (token == "_pi" || token == "PI" || token == "Pi") {
-            hint = "write pi";
+            hint = RoadsWheelsTexts::tr("write pi");
         }
-        return {"unknown name " + quoted(token), hint};
+        return {filled(RoadsWheelsTexts::tr("unknown name %1"), {quoted(token)}), hint};
     }
     case ExpressionFaultKind::NameTooLong:
-        return {"a name is too long", fault.withParameters
-                                          ? "a parameter's name has at most " +
-                                                std::to_string(Expression::maxNameCharacters) +
-                                                " characters"
-                                          : ""};
+        return {RoadsWheelsTexts::tr("a name is too long"),
+                fault.withParameters
+                    ? RoadsWheelsTexts::tr("a parameter's name has at most %n character(s)",
+                                           nullptr, int(Expression::maxNameCharacters))
+                    : ""};
     case ExpressionFaultKind::TooManyParameters:
-        return {quoted(token) + " is a " + std::to_string(Expression::maxParameters + 1) +
-                    "th parameter",
-                "at most " + std::to_string(Expression::maxParameters) + " at once"};
+        return {filled(RoadsWheelsTexts::tr("%1 is a %2th parameter"),
+                       {quoted(token), std::to_string(Expression::maxParameters + 1)}),
+                filled(RoadsWheelsTexts::tr("at most %1 at once"),
+                       {std::to_string(Expression::maxParameters)})};
     case ExpressionFaultKind::MissingParenthesis:
-        return {"missing \")\"", {}};
+        return {RoadsWheelsTexts::tr("missing \")\""), {}};
     case ExpressionFaultKind::UnexpectedOperator:
-        return {"unexpected operator " + quoted(token), {}};
+        return {filled(RoadsWheelsTexts::tr("unexpected operator %1"), {quoted(token)}), {}};
     case ExpressionFaultKind::MissingOperatorBefore:
-        return {"missing operator before " + quoted(token), {}};
+        return {filled(RoadsWheelsTexts::tr("missing operator before %1"), {quoted(token)}), {}};
     case ExpressionFaultKind::MissingArgument:
-        return {"missing argument of " + token, {}};
+        return {filled(RoadsWheelsTexts::tr("missing argument of %1"), {token}), {}};
     case ExpressionFaultKind::MissingOperandBeforeParenthesis:
-        return {"missing operand before \")\"", {}};
+        return {RoadsWheelsTexts::tr("missing operand before \")\""), {}};
     case ExpressionFaultKind::UnmatchedParenthesis:
-        return {"\")\" without a matching \"(\"", {}};
+        return {RoadsWheelsTexts::tr("\")\" without a matching \"(\""), {}};
     case ExpressionFaultKind::Empty:
     case ExpressionFaultKind::TooLong:
     case ExpressionFaultKind::MissingOperand:
         break;
     }
-    return {"missing operand", {}};
+    return {RoadsWheelsTexts::tr("missing operand"), {}};
 }
 
 // What a search that ran out of steps was looking for.
@@ -214,15 +221,17 @@ std::string soughtBy(const RoadWheelFault& fault) {
     const bool wheel = fault.formulaKind == ExpressionKind::Wheel;
     switch (fault.search) {
     case RoadWheelSearch::Turn:
-        return wheel ? "the length of its road" : "the turn of its wheel";
+        return wheel ? RoadsWheelsTexts::tr("the length of its road")
+                     : RoadsWheelsTexts::tr("the turn of its wheel");
     case RoadWheelSearch::HighestPoint:
-        return wheel ? "its smallest radius" : "its highest point";
+        return wheel ? RoadsWheelsTexts::tr("its smallest radius")
+                     : RoadsWheelsTexts::tr("its highest point");
     case RoadWheelSearch::Shift:
-        return "the shift that closes its wheel";
+        return RoadsWheelsTexts::tr("the shift that closes its wheel");
     case RoadWheelSearch::Cut:
         break;
     }
-    return "the deepest cut of its wheel";
+    return RoadsWheelsTexts::tr("the deepest cut of its wheel");
 }
 
 } // namespace
@@ -230,20 +239,26 @@ std::string soughtBy(const RoadWheelFault& fault) {
 std::string expressionMessage(const ExpressionFault& fault) {
     const ExpressionKind kind = fault.formulaKind;
     if (fault.kind == ExpressionFaultKind::TooLong) {
-        return subject(kind) + " is too long to read: " + std::to_string(fault.characters) +
-               " characters, at most " + std::to_string(Expression::maxCharacters) + ".";
+        return filled(RoadsWheelsTexts::tr("%1 is too long to read: %2 characters, at most %3."),
+                      {subject(kind), std::to_string(fault.characters),
+                       std::to_string(Expression::maxCharacters)});
     }
     if (fault.kind == ExpressionFaultKind::Empty) {
         const std::string_view variable = expressionVariable(kind);
-        return subject(kind) + " is empty: type " +
-               (variable.empty() ? std::string("a number or a formula such as 2*pi")
-                                 : "a formula in " + std::string(variable)) +
-               ".";
+        return variable.empty()
+                   ? filled(RoadsWheelsTexts::tr(
+                                "%1 is empty: type a number or a formula such as 2*pi."),
+                            {subject(kind)})
+                   : filled(RoadsWheelsTexts::tr("%1 is empty: type a formula in %2."),
+                            {subject(kind), variable});
     }
     const auto [reason, hint] = reasonOf(fault);
-    return subject(kind) + " = " + shortenedText(fault.text) + " cannot be read: " + reason +
-           " at position " + std::to_string(fault.position) +
-           (hint.empty() ? "" : " (" + hint + ")") + ".";
+    const std::string about = subject(kind) + " = " + shortenedText(fault.text);
+    const std::string position = std::to_string(fault.position);
+    return hint.empty() ? filled(RoadsWheelsTexts::tr("%1 cannot be read: %2 at position %3."),
+                                 {about, reason, position})
+                        : filled(RoadsWheelsTexts::tr("%1 cannot be read: %2 at position %3 (%4)."),
+                                 {about, reason, position, hint});
 }
 
 std::string roadWheelMessage(const RoadWheelFault& fault, std::string_view separator) {
@@ -252,79 +267,99 @@ std::string roadWheelMessage(const RoadWheelFault& fault, std::string_view separ
     const std::string variable(expressionVariable(fault.formulaKind));
     switch (fault.kind) {
     case RoadWheelFaultKind::NoFiniteValue:
-        return about + " has no finite value at " + variable + " = " +
-               number(fault.at, 6, separator) + ".";
+        return filled(RoadsWheelsTexts::tr("%1 has no finite value at %2 = %3."),
+                      {about, variable, number(fault.at, 6, separator)});
     case RoadWheelFaultKind::ReachesTheAxle:
-        return about + " reaches the axle: y = " + number(fault.value, 6, separator) +
-               " at x = " + number(fault.at, 6, separator) +
-               ", and the road must stay below y = 0 all along the period.";
+        return filled(RoadsWheelsTexts::tr(
+                          "%1 reaches the axle: y = %2 at x = %3, and the road must stay below "
+                          "y = 0 all along the period."),
+                      {about, number(fault.value, 6, separator), number(fault.at, 6, separator)});
     case RoadWheelFaultKind::NotPositive:
-        return about + " is not positive for every t: r = " + number(fault.value, 6, separator) +
-               " at t = " + number(fault.at, 6, separator) + ".";
+        return filled(RoadsWheelsTexts::tr("%1 is not positive for every t: r = %2 at t = %3."),
+                      {about, number(fault.value, 6, separator), number(fault.at, 6, separator)});
     case RoadWheelFaultKind::PeriodNotFinite:
-        return period + " has no finite value.";
+        return filled(RoadsWheelsTexts::tr("%1 has no finite value."), {period});
     case RoadWheelFaultKind::PeriodNotPositive:
-        return period + " is " + (fault.value == 0 ? "zero" : number(fault.value, 6, separator)) +
-               ": a period must be positive.";
+        return fault.value == 0
+                   ? filled(RoadsWheelsTexts::tr("%1 is zero: a period must be positive."),
+                            {period})
+                   : filled(RoadsWheelsTexts::tr("%1 is %2: a period must be positive."),
+                            {period, number(fault.value, 6, separator)});
     case RoadWheelFaultKind::PeriodTooSmall:
-        return period + " is too small to compute with: a period must be at least 1e-300.";
+        return filled(RoadsWheelsTexts::tr(
+                          "%1 is too small to compute with: a period must be at least 1e-300."),
+                      {period});
     case RoadWheelFaultKind::PeriodTooLarge:
-        return period + " is too large to compute with: a period must be at most 1e300.";
+        return filled(RoadsWheelsTexts::tr(
+                          "%1 is too large to compute with: a period must be at most 1e300."),
+                      {period});
     case RoadWheelFaultKind::TurnTooLarge:
-        return about + " turns the wheel too far in one period to be computed.";
+        return filled(
+            RoadsWheelsTexts::tr("%1 turns the wheel too far in one period to be computed."),
+            {about});
     case RoadWheelFaultKind::TurnTooSmall:
-        return about + " turns the wheel too little in one period to be computed.";
+        return filled(
+            RoadsWheelsTexts::tr("%1 turns the wheel too little in one period to be computed."),
+            {about});
     case RoadWheelFaultKind::RoadTooLong:
-        return about + " makes a road too long to be computed.";
+        return filled(RoadsWheelsTexts::tr("%1 makes a road too long to be computed."), {about});
     case RoadWheelFaultKind::RoadTooShort:
-        return about + " makes a road too short to be computed.";
+        return filled(RoadsWheelsTexts::tr("%1 makes a road too short to be computed."), {about});
     case RoadWheelFaultKind::NoShift:
-        return "No shift d closes the wheel after " + std::to_string(fault.periods) +
-               periodsWord(fault.periods) +
-               ": even raised until it nearly touches the axle, the road turns the wheel by "
-               "only " +
-               number(fault.value, 6, separator) + " rad a period, short of the " +
-               number(fault.target, 6, separator) + " rad that it needs.";
+        return filled(RoadsWheelsTexts::tr(
+                          "No shift d closes the wheel after %n period(s): even raised until it "
+                          "nearly touches the axle, the road turns the wheel by only %1 rad a "
+                          "period, short of the %2 rad that it needs.",
+                          nullptr, fault.periods),
+                      {number(fault.value, 6, separator), number(fault.target, 6, separator)});
     case RoadWheelFaultKind::TooFewPeriods:
-        return "The wheel can close only after 1 period or more.";
+        return RoadsWheelsTexts::tr("The wheel can close only after 1 period or more.");
     case RoadWheelFaultKind::SearchExhausted:
         break;
     }
-    return about + " cannot be computed: the search for " + soughtBy(fault) +
-           " ran out of steps before it settled.";
+    return filled(
+        RoadsWheelsTexts::tr(
+            "%1 cannot be computed: the search for %2 ran out of steps before it settled."),
+        {about, soughtBy(fault)});
 }
 
 std::vector<std::string> resultLines(const RoadWheel& pair, std::string_view separator) {
     const double turn = pair.turnPerPeriod();
     std::vector<std::string> lines;
-    lines.push_back("One period turns the wheel by " + number(turn, 6, separator) + " rad (" +
-                    number(turn * 180 / std::numbers::pi, 4, separator) + "\u00B0).");
+    lines.push_back(
+        filled(RoadsWheelsTexts::tr("One period turns the wheel by %1 rad (%2\u00B0)."),
+               {number(turn, 6, separator), number(turn * 180 / std::numbers::pi, 4, separator)}));
     const WheelClosing& closing = pair.closing();
     if (closing.closes) {
-        lines.push_back("The wheel closes after " + std::to_string(closing.periods) +
-                        periodsWord(closing.periods) + ".");
+        lines.push_back(
+            RoadsWheelsTexts::tr("The wheel closes after %n period(s).", nullptr, closing.periods));
     } else {
-        lines.push_back("The wheel does not close: one turn takes " +
-                        number(closing.periodsPerTurn, 6, separator) + " periods.");
+        lines.push_back(
+            filled(RoadsWheelsTexts::tr("The wheel does not close: one turn takes %1 periods."),
+                   {number(closing.periodsPerTurn, 6, separator)}));
     }
     const WheelCut& cut = pair.cut();
     if (cut.cuts) {
-        lines.push_back("The wheel cuts into the road by up to " + number(cut.depth, 3, separator) +
-                        " at x = " + number(cut.axleX, 3, separator) + ".");
+        lines.push_back(
+            filled(RoadsWheelsTexts::tr("The wheel cuts into the road by up to %1 at x = %2."),
+                   {number(cut.depth, 3, separator), number(cut.axleX, 3, separator)}));
     } else {
-        lines.push_back("The wheel touches the road at one point only.");
+        lines.push_back(RoadsWheelsTexts::tr("The wheel touches the road at one point only."));
     }
     return lines;
 }
 
 std::string shiftLine(double shift, int periods, std::string_view separator) {
-    return "Shift d = " + number(shift, 6, separator) +
-           ": the road y(x) \u2212 d closes the wheel after " + std::to_string(periods) +
-           periodsWord(periods) + ".";
+    return filled(
+        RoadsWheelsTexts::tr("Shift d = %1: the road y(x) \u2212 d closes the wheel after %n "
+                             "period(s).",
+                             nullptr, periods),
+        {number(shift, 6, separator)});
 }
 
 std::string roadPeriodLine(double period, std::string_view separator) {
-    return "Road period P = " + number(period, 6, separator) + " (one turn of the wheel).";
+    return filled(RoadsWheelsTexts::tr("Road period P = %1 (one turn of the wheel)."),
+                  {number(period, 6, separator)});
 }
 
 std::string shiftedRoadText(std::string_view road, double shift) {

@@ -36,8 +36,8 @@ constexpr std::array<Real, 8> speeds{0.25L, 0.5L, 0.75L, 1, 1.5L, 2, 3, 4};
 constexpr int startSpeed = 3;
 constexpr microseconds firstPageFrameTime{9000};
 
-const char* const rollCaption = "Roll the wheel";
-const char* const stopCaption = "Stop";
+const char* const rollCaption = QT_TRANSLATE_NOOP("WheelsPage", "Roll the wheel");
+const char* const stopCaption = QT_TRANSLATE_NOOP("WheelsPage", "Stop");
 
 // "0,25", "1" or "1,5": as many decimals as the speed has, with the locale's separator.
 QString speedText(Real speed) {
@@ -48,20 +48,20 @@ QString speedText(Real speed) {
 
 QString wheelFigures(int sides) {
     const PolygonNumbers w = polygonNumbers(sides);
-    return QString("A = %1, H = %2, S = %3")
+    return WheelsPage::tr("A = %1, H = %2, S = %3")
         .arg(numberText(w.A, 3), numberText(w.H, 3), numberText(w.S, 3));
 }
 
 // The explanation, its numbers written with the locale's separator.
 QString wheelsText() {
-    return QString(
+    return WheelsPage::tr(
                "A wheel that is a regular polygon of n sides rolls smoothly, its centre at one "
-               "height, on a road made of pieces of an upside-down catenary, y = r\u00b7cosh(x/r) "
+               "height, on a road made of pieces of an upside-down catenary, y = r·cosh(x/r) "
                "below the axle line, where r is the distance from the wheel's centre to the middle "
                "of a side. Each piece lies under a place where a side of the wheel lies flat.\n\n"
                "Here r = 25 pixels, half the square's side, so every road is the same catenary, "
                "C = 25, and only the width of the bumps changes with n:\n"
-               "    half width A = r\u00b7asinh(tan(\u03c0/n))\n"
+               "    half width A = r·asinh(tan(π/n))\n"
                "    height H = r\u00b7(1/cos(\u03c0/n) \u2212 1)\n"
                "    half arc length S = r\u00b7tan(\u03c0/n), half a side\n"
                "    corner radius R = r/cos(\u03c0/n)\n\n"
@@ -81,10 +81,15 @@ QString wheelsText() {
              wheelFigures(12), wheelFigures(3), numberText(2.4L, 1));
 }
 
-const char* const cannotRollNote =
-    "A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).";
+const char* const cannotRollNote = QT_TRANSLATE_NOOP(
+    "WheelsPage",
+    "A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).");
 
-const QStringList numberColumns{"n", "side", "R", "H", "S", "A", "C"};
+// The table's column headers: the number of sides, the side, and the letters of the formulas.
+QStringList numberColumns() {
+    return {QStringLiteral("n"), WheelsPage::tr("side"), QStringLiteral("R"), QStringLiteral("H"),
+            QStringLiteral("S"), QStringLiteral("A"),    QStringLiteral("C")};
+}
 const QColor currentWheelRow(255, 255, 221);
 // The current row's background is fixed, and so is its text: a dark desktop's light text would
 // vanish on it.
@@ -98,7 +103,7 @@ WheelsPage::WheelsPage(Rolls& rolls, QColor wheelColour, Solver solve, QWidget* 
 }
 
 QString WheelsPage::title() const {
-    return "Other wheels";
+    return tr("Other wheels");
 }
 
 void WheelsPage::buildPage() {
@@ -124,9 +129,9 @@ void WheelsPage::buildLayout() {
     Memo6->setFont(windowFont(13));
 
     NumbersGrid =
-        place(new NumbersTable(mostSides - fewestSides + 1, int(numberColumns.size()), this),
+        place(new NumbersTable(mostSides - fewestSides + 1, int(numberColumns().size()), this),
               "NumbersGrid", 448, 16, 313, 185);
-    NumbersGrid->setHorizontalHeaderLabels(numberColumns);
+    NumbersGrid->setHorizontalHeaderLabels(numberColumns());
     NumbersGrid->verticalHeader()->hide();
     NumbersGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     NumbersGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -145,12 +150,12 @@ void WheelsPage::buildLayout() {
         }
     }
 
-    SidesLbl = label(this, "SidesLbl", 16, 232, 40, 21, "Sides");
+    SidesLbl = label(this, "SidesLbl", 16, 232, 40, 21, tr("Sides"));
     SidesEdt = place(new QSpinBox(this), "SidesEdt", 64, 232, 49, 21);
     SidesEdt->setRange(fewestSides, mostSides);
-    WheelRoadbtn = place(new QPushButton("Draw road", this), "WheelRoadbtn", 16, 264, 137, 25);
-    WheelRollbtn = place(new QPushButton(rollCaption, this), "WheelRollbtn", 16, 296, 137, 25);
-    TraceChk = place(new QCheckBox("Trace a corner", this), "TraceChk", 16, 328, 137, 17);
+    WheelRoadbtn = place(new QPushButton(tr("Draw road"), this), "WheelRoadbtn", 16, 264, 137, 25);
+    WheelRollbtn = place(new QPushButton(tr(rollCaption), this), "WheelRollbtn", 16, 296, 137, 25);
+    TraceChk = place(new QCheckBox(tr("Trace a corner"), this), "TraceChk", 16, 328, 137, 17);
     TraceChk->setFocusPolicy(Qt::StrongFocus);
     SpeedLbl = place(new QLabel(this), "SpeedLbl", 16, 352, 137, 16);
     SpeedBar = place(new QSlider(Qt::Horizontal, this), "SpeedBar", 16, 368, 137, 21);
@@ -159,11 +164,12 @@ void WheelsPage::buildLayout() {
     SpeedBar->setRange(0, int(speeds.size()) - 1);
     SpeedBar->setPageStep(2);
     SpeedBar->setFocusPolicy(Qt::StrongFocus);
-    SavePicbtn = place(new QPushButton("Save picture\u2026", this), "SavePicbtn", 16, 400, 137, 25);
-    SaveGifbtn =
-        place(new QPushButton("Save the roll as GIF\u2026", this), "SaveGifbtn", 16, 432, 137, 25);
+    SavePicbtn =
+        place(new QPushButton(tr("Save picture\u2026"), this), "SavePicbtn", 16, 400, 137, 25);
+    SaveGifbtn = place(new QPushButton(tr("Save the roll as GIF\u2026"), this), "SaveGifbtn", 16,
+                       432, 137, 25);
     Solvebtn =
-        place(new QPushButton("Solve these on page two", this), "Solvebtn", 16, 464, 137, 25);
+        place(new QPushButton(tr("Solve these on page two"), this), "Solvebtn", 16, 464, 137, 25);
 
     Panel3 = bluePanel(this, "Panel3");
     Image3 = place(new ImageView(Panel3), "Image3", pictureFrame, pictureFrame, pictureWidth,
@@ -171,7 +177,7 @@ void WheelsPage::buildLayout() {
     NoteLbl = place(new QLabel(this), "NoteLbl", 160, 445, 601, 17);
     NoteLbl->setFont(windowFont(13));
     roll_.emplace(rolls_, *this, *WheelRollbtn,
-                  PageRoll::Captions{rollCaption, stopCaption, QString(), QString()});
+                  PageRoll::Captions{tr(rollCaption), tr(stopCaption), QString(), QString()});
     nameControls();
 }
 
@@ -238,7 +244,7 @@ microseconds WheelsPage::speedFrameTime() const {
 }
 
 void WheelsPage::SpeedBarChange() {
-    SpeedLbl->setText(QString("Speed: %1 x").arg(speedText(speed())));
+    SpeedLbl->setText(tr("Speed: %1 x").arg(speedText(speed())));
     // The slider's own value is a step; a screen reader reads the speed from the description.
     SpeedBar->setAccessibleDescription(SpeedLbl->text());
 }
@@ -286,7 +292,7 @@ void WheelsPage::WheelRollbtnClick() {
             }
             scene.drawFrame(frame++, TraceChk->isChecked());
             if (scene.cutShown()) {
-                NoteLbl->setText(cannotRollNote);
+                NoteLbl->setText(tr(cannotRollNote));
             }
             return true;
         },
@@ -323,8 +329,9 @@ void WheelsPage::paintPicture(QPainter& painter) const {
 
 void WheelsPage::SaveGifbtnClick() {
     const int n = sides();
-    const QString path = chooseSaveFile(
-        "Save the roll as GIF", QString("wheel-%1-sides.gif").arg(n), "GIF animations (*.gif)");
+    const QString path =
+        chooseSaveFile(tr("Save the roll as GIF"), QString("wheel-%1-sides.gif").arg(n),
+                       tr("GIF animations (*.gif)"));
     if (path.isEmpty()) {
         return;
     }
@@ -354,57 +361,61 @@ void WheelsPage::SaveGifbtnClick() {
 // texts.
 namespace {
 
-const QStringList wheelNames{"triangle", "square",  "pentagon", "hexagon",    "heptagon",
-                             "octagon",  "nonagon", "decagon",  "hendecagon", "dodecagon"};
+const char* const wheelNames[] = {
+    QT_TRANSLATE_NOOP("WheelsPage", "triangle"),   QT_TRANSLATE_NOOP("WheelsPage", "square"),
+    QT_TRANSLATE_NOOP("WheelsPage", "pentagon"),   QT_TRANSLATE_NOOP("WheelsPage", "hexagon"),
+    QT_TRANSLATE_NOOP("WheelsPage", "heptagon"),   QT_TRANSLATE_NOOP("WheelsPage", "octagon"),
+    QT_TRANSLATE_NOOP("WheelsPage", "nonagon"),    QT_TRANSLATE_NOOP("WheelsPage", "decagon"),
+    QT_TRANSLATE_NOOP("WheelsPage", "hendecagon"), QT_TRANSLATE_NOOP("WheelsPage", "dodecagon")};
 
 } // namespace
 
 void WheelsPage::nameControls() {
-    Memo6->setAccessibleName("About the other wheels");
-    NumbersGrid->setAccessibleName("Numbers of the wheels");
-    NumbersGrid->setAccessibleDescription(
+    Memo6->setAccessibleName(tr("About the other wheels"));
+    NumbersGrid->setAccessibleName(tr("Numbers of the wheels"));
+    NumbersGrid->setAccessibleDescription(tr(
         "For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump's H, S, A "
-        "and C. The current wheel's row is selected.");
+        "and C. The current wheel's row is selected."));
     QStringList rows;
     for (int n = fewestSides; n <= mostSides; ++n) {
-        rows << QString("n = %1").arg(n);
+        rows << tr("n = %1").arg(n);
     }
     NumbersGrid->setVerticalHeaderLabels(rows);
     SidesLbl->setBuddy(SidesEdt);
-    SpeedBar->setAccessibleName("Speed of the roll, in times the first page's speed");
-    Image3->setAccessibleName("Polygon wheel on its road");
+    SpeedBar->setAccessibleName(tr("Speed of the roll, in times the first page's speed"));
+    Image3->setAccessibleName(tr("Polygon wheel on its road"));
 }
 
 QString WheelsPage::pictureDescription() const {
     if (!wheelScene_ || !wheelScene_->road()) {
-        return "Empty: choosing the number of sides or \"Draw road\" draws a wheel on its road.";
+        return tr(
+            "Empty: choosing the number of sides or \"Draw road\" draws a wheel on its road.");
     }
     const PolygonNumbers& numbers = wheelScene_->road()->numbers();
-    const QString wheel = wheelNames.value(numbers.sides - fewestSides);
-    QString text = QString("The road of the %1 (%2 sides): black ground under a white sky. ")
+    const QString wheel = tr(wheelNames[numbers.sides - fewestSides]);
+    QString text = tr("The road of the %1 (%2 sides): black ground under a white sky. ")
                        .arg(wheel)
                        .arg(numbers.sides);
     // A roll's frames go one logical column each from the rest column, where the wheel lies flat
     // on the first bump; the bumps are 2A apart.
     const std::optional<int> frame = wheelScene_->lastFrameDrawn();
     if (!frame) {
-        text += QString("The violet %1 rests on the first bump.").arg(wheel);
+        text += tr("The violet %1 rests on the first bump.").arg(wheel);
     } else if (*frame >= wheelScene_->frames() - 1) {
-        text += QString("The %1 has rolled to the right edge; the track of its centre runs "
-                        "straight along the road.")
+        text += tr("The %1 has rolled to the right edge; the track of its centre runs "
+                   "straight along the road.")
                     .arg(wheel);
     } else {
         const int bump = int(std::lround(*frame / (2 * double(numbers.A)))) + 1;
-        text += QString("The violet %1 has rolled to bump %2, its centre at one height all the "
-                        "way.")
+        text += tr("The violet %1 has rolled to bump %2, its centre at one height all the way.")
                     .arg(wheel)
                     .arg(bump);
     }
     if (frame && TraceChk->isChecked()) {
-        text += " A green line traces the path of one corner.";
+        text += tr(" A green line traces the path of one corner.");
     }
     if (wheelScene_->cutShown()) {
-        text += " Its corners cut into the neighbouring bumps: the cut is shown in red.";
+        text += tr(" Its corners cut into the neighbouring bumps: the cut is shown in red.");
     }
     return text;
 }

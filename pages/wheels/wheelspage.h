@@ -9,6 +9,7 @@
 #include "pages/wheels/wheelscene.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <chrono>
@@ -27,6 +28,8 @@ class QSpinBox;
 class PictureFrame;
 
 class WheelsPage : public Page {
+    Q_DECLARE_TR_FUNCTIONS(WheelsPage)
+
 public:
     // What "Solve these on page two" hands over: the bump's height H and half arc length S.
     using Solver = std::function<void(Real H, Real S)>;
