@@ -1,6 +1,6 @@
 #include "core/formulabounds.h"
 
-#include <boost/numeric/interval.hpp>
+#include "core/intervals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,79 +12,17 @@
 #include <utility>
 #include <vector>
 
+double stepDown(double v) {
+    return std::nextafter(v, -std::numeric_limits<double>::infinity());
+}
+
+double stepUp(double v) {
+    return std::nextafter(v, std::numeric_limits<double>::infinity());
+}
+
 namespace {
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
-
-double below(double v, int steps = 1) {
-    for (int i = 0; i < steps; ++i) {
-        v = std::nextafter(v, -infinity);
-    }
-    return v;
-}
-
-double above(double v, int steps = 1) {
-    for (int i = 0; i < steps; ++i) {
-        v = std::nextafter(v, infinity);
-    }
-    return v;
-}
-
-// Steps a function's bound is moved outward: one for the C library's error, one for the formula's
-// own functions', one to spare.
-constexpr int functionSteps = 3;
-
-// Outward rounding without touching the processor's rounding mode: each result, rounded to
-// nearest, is moved one unit in the last place outward (beyond the exact value, and beyond the
-// value rounded to nearest that Expression computes); each function's by functionSteps.
-struct OutwardRounding {
-    void init() {}
-    template <class U> double conv_down(const U& v) { return v; }
-    template <class U> double conv_up(const U& v) { return v; }
-    double add_down(double x, double y) { return below(x + y); }
-    double add_up(double x, double y) { return above(x + y); }
-    double sub_down(double x, double y) { return below(x - y); }
-    double sub_up(double x, double y) { return above(x - y); }
-    double mul_down(double x, double y) { return below(x * y); }
-    double mul_up(double x, double y) { return above(x * y); }
-    double div_down(double x, double y) { return below(x / y); }
-    double div_up(double x, double y) { return above(x / y); }
-    double median(double x, double y) { return x + (y - x) / 2; }
-    double sqrt_down(double x) { return std::max(0.0, below(std::sqrt(x))); }
-    double sqrt_up(double x) { return above(std::sqrt(x)); }
-    double int_down(double x) { return std::floor(x); }
-    double int_up(double x) { return std::ceil(x); }
-#define BUMPWALK_OUTWARD(f)                                                                        \
-    double f##_down(double x) { return below(std::f(x), functionSteps); }                          \
-    double f##_up(double x) { return above(std::f(x), functionSteps); }
-    BUMPWALK_OUTWARD(exp)
-    BUMPWALK_OUTWARD(log)
-    BUMPWALK_OUTWARD(sin)
-    BUMPWALK_OUTWARD(cos)
-    BUMPWALK_OUTWARD(tan)
-    BUMPWALK_OUTWARD(asin)
-    BUMPWALK_OUTWARD(acos)
-    BUMPWALK_OUTWARD(atan)
-    BUMPWALK_OUTWARD(sinh)
-    BUMPWALK_OUTWARD(cosh)
-    BUMPWALK_OUTWARD(tanh)
-    BUMPWALK_OUTWARD(asinh)
-    BUMPWALK_OUTWARD(acosh)
-    BUMPWALK_OUTWARD(atanh)
-#undef BUMPWALK_OUTWARD
-};
-
-namespace ivl = boost::numeric::interval_lib;
-using Interval =
-    boost::numeric::interval<double, ivl::policies<ivl::save_state_nothing<OutwardRounding>,
-                                                   ivl::checking_base<double>>>;
-
-const Interval entire(-infinity, infinity);
-
-// An interval with a bound that is not a number (an empty interval: no value) as the whole line.
-Interval checked(const Interval& v) {
-    return std::isnan(v.lower()) || std::isnan(v.upper()) ? entire : v;
-}
+using namespace intervals;
 
 // The double v and its neighbours: what a decimal or a constant reads as, within one step.
 Interval around(double v) {
@@ -122,56 +60,99 @@ constexpr std::pair<std::string_view, Function> functionNames[] = {
     {"sqrt", Function::Sqrt},   {"abs", Function::Abs},
 };
 
-Interval apply(Function f, const Interval& v) {
+// A value and its derivative with respect to the formula's variable, each as an interval; a
+// derivative that is not bounded (a pole, a step) is the whole line.
+struct Dual {
+    Interval value;
+    Interval slope;
+};
+
+Interval ln10() {
+    return around(std::numbers::ln10);
+}
+
+// The derivative of abs: -1 or 1, everything between where the interval holds 0 (the slopes of
+// abs at its corner).
+Interval signOf(const Interval& v) {
+    if (v.lower() > 0) {
+        return {1.0, 1.0};
+    }
+    return v.upper() < 0 ? Interval(-1.0, -1.0) : Interval(-1.0, 1.0);
+}
+
+Dual apply(Function f, const Dual& a) {
+    const Interval& v = a.value;
+    const Interval one(1.0, 1.0);
+    const auto chain = [&](const Interval& value, const Interval& derivative) {
+        return Dual{checked(value), checked(derivative * a.slope)};
+    };
     switch (f) {
     case Function::Sin:
-        return sin(v);
+        return chain(sin(v), cos(v));
     case Function::Cos:
-        return cos(v);
-    case Function::Tan:
-        return tan(v);
-    case Function::Asin:
-        return asin(v);
-    case Function::Acos:
-        return acos(v);
-    case Function::Atan:
-        return atan(v);
-    case Function::Sinh:
-        return sinh(v);
-    case Function::Cosh:
-        return cosh(v);
-    case Function::Tanh:
-        return tanh(v);
-    case Function::Asinh:
-        return asinh(v);
-    case Function::Acosh:
-        return acosh(v);
-    case Function::Atanh:
-        return atanh(v);
-    case Function::Exp:
-        return exp(v);
-    case Function::Ln:
-        return log(v);
-    case Function::Log10:
-        return log(v) / Interval(below(std::numbers::ln10), above(std::numbers::ln10));
-    case Function::Sqrt:
-        return sqrt(v);
-    case Function::Abs:
-        return abs(v);
+        return chain(cos(v), -sin(v));
+    case Function::Tan: {
+        const Interval t = checked(tan(v));
+        return chain(t, one + square(t));
     }
-    return entire;
+    case Function::Asin:
+        return chain(asin(v), one / sqrt(one - square(v)));
+    case Function::Acos:
+        return chain(acos(v), -(one / sqrt(one - square(v))));
+    case Function::Atan:
+        return chain(atan(v), one / (one + square(v)));
+    case Function::Sinh:
+        return chain(sinh(v), cosh(v));
+    case Function::Cosh:
+        return chain(cosh(v), sinh(v));
+    case Function::Tanh: {
+        const Interval t = checked(tanh(v));
+        return chain(t, one - square(t));
+    }
+    case Function::Asinh:
+        return chain(asinh(v), one / sqrt(square(v) + one));
+    case Function::Acosh:
+        return chain(acosh(v), one / sqrt(square(v) - one));
+    case Function::Atanh:
+        return chain(atanh(v), one / (one - square(v)));
+    case Function::Exp: {
+        const Interval e = checked(exp(v));
+        return chain(e, e);
+    }
+    case Function::Ln:
+        return chain(log(v), one / v);
+    case Function::Log10:
+        return chain(log(v) / ln10(), one / (v * ln10()));
+    case Function::Sqrt: {
+        const Interval r = checked(sqrt(v));
+        return chain(r, one / (Interval(2.0, 2.0) * r));
+    }
+    case Function::Abs:
+        return chain(abs(v), signOf(v));
+    }
+    return {entire, entire};
+}
+
+Interval widened(const Interval& v) {
+    return checked(Interval(below(v.lower(), functionSteps), above(v.upper(), functionSteps)));
 }
 
 // a^b as the C library's pow computes it: a whole exponent by repeated products (any sign of a),
 // any other by exp(b ln a) over the positive a.
-Interval power(const Interval& a, const Interval& b) {
-    if (singleton(b) && std::abs(b.lower()) <= 1024 && b.lower() == std::round(b.lower())) {
-        const auto n = static_cast<int>(b.lower());
-        const Interval whole = pow(a, n);
-        return Interval(below(whole.lower(), functionSteps), above(whole.upper(), functionSteps));
+Dual power(const Dual& a, const Dual& b) {
+    const Interval& base = a.value;
+    const Interval& exponent = b.value;
+    if (singleton(exponent) && std::abs(exponent.lower()) <= 1024 &&
+        exponent.lower() == std::round(exponent.lower())) {
+        const auto n = static_cast<int>(exponent.lower());
+        const Interval value = widened(pow(base, n));
+        const Interval slope =
+            n == 0 ? Interval(0.0, 0.0) : widened(exponent * pow(base, n - 1)) * a.slope;
+        return {value, checked(slope)};
     }
-    const Interval result = exp(b * log(a));
-    return Interval(below(result.lower(), functionSteps), above(result.upper(), functionSteps));
+    const Interval logarithm = log(base);
+    const Interval value = widened(exp(exponent * logarithm));
+    return {value, checked(value * (b.slope * logarithm + exponent * a.slope / base))};
 }
 
 } // namespace
@@ -183,28 +164,38 @@ struct FormulaBounds::Node {
     std::shared_ptr<const Node> left;
     std::shared_ptr<const Node> right;
 
-    Interval operator()(const Interval& v) const {
+    Dual operator()(const Interval& v) const {
         switch (op) {
         case Op::Constant:
-            return constant;
+            return {constant, Interval(0.0, 0.0)};
         case Op::Variable:
-            return v;
-        case Op::Negate:
-            return -(*left)(v);
-        case Op::Add:
-            return checked((*left)(v) + (*right)(v));
-        case Op::Subtract:
-            return checked((*left)(v) - (*right)(v));
-        case Op::Multiply:
-            return checked((*left)(v) * (*right)(v));
-        case Op::Divide:
-            return checked((*left)(v) / (*right)(v));
-        case Op::Power:
-            return checked(power((*left)(v), (*right)(v)));
-        case Op::Function:
-            return checked(apply(function, (*left)(v)));
+            return {v, Interval(1.0, 1.0)};
+        case Op::Negate: {
+            const Dual a = (*left)(v);
+            return {-a.value, -a.slope};
         }
-        return entire;
+        default:
+            break;
+        }
+        if (op == Op::Function) {
+            return apply(function, (*left)(v));
+        }
+        const Dual a = (*left)(v);
+        const Dual b = (*right)(v);
+        switch (op) {
+        case Op::Add:
+            return {checked(a.value + b.value), checked(a.slope + b.slope)};
+        case Op::Subtract:
+            return {checked(a.value - b.value), checked(a.slope - b.slope)};
+        case Op::Multiply:
+            return {checked(a.value * b.value), checked(a.slope * b.value + a.value * b.slope)};
+        case Op::Divide: {
+            const Interval q = checked(a.value / b.value);
+            return {q, checked((a.slope - q * b.slope) / b.value)};
+        }
+        default:
+            return power(a, b);
+        }
     }
 };
 
@@ -331,7 +322,7 @@ private:
             while (at_ < text_.size() && isNumberCharacter(text_[at_])) {
                 ++at_;
             }
-                        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
                 std::size_t e = at_ + 1;
                 if (e < text_.size() && (text_[e] == '+' || text_[e] == '-')) {
                     ++e;
@@ -402,6 +393,10 @@ std::optional<FormulaBounds> FormulaBounds::of(const Expression& formula) {
 }
 
 ValueBounds FormulaBounds::operator()(double from, double to) const {
-    const Interval v = checked((*root_)(Interval(from, to)));
-    return {v.lower(), v.upper()};
+    return bounds((*root_)(Interval(from, to)).value);
+}
+
+SlopeBounds FormulaBounds::slopes(double from, double to) const {
+    const Dual d = (*root_)(Interval(from, to));
+    return {bounds(d.value), bounds(d.slope)};
 }

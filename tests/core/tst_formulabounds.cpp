@@ -1,4 +1,5 @@
-// The bounds of a formula over an interval hold every value the formula computes there, read the
+// The bounds of a formula over an interval hold every value the formula computes there and its
+// slopes hold every chord's, read the
 // language as the formula does (the signs below powers, powers right-associative, the results'
 // minus sign), are tight where the interval is small, and are not offered for a formula read with
 // parameters.
@@ -63,6 +64,18 @@ void TestFormulaBounds::holdTheComputedValues() {
             const ValueBounds point = (*bounds)(x, x);
             QVERIFY(point.low <= v && v <= point.high);
         }
+        // The mean value theorem: the chord's slope is one of the derivative's values, to the
+        // rounding of the two values it is made of.
+        const SlopeBounds slopes = bounds->slopes(a, b);
+        const double chord = (road(b) - road(a)) / (b - a);
+        const double rounding = 4e-16 * (std::abs(road(a)) + std::abs(road(b))) / (b - a);
+        QVERIFY2(slopes.slope.low - rounding <= chord && chord <= slopes.slope.high + rounding,
+                 qPrintable(QString("%1 on [%2, %3] outside [%4, %5]")
+                                .arg(chord, 0, 'g', 17)
+                                .arg(a, 0, 'g', 17)
+                                .arg(b, 0, 'g', 17)
+                                .arg(slopes.slope.low, 0, 'g', 17)
+                                .arg(slopes.slope.high, 0, 'g', 17)));
     }
 }
 
