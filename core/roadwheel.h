@@ -26,9 +26,11 @@
 #pragma once
 
 #include "core/expression.h"
+#include "core/formulabounds.h"
 #include "core/roadwheelfault.h"
 #include "core/wheelcut.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +122,13 @@ private:
     // T(x) by quadrature from the nearest node of a typed road's table; the table's own turn for
     // a typed wheel, whose road is made from it.
     double exactTurn(double x) const;
+    // Bounds of the road's radius and of its slope over [from, to] within the one period, and over
+    // any [a, b] (see CutGeometry::radiusBounds).
+    SlopeBounds pieceBounds(double from, double to) const;
+    SlopeBounds radiusBounds(double a, double b) const;
+    // The bounds of the typed formula, where they hold the tables' radii, and over the whole
+    // period.
+    void makeBounds();
     // The depth of the wheel's spoke s below the road, exactly, with the axle at X.
     double depth(double axleX, double turn, double angle) const;
     struct Spoke {
@@ -150,6 +159,8 @@ private:
     // Per node interval of a typed road, whether its turn is integrated rather than taken from
     // the table's cubic (empty: integrated everywhere).
     std::vector<bool> exactOnly_;
+    std::optional<FormulaBounds> bounds_;
+    SlopeBounds periodBounds_;
     WheelClosing closing_;
     WheelCut cut_;
 };

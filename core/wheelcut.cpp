@@ -1,11 +1,13 @@
 #include "core/wheelcut.h"
 
+#include "core/intervals.h"
 #include "core/searches.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <queue>
 #include <utility>
 
 namespace {
@@ -110,6 +112,228 @@ public:
 private:
     const CutGeometry& g_;
 };
+
+// Pieces of axle positions and spokes bounded at the most.
+constexpr std::size_t mostPieces = 1 << 18;
+
+// A piece of axle positions [xa, xb] and spokes named by the road's [ua, ub], with the turns at
+// their ends and middles, and the bound of the depth over it.
+struct Piece {
+    double xa;
+    double xb;
+    double ua;
+    double ub;
+    double txa;
+    double txb;
+    double tua;
+    double tub;
+    double tcx;
+    double tcu;
+    double upper;
+    // The mean value bound's slack from the axle's side and the spokes'.
+    double slackX;
+    double slackU;
+
+    double cx() const { return xa + (xb - xa) / 2; }
+    double cu() const { return ua + (ub - ua) / 2; }
+};
+
+// What the bounds prove: no depth beyond `bound`; the deepest depth met at a piece's middle, and
+// that piece's place and size.
+struct Proof {
+    double bound;
+    double depth;
+    double axleX;
+    double spokeU;
+    double reachX;
+    double reachU;
+};
+
+// Bounds of the depth D(X, u) = rho(u) cos(d) - rho(X + rho(u) sin(d)), d = T(u) - T(X), of the
+// spoke of u with the axle at X, over a piece: by interval arithmetic on the bounds of rho over
+// the piece's spokes and over the road's x where they point, the turns at the piece's ends
+// rising in between (T' = 1/rho > 0); and by the mean value theorem from its middle, the partial
+// derivatives
+//   dD/dX = R sin(d) / rho(X) - rho'(p) (1 - R cos(d) / rho(X)),
+//   dD/du = R' cos(d) - sin(d) - rho'(p) (R' sin(d) + cos(d)),   R = rho(u), p = X + R sin(d),
+// bounded over the piece. The smaller of the two holds.
+class DepthBounds {
+public:
+    explicit DepthBounds(const CutGeometry& g)
+        : g_(g), lowest_(g.radiusBounds(g.start, g.start + g.period).value.low) {}
+
+    // The turns' interval between T(ua) - T(xb) and T(ub) - T(xa), with the turns' accuracy.
+    intervals::Interval angles(double txa, double txb, double tua, double tub) const {
+        using namespace intervals;
+        const double scale =
+            std::max({std::abs(txa), std::abs(txb), std::abs(tua), std::abs(tub)}) + g_.turn;
+        const double slack = g_.turnAccuracy * scale;
+        return {below(below(tua - txb) - slack), above(above(tub - txa) + slack)};
+    }
+
+    // The plain bound over [xa, xb] x [ua, ub]. Within `reach` of the contact only: spokes beyond
+    // a quarter turn point above the axle, whose line the road stays below, and are left out.
+    double plain(double xa, double xb, double ua, double ub, const intervals::Interval& turns,
+                 double level, double reach) const {
+        using namespace intervals;
+        const double from = std::max(turns.lower(), -reach);
+        const double to = std::min(turns.upper(), reach);
+        if (from > to) {
+            return minusInfinity;
+        }
+        const Interval angle(from, to);
+        const Interval r = of(g_.radiusBounds(ua, ub).value);
+        const Interval c = checked(cos(angle));
+        const double top = checked(r * c).upper();
+        if (!(top - lowest_ > level)) {
+            return above(top - lowest_);
+        }
+        const Interval across = checked(Interval(xa, xb) + r * checked(sin(angle)));
+        if (!std::isfinite(across.lower()) || !std::isfinite(across.upper())) {
+            return infinity;
+        }
+        return above(top - g_.radiusBounds(across.lower(), across.upper()).value.low);
+    }
+
+    // The bound over a piece, and the share of the mean value bound's slack from each side.
+    double upper(const Piece& p, double level, double& slackX, double& slackU) const {
+        using namespace intervals;
+        slackX = infinity;
+        slackU = infinity;
+        const Interval turns = angles(p.txa, p.txb, p.tua, p.tub);
+        const double plainBound = plain(p.xa, p.xb, p.ua, p.ub, turns, level, quarter);
+        if (!(plainBound > level)) {
+            return plainBound;
+        }
+        const double cx = p.cx();
+        const double cu = p.cu();
+        // The depth at the middle, wherever its spoke points.
+        const double middle =
+            plain(cx, cx, cu, cu, angles(p.tcx, p.tcx, p.tcu, p.tcu), minusInfinity, infinity);
+        const SlopeBounds spoke = g_.radiusBounds(p.ua, p.ub);
+        const SlopeBounds axle = g_.radiusBounds(p.xa, p.xb);
+        const Interval r = of(spoke.value);
+        const Interval dr = of(spoke.slope);
+        const Interval c = checked(cos(turns));
+        const Interval s = checked(sin(turns));
+        const Interval across = checked(Interval(p.xa, p.xb) + r * s);
+        if (!std::isfinite(across.lower()) || !std::isfinite(across.upper())) {
+            return plainBound;
+        }
+        const Interval ground = of(g_.radiusBounds(across.lower(), across.upper()).slope);
+        const Interval one(1.0, 1.0);
+        const Interval atAxle = checked(one / of(axle.value));
+        const Interval byX = checked(r * s * atAxle - ground * (one - r * c * atAxle));
+        const Interval byU = checked(dr * c - s - ground * (dr * s + c));
+        slackX = above(norm(byX) * ((p.xb - p.xa) / 2));
+        slackU = above(norm(byU) * ((p.ub - p.ua) / 2));
+        const double meanValue = above(above(middle + slackX) + slackU);
+        return std::min(plainBound, std::isnan(meanValue) ? infinity : meanValue);
+    }
+
+private:
+    const CutGeometry& g_;
+    double lowest_;
+};
+
+// The spoke's x, a node spacing beyond the one whose turn is `angle`: below it or above it.
+double spokeNear(const CutGeometry& g, double angle, bool belowIt) {
+    const double k = std::floor((angle - g.ts.front()) / g.turn);
+    const double local = angle - k * g.turn;
+    const auto above = std::upper_bound(g.ts.begin() + 1, g.ts.end() - 1, local);
+    const auto j = static_cast<std::size_t>(above - g.ts.begin()) - 1;
+    const double spacing = g.period / static_cast<double>(g.xs.size() - 1);
+    return belowIt ? g.xs[j] + k * g.period - spacing : g.xs[j + 1] + k * g.period + spacing;
+}
+
+// Branch and bound over the pieces of one period of axle positions and every spoke within a
+// quarter turn of the contact: the piece of the largest bound is halved first, on the side whose
+// slack is larger, and a piece is dropped once its bound is at most the level: the threshold, or
+// the deepest depth met (`known` to start with, what the search found) plus the precision. What
+// is left when the pieces run out, or cannot be halved in doubles, raises the bound.
+Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
+    const double unit = std::min(1.0, g.maxRadius);
+    const double threshold = cutThreshold * unit;
+    const double precision = cutPrecision * unit;
+    const DepthBounds bounds(g);
+    Proof proof{0, known, 0, 0, 0, 0};
+    double level = std::max(threshold, known + precision);
+    const auto meet = [&](const Piece& p) {
+        const double d = search.depth(p.cx(), p.tcx, p.tcu, g.radius(p.cu()), false);
+        if (d > proof.depth) {
+            proof = {proof.bound, d, p.cx(), p.cu(), p.xb - p.xa, p.ub - p.ua};
+            level = std::max(level, d + precision);
+        }
+    };
+    const auto byBound = [](const Piece& a, const Piece& b) { return a.upper < b.upper; };
+    std::priority_queue<Piece, std::vector<Piece>, decltype(byBound)> pending(byBound);
+    const auto add = [&](Piece p) {
+        p.upper = bounds.upper(p, level, p.slackX, p.slackU);
+        if (p.upper > level) {
+            meet(p);
+            pending.push(p);
+        }
+    };
+    Piece all{};
+    all.xa = g.start;
+    all.xb = g.start + g.period;
+    all.ua = spokeNear(g, g.ts.front() - quarter, true);
+    all.ub = spokeNear(g, g.ts.back() + quarter, false);
+    all.txa = g.ts.front();
+    all.txb = g.ts.back();
+    all.tua = g.turnAt(all.ua);
+    all.tub = g.turnAt(all.ub);
+    all.tcx = g.turnAt(all.cx());
+    all.tcu = g.turnAt(all.cu());
+    add(all);
+    double left = minusInfinity;
+    std::size_t made = 1;
+    while (!pending.empty() && pending.top().upper > level) {
+        const Piece p = pending.top();
+        pending.pop();
+        if (made + 2 > mostPieces) {
+            left = std::max(left, p.upper);
+            break;
+        }
+        const double cx = p.cx();
+        const double cu = p.cu();
+        const bool halvesX = cx > p.xa && cx < p.xb;
+        const bool halvesU = cu > p.ua && cu < p.ub;
+        const bool alongX =
+            halvesX && (!halvesU || (std::isfinite(p.slackX) && std::isfinite(p.slackU)
+                                         ? p.slackX > p.slackU
+                                         : p.xb - p.xa > p.ub - p.ua));
+        if (!halvesX && !halvesU) {
+            left = std::max(left, p.upper);
+            continue;
+        }
+        made += 2;
+        Piece first = p;
+        Piece second = p;
+        if (alongX) {
+            first.xb = cx;
+            first.txb = p.tcx;
+            second.xa = cx;
+            second.txa = p.tcx;
+            first.tcx = g.turnAt(first.cx());
+            second.tcx = g.turnAt(second.cx());
+        } else {
+            first.ub = cu;
+            first.tub = p.tcu;
+            second.ua = cu;
+            second.tua = p.tcu;
+            first.tcu = g.turnAt(first.cu());
+            second.tcu = g.turnAt(second.cu());
+        }
+        add(first);
+        add(second);
+    }
+    if (!pending.empty() && pending.top().upper > level) {
+        left = std::max(left, pending.top().upper);
+    }
+    proof.bound = std::max(level, left);
+    return proof;
+}
 
 } // namespace
 
@@ -217,6 +441,22 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
     WheelCut cut;
     for (const Found& f : found) {
         cut.depth = std::max(cut.depth, f.depth);
+    }
+    cut.bound = std::numeric_limits<double>::infinity();
+    if (g.radiusBounds) {
+        const Proof proof = proveDepth(g, search, cut.depth);
+        cut.bound = proof.bound;
+        // A deeper cut than the search's: refined around the piece it was met in.
+        if (proof.depth > cut.depth + tolerance) {
+            const std::optional<Found> best =
+                refine(proof.axleX, proof.spokeU, proof.reachX, proof.reachU + 2 * proof.reachX);
+            if (!best) {
+                return std::nullopt;
+            }
+            found.push_back(*best);
+            found.push_back({proof.depth, proof.axleX});
+            cut.depth = std::max(best->depth, proof.depth);
+        }
     }
     cut.cuts = cut.depth > tolerance;
     if (!cut.cuts) {

@@ -32,9 +32,10 @@ struct CutGeometry {
     std::function<double(double)> quickRadius;
     // T(x) for any x, exactly (quadrature from the nearest node).
     std::function<double(double)> turnAt;
-    // Bounds of rho over [a, b] (a <= b, any x): every value `radius` gives there lies within.
-    // Empty when the road cannot be bounded (a formula read with parameters).
-    std::function<ValueBounds(double, double)> radiusBounds;
+    // Bounds of rho and of its slope over [a, b] (a <= b, any x): every value `radius` gives there
+    // lies within, and every slope of a chord between two of them; the slope's infinite where rho
+    // jumps. Empty when the road cannot be bounded (a formula read with parameters).
+    std::function<SlopeBounds(double, double)> radiusBounds;
     // How far turnAt may stray from the exact turn, as a share of the turn's size plus one
     // period's turn: the quadrature's accuracy with room to spare.
     double turnAccuracy = 1e-11;
