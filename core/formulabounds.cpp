@@ -1,6 +1,7 @@
 #include "core/formulabounds.h"
 
 #include "core/intervals.h"
+#include "core/stopping.h"
 
 #include <algorithm>
 #include <charconv>
@@ -225,9 +226,11 @@ NodePointer call(Function function, NodePointer argument) {
     return n;
 }
 
+// A constant: a whole number as it is (every reader reads it exactly), any other value with its
+// neighbours.
 NodePointer constant(double v) {
     auto n = std::make_shared<FormulaBounds::Node>();
-    n->constant = around(v);
+    n->constant = std::abs(v) <= 0x1p53 && v == std::round(v) ? Interval(v, v) : around(v);
     return n;
 }
 
@@ -393,10 +396,12 @@ std::optional<FormulaBounds> FormulaBounds::of(const Expression& formula) {
 }
 
 ValueBounds FormulaBounds::operator()(double from, double to) const {
+    stopWhenAsked();
     return bounds((*root_)(Interval(from, to)).value);
 }
 
 SlopeBounds FormulaBounds::slopes(double from, double to) const {
+    stopWhenAsked();
     const Dual d = (*root_)(Interval(from, to));
     return {bounds(d.value), bounds(d.slope)};
 }

@@ -37,7 +37,8 @@ public:
     // variable, pi and e (a formula read with parameters).
     static std::optional<FormulaBounds> of(const Expression& formula);
 
-    // The formula's values for every variable from `from` to `to` (from <= to).
+    // The formula's values for every variable from `from` to `to` (from <= to). Like the formula,
+    // throws Stopped once the computation on this thread was asked to stop.
     ValueBounds operator()(double from, double to) const;
     // The values and the derivative for every variable from `from` to `to`.
     SlopeBounds slopes(double from, double to) const;

@@ -1,12 +1,14 @@
 // Intervals of doubles for the core's bounds: Boost.Interval with outward rounding that leaves the
 // processor's rounding mode alone. Each result, rounded to nearest, is moved one unit in the last
 // place outward (beyond the exact value, and beyond the value rounded to nearest that a formula
-// computes); each function's by three, beyond the one unit in the last place by which the C
-// library's functions and the formulas' own (core/formulamath.h) may stray from the exact value.
+// computes). The functions are the formulas' own (core/formulamath.h), within one unit in the
+// last place of the exact value on every system, and each bound is moved by three: beyond the
+// exact value, and beyond the formula's value anywhere in the interval.
 // Included by the core's sources only: the headers they export speak in doubles.
 #pragma once
 
 #include "core/formulabounds.h"
+#include "core/formulamath.h"
 
 #include <boost/numeric/interval.hpp>
 
@@ -32,8 +34,8 @@ inline double above(double v, int steps = 1) {
     return v;
 }
 
-// Steps a function's bound is moved outward: one for the C library's error, one for the formula's
-// own functions', one to spare.
+// Steps a function's bound is moved outward: one for its own error, one for the formula's value
+// elsewhere in the interval, one to spare.
 inline constexpr int functionSteps = 3;
 
 struct OutwardRounding {
@@ -55,13 +57,18 @@ struct OutwardRounding {
     double int_up(double x) { return std::ceil(x); }
 #define BUMPWALK_OUTWARD(f)                                                                        \
     double f##_down(double x) {                                                                    \
-        return below(std::f(x), functionSteps);                                                    \
+        return below(formulamath::f(x), functionSteps);                                            \
     }                                                                                              \
     double f##_up(double x) {                                                                      \
-        return above(std::f(x), functionSteps);                                                    \
+        return above(formulamath::f(x), functionSteps);                                            \
     }
     BUMPWALK_OUTWARD(exp)
-    BUMPWALK_OUTWARD(log)
+    double log_down(double x) {
+        return below(formulamath::ln(x), functionSteps);
+    }
+    double log_up(double x) {
+        return above(formulamath::ln(x), functionSteps);
+    }
     BUMPWALK_OUTWARD(sin)
     BUMPWALK_OUTWARD(cos)
     BUMPWALK_OUTWARD(tan)

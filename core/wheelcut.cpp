@@ -258,7 +258,11 @@ Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
     const DepthBounds bounds(g);
     Proof proof{0, known, 0, 0, 0, 0};
     double level = std::max(threshold, known + precision);
+    // The depth at a piece's middle, where its spoke is within a quarter turn of the contact.
     const auto meet = [&](const Piece& p) {
+        if (std::abs(p.tcu - p.tcx) > quarter) {
+            return;
+        }
         const double d = search.depth(p.cx(), p.tcx, p.tcu, g.radius(p.cu()), false);
         if (d > proof.depth) {
             proof = {proof.bound, d, p.cx(), p.cu(), p.xb - p.xa, p.ub - p.ua};

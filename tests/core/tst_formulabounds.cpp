@@ -19,6 +19,7 @@ private slots:
     void readAsTheFormulaReads();
     void tightOnSmallIntervals();
     void noBoundsWithParameters();
+    void wholePowers();
 };
 
 void TestFormulaBounds::holdTheComputedValues_data() {
@@ -36,6 +37,7 @@ void TestFormulaBounds::holdTheComputedValues_data() {
     QTest::newRow("powers of a negative base") << "x^3-x^-2+(-x)^4" << -2.0 << -0.5;
     QTest::newRow("large arguments") << "sin(x*1e15)*cos(x)" << 1e3 << 1e3 + 1;
     QTest::newRow("cusp") << "-sqrt(abs(x))-1e-9" << -1.0 << 1.0;
+    QTest::newRow("square of a negative x") << "-1-x^2" << -1.0 << 1.0;
 }
 
 void TestFormulaBounds::holdTheComputedValues() {
@@ -117,6 +119,15 @@ void TestFormulaBounds::noBoundsWithParameters() {
     const Expression road(ExpressionKind::Road, "-a-cos(x)", {{"a", &a}});
     QVERIFY(!FormulaBounds::of(road));
     QVERIFY(FormulaBounds::of(Expression(ExpressionKind::Road, "-2-cos(x)")));
+}
+
+// A whole exponent is a product of the base, whatever its sign: x^2 over [-1, 1] is [0, 1].
+void TestFormulaBounds::wholePowers() {
+    const FormulaBounds square = FormulaBounds::of(Expression(ExpressionKind::Road, "x^2")).value();
+    const ValueBounds all = square(-1, 1);
+    QVERIFY(all.low <= 0 && all.low >= -1e-300 && all.high >= 1 && all.high <= 1 + 1e-15);
+    const SlopeBounds slopes = square.slopes(-1, 1);
+    QVERIFY(slopes.slope.low >= -2 - 1e-14 && slopes.slope.high <= 2 + 1e-14);
 }
 
 QTEST_APPLESS_MAIN(TestFormulaBounds)
