@@ -113,6 +113,48 @@ private:
     const CutGeometry& g_;
 };
 
+// From the spoke of u with the axle at X, the deepest place a pattern search reaches within
+// `reach` of X and `width` of u: steps along the axes and the diagonals while one goes deeper,
+// halved where none does, from a sixteenth of the window down to the doubles' resolution.
+Found climb(const CutGeometry& g, const CutSearch& search, double axleX, double u, double reach,
+            double width) {
+    const double centreX = axleX;
+    const double centreU = u;
+    const auto depthAt = [&](double x, double v) {
+        if (std::abs(x - centreX) > reach || std::abs(v - centreU) > width) {
+            return minusInfinity;
+        }
+        const double turn = g.turnAt(x);
+        const double angle = g.turnAt(v);
+        if (std::abs(angle - turn) > quarter) {
+            return minusInfinity;
+        }
+        return search.depth(x, turn, angle, g.radius(v), false);
+    };
+    double deepest = depthAt(axleX, u);
+    double step = std::max(reach, width) / 16;
+    const double finest =
+        4 * std::numeric_limits<double>::epsilon() * (std::abs(axleX) + std::abs(u) + g.period);
+    constexpr std::pair<double, double> moves[] = {{1, 0}, {-1, 0},  {0, 1},  {0, -1},
+                                                   {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    while (step > finest) {
+        bool moved = false;
+        for (const auto& [dx, du] : moves) {
+            const double d = depthAt(axleX + dx * step, u + du * step);
+            if (d > deepest) {
+                deepest = d;
+                axleX += dx * step;
+                u += du * step;
+                moved = true;
+            }
+        }
+        if (!moved) {
+            step /= 2;
+        }
+    }
+    return {deepest, axleX};
+}
+
 // Pieces of axle positions and spokes bounded at the most.
 constexpr std::size_t mostPieces = 1 << 18;
 
@@ -413,7 +455,17 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
         if (!best.settled || !settled) {
             return std::nullopt;
         }
-        return Found{std::isfinite(best.value) ? best.value : minusInfinity, best.at};
+        // Where the depth has a kink (a corner or a cusp of the road), Brent's method settles
+        // short of the top: the spoke found at the axle's place is climbed from.
+        const double turn = g.turnAt(best.at);
+        const ExtremumOutcome spoke =
+            maximise([&](double u) { return search.depthOf(best.at, turn, u); }, centreU - width,
+                     centreU + width, searchSteps);
+        const Found climbed = climb(g, search, best.at, spoke.at, reach / 4, width / 4);
+        if (std::isfinite(best.value) && best.value >= climbed.depth) {
+            return Found{best.value, best.at};
+        }
+        return climbed;
     };
     std::vector<Found> found;
     for (const int i : candidates) {

@@ -69,7 +69,7 @@ struct WheelCut {
 // The depth every cut is found to: a share of the largest radius up to a radius of 1, that many
 // units of length beyond.
 inline constexpr double cutThreshold = 1e-3;
-inline constexpr double cutPrecision = 5e-4;
+inline constexpr double cutPrecision = 1e-5;
 
 // A point of the wheel lower than the road by more than this share of the largest radius cuts:
 // rounding in the tables and the formula stays a thousand times below it.
