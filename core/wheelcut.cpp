@@ -291,8 +291,9 @@ double spokeNear(const CutGeometry& g, double angle, bool belowIt) {
 // Branch and bound over the pieces of one period of axle positions and every spoke within a
 // quarter turn of the contact: the piece of the largest bound is halved first, on the side whose
 // slack is larger, and a piece is dropped once its bound is at most the level: the threshold, or
-// the deepest depth met (`known` to start with, what the search found) plus the precision. What
-// is left when the pieces run out, or cannot be halved in doubles, raises the bound.
+// the deepest depth met (`known` to start with, what the search found) plus the precision. It
+// stops early once the largest bound left rounds to the depth's three printed decimals. What is
+// left when it stops, the pieces run out, or cannot be halved in doubles, raises the bound.
 Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
     const double unit = std::min(1.0, g.maxRadius);
     const double threshold = cutThreshold * unit;
@@ -334,7 +335,13 @@ Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
     add(all);
     double left = minusInfinity;
     std::size_t made = 1;
-    while (!pending.empty() && pending.top().upper > level) {
+    // The depth printed and the bound alike to its three decimals: the printed digits are
+    // proven.
+    const auto printedAlike = [&](double upper) {
+        return proof.depth >= threshold &&
+               std::round(proof.depth * 1000) == std::round(upper * 1000);
+    };
+    while (!pending.empty() && pending.top().upper > level && !printedAlike(pending.top().upper)) {
         const Piece p = pending.top();
         pending.pop();
         if (made + 2 > mostPieces) {

@@ -60,9 +60,9 @@ struct WheelCut {
     double axleX = 0;
     // No point of the wheel lies deeper below the road than this at any position of the axle:
     // what the bounds of the depth over pieces of axle positions and spokes prove (see
-    // findWheelCut). At most the depth plus cutPrecision, or cutThreshold where that is more,
-    // when the pieces could be made fine enough within the allowed number; infinite when the
-    // road cannot be bounded.
+    // findWheelCut). At most the depth plus cutPrecision, or cutThreshold where that is more, or
+    // alike to the depth in its three printed decimals, when the pieces could be made fine enough
+    // within the allowed number; infinite when the road cannot be bounded.
     double bound = 0;
 };
 

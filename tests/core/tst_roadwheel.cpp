@@ -155,10 +155,12 @@ void TestRoadWheel::cutsThatSharpen() {
     const RoadWheel pair = wheelOf(road.toStdString().c_str(), period.toStdString().c_str());
     const WheelCut cut = pair.cut();
     QCOMPARE(cut.cuts, depth > 0);
-    // The bound holds the independent depth and closes on the depth found: no cut is deeper.
+    // The bound holds the independent depth and closes on the depth found, or on its printed
+    // digits: no cut is deeper.
     const double unit = std::min(1.0, pair.maxRadius());
     QVERIFY2(cut.bound >= depth, qPrintable(QString::number(cut.bound, 'g', 17)));
-    QVERIFY2(cut.bound <= std::max(cutThreshold * unit, cut.depth + cutPrecision * unit),
+    QVERIFY2(cut.bound <= std::max(cutThreshold * unit, cut.depth + cutPrecision * unit) ||
+                 std::round(cut.bound * 1000) == std::round(cut.depth * 1000),
              qPrintable(QString::number(cut.bound, 'g', 17)));
     if (depth > 0) {
         QVERIFY2(relativeError(cut.depth, depth) <= 1e-8,
@@ -185,6 +187,7 @@ void TestRoadWheel::cutsAtCusps() {
     const WheelCut cut = wheelOf(road.toStdString().c_str(), "2").cut();
     QVERIFY(cut.cuts);
     QVERIFY2(cut.bound >= depth, qPrintable(QString::number(cut.bound, 'g', 17)));
+    QCOMPARE(std::round(cut.bound * 1000), std::round(depth * 1000));
     QVERIFY2(cut.depth <= depth && cut.depth >= depth - 5e-4,
              qPrintable(QString::number(cut.depth, 'g', 17)));
     QCOMPARE(std::round(cut.depth * 1000), std::round(depth * 1000));
