@@ -24,6 +24,9 @@ constexpr double resolution = 1e-4;
 constexpr std::size_t mostSamples = 1 << 16;
 // Spokes looked at for one axle position at the most: beyond, every so many.
 constexpr std::size_t mostSpokes = 1 << 14;
+// The pattern search's finest step, as a share of its window, and the depths it takes at most.
+constexpr double climbResolution = 1e-10;
+constexpr int mostClimbSteps = 400;
 // Deepest places refined with the exact road and turns.
 constexpr std::size_t mostCandidates = 16;
 
@@ -115,7 +118,8 @@ private:
 
 // From the spoke of u with the axle at X, the deepest place a pattern search reaches within
 // `reach` of X and `width` of u: steps along the axes and the diagonals while one goes deeper,
-// halved where none does, from a sixteenth of the window down to the doubles' resolution.
+// halved where none does, from a sixteenth of the window down to climbResolution of it, in at most
+// mostClimbSteps depths (each with two exact turns).
 Found climb(const CutGeometry& g, const CutSearch& search, double axleX, double u, double reach,
             double width) {
     const double centreX = axleX;
@@ -132,14 +136,18 @@ Found climb(const CutGeometry& g, const CutSearch& search, double axleX, double 
         return search.depth(x, turn, angle, g.radius(v), false);
     };
     double deepest = depthAt(axleX, u);
-    double step = std::max(reach, width) / 16;
+    const double window = std::max(reach, width);
+    double step = window / 16;
     const double finest =
-        4 * std::numeric_limits<double>::epsilon() * (std::abs(axleX) + std::abs(u) + g.period);
+        std::max(climbResolution * window,
+                 4 * std::numeric_limits<double>::epsilon() * (std::abs(axleX) + std::abs(u)));
+    int evaluations = 0;
     constexpr std::pair<double, double> moves[] = {{1, 0}, {-1, 0},  {0, 1},  {0, -1},
                                                    {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-    while (step > finest) {
+    while (step > finest && evaluations < mostClimbSteps) {
         bool moved = false;
         for (const auto& [dx, du] : moves) {
+            ++evaluations;
             const double d = depthAt(axleX + dx * step, u + du * step);
             if (d > deepest) {
                 deepest = d;
@@ -158,26 +166,27 @@ Found climb(const CutGeometry& g, const CutSearch& search, double axleX, double 
 // Pieces of axle positions and spokes bounded at the most.
 constexpr std::size_t mostPieces = 1 << 18;
 
-// A piece of axle positions [xa, xb] and spokes named by the road's [ua, ub], with the turns at
-// their ends and middles, and the bound of the depth over it.
+// One side of a piece: from `from` to `to`, with the turns at its ends and middle.
+struct Span {
+    double from;
+    double to;
+    double turnFrom;
+    double turnTo;
+    double turnMiddle;
+
+    double middle() const { return from + (to - from) / 2; }
+    double width() const { return to - from; }
+};
+
+// A piece of axle positions x and spokes u named by the road's x, and the bound of the depth
+// over it.
 struct Piece {
-    double xa;
-    double xb;
-    double ua;
-    double ub;
-    double txa;
-    double txb;
-    double tua;
-    double tub;
-    double tcx;
-    double tcu;
+    Span x;
+    Span u;
     double upper;
     // The mean value bound's slack from the axle's side and the spokes'.
     double slackX;
     double slackU;
-
-    double cx() const { return xa + (xb - xa) / 2; }
-    double cu() const { return ua + (ub - ua) / 2; }
 };
 
 // What the bounds prove: no depth beyond `bound`; the deepest depth met at a piece's middle, and
@@ -242,23 +251,24 @@ public:
         using namespace intervals;
         slackX = infinity;
         slackU = infinity;
-        const Interval turns = angles(p.txa, p.txb, p.tua, p.tub);
-        const double plainBound = plain(p.xa, p.xb, p.ua, p.ub, turns, level, quarter);
+        const Interval turns = angles(p.x.turnFrom, p.x.turnTo, p.u.turnFrom, p.u.turnTo);
+        const double plainBound = plain(p.x.from, p.x.to, p.u.from, p.u.to, turns, level, quarter);
         if (!(plainBound > level)) {
             return plainBound;
         }
-        const double cx = p.cx();
-        const double cu = p.cu();
+        const double cx = p.x.middle();
+        const double cu = p.u.middle();
         // The depth at the middle, wherever its spoke points.
-        const double middle =
-            plain(cx, cx, cu, cu, angles(p.tcx, p.tcx, p.tcu, p.tcu), minusInfinity, infinity);
-        const SlopeBounds spoke = g_.radiusBounds(p.ua, p.ub);
-        const SlopeBounds axle = g_.radiusBounds(p.xa, p.xb);
+        const double middle = plain(
+            cx, cx, cu, cu, angles(p.x.turnMiddle, p.x.turnMiddle, p.u.turnMiddle, p.u.turnMiddle),
+            minusInfinity, infinity);
+        const SlopeBounds spoke = g_.radiusBounds(p.u.from, p.u.to);
+        const SlopeBounds axle = g_.radiusBounds(p.x.from, p.x.to);
         const Interval r = of(spoke.value);
         const Interval dr = of(spoke.slope);
         const Interval c = checked(cos(turns));
         const Interval s = checked(sin(turns));
-        const Interval across = checked(Interval(p.xa, p.xb) + r * s);
+        const Interval across = checked(Interval(p.x.from, p.x.to) + r * s);
         if (!std::isfinite(across.lower()) || !std::isfinite(across.upper())) {
             return plainBound;
         }
@@ -267,8 +277,8 @@ public:
         const Interval atAxle = checked(one / of(axle.value));
         const Interval byX = checked(r * s * atAxle - ground * (one - r * c * atAxle));
         const Interval byU = checked(dr * c - s - ground * (dr * s + c));
-        slackX = above(norm(byX) * ((p.xb - p.xa) / 2));
-        slackU = above(norm(byU) * ((p.ub - p.ua) / 2));
+        slackX = above(norm(byX) * (p.x.width() / 2));
+        slackU = above(norm(byU) * (p.u.width() / 2));
         const double meanValue = above(above(middle + slackX) + slackU);
         return std::min(plainBound, std::isnan(meanValue) ? infinity : meanValue);
     }
@@ -303,12 +313,13 @@ Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
     double level = std::max(threshold, known + precision);
     // The depth at a piece's middle, where its spoke is within a quarter turn of the contact.
     const auto meet = [&](const Piece& p) {
-        if (std::abs(p.tcu - p.tcx) > quarter) {
+        if (std::abs(p.u.turnMiddle - p.x.turnMiddle) > quarter) {
             return;
         }
-        const double d = search.depth(p.cx(), p.tcx, p.tcu, g.radius(p.cu()), false);
+        const double d = search.depth(p.x.middle(), p.x.turnMiddle, p.u.turnMiddle,
+                                      g.radius(p.u.middle()), false);
         if (d > proof.depth) {
-            proof = {proof.bound, d, p.cx(), p.cu(), p.xb - p.xa, p.ub - p.ua};
+            proof = {proof.bound, d, p.x.middle(), p.u.middle(), p.x.width(), p.u.width()};
             level = std::max(level, d + precision);
         }
     };
@@ -321,18 +332,13 @@ Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
             pending.push(p);
         }
     };
-    Piece all{};
-    all.xa = g.start;
-    all.xb = g.start + g.period;
-    all.ua = spokeNear(g, g.ts.front() - quarter, true);
-    all.ub = spokeNear(g, g.ts.back() + quarter, false);
-    all.txa = g.ts.front();
-    all.txb = g.ts.back();
-    all.tua = g.turnAt(all.ua);
-    all.tub = g.turnAt(all.ub);
-    all.tcx = g.turnAt(all.cx());
-    all.tcu = g.turnAt(all.cu());
-    add(all);
+    const auto span = [&](double from, double to) {
+        return Span{from, to, g.turnAt(from), g.turnAt(to), g.turnAt(from + (to - from) / 2)};
+    };
+    add({span(g.start, g.start + g.period),
+         span(spokeNear(g, g.ts.front() - quarter, true),
+              spokeNear(g, g.ts.back() + quarter, false)),
+         0, 0, 0});
     double left = minusInfinity;
     std::size_t made = 1;
     // The depth printed and the bound alike to its three decimals: the printed digits are
@@ -348,36 +354,29 @@ Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
             left = std::max(left, p.upper);
             break;
         }
-        const double cx = p.cx();
-        const double cu = p.cu();
-        const bool halvesX = cx > p.xa && cx < p.xb;
-        const bool halvesU = cu > p.ua && cu < p.ub;
+        const double cx = p.x.middle();
+        const double cu = p.u.middle();
+        const bool halvesX = cx > p.x.from && cx < p.x.to;
+        const bool halvesU = cu > p.u.from && cu < p.u.to;
         const bool alongX =
             halvesX && (!halvesU || (std::isfinite(p.slackX) && std::isfinite(p.slackU)
                                          ? p.slackX > p.slackU
-                                         : p.xb - p.xa > p.ub - p.ua));
+                                         : p.x.width() > p.u.width()));
         if (!halvesX && !halvesU) {
             left = std::max(left, p.upper);
             continue;
         }
         made += 2;
+        Span Piece::*const side = alongX ? &Piece::x : &Piece::u;
+        const Span& halved = p.*side;
         Piece first = p;
         Piece second = p;
-        if (alongX) {
-            first.xb = cx;
-            first.txb = p.tcx;
-            second.xa = cx;
-            second.txa = p.tcx;
-            first.tcx = g.turnAt(first.cx());
-            second.tcx = g.turnAt(second.cx());
-        } else {
-            first.ub = cu;
-            first.tub = p.tcu;
-            second.ua = cu;
-            second.tua = p.tcu;
-            first.tcu = g.turnAt(first.cu());
-            second.tcu = g.turnAt(second.cu());
-        }
+        (first.*side).to = halved.middle();
+        (first.*side).turnTo = halved.turnMiddle;
+        (second.*side).from = halved.middle();
+        (second.*side).turnFrom = halved.turnMiddle;
+        (first.*side).turnMiddle = g.turnAt((first.*side).middle());
+        (second.*side).turnMiddle = g.turnAt((second.*side).middle());
         add(first);
         add(second);
     }
