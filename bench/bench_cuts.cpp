@@ -5,7 +5,7 @@
 // and the bound round alike. scripts/bench.sh runs it; figures go in the README.
 #include "core/roadwheel.h"
 
-#include <sched.h>
+#include "bench/pinning.h"
 
 #include <chrono>
 #include <cmath>
@@ -36,10 +36,7 @@ constexpr Case cases[] = {
 } // namespace
 
 int main() {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    const bool pinned = sched_setaffinity(0, sizeof one, &one) == 0;
+    const bool pinned = pinToOneCore();
     std::printf("%s\n", pinned ? "pinned to one core" : "not pinned (sched_setaffinity failed)");
     std::printf("%-20s %-14s %9s  %-14s %-12s %-14s %s\n", "road", "period", "ms", "depth", "at",
                 "bound", "printed depth proven");

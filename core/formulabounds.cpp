@@ -273,13 +273,15 @@ private:
         return false;
     }
 
-    NodePointer sum() {
-        NodePointer left = product();
+    // Operands joined left to right by two operators of one level: + and -, or * and /.
+    NodePointer level(NodePointer (Reader::*operand)(), char first, Op firstOp, char second,
+                      Op secondOp) {
+        NodePointer left = (this->*operand)();
         while (left) {
-            if (take('+')) {
-                left = node(Op::Add, left, product());
-            } else if (take('-')) {
-                left = node(Op::Subtract, left, product());
+            if (take(first)) {
+                left = node(firstOp, left, (this->*operand)());
+            } else if (take(second)) {
+                left = node(secondOp, left, (this->*operand)());
             } else {
                 break;
             }
@@ -287,18 +289,10 @@ private:
         return left;
     }
 
+    NodePointer sum() { return level(&Reader::product, '+', Op::Add, '-', Op::Subtract); }
+
     NodePointer product() {
-        NodePointer left = signedPower();
-        while (left) {
-            if (take('*')) {
-                left = node(Op::Multiply, left, signedPower());
-            } else if (take('/')) {
-                left = node(Op::Divide, left, signedPower());
-            } else {
-                break;
-            }
-        }
-        return left;
+        return level(&Reader::signedPower, '*', Op::Multiply, '/', Op::Divide);
     }
 
     NodePointer signedPower() {
