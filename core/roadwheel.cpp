@@ -329,6 +329,15 @@ WheelCut RoadWheel::findCut() {
         }
         exactOnly_ = std::move(exactOnly);
     }
+    makeBounds();
+    return searchCut(false);
+}
+
+WheelCut RoadWheel::provenCut() const {
+    return searchCut(true);
+}
+
+WheelCut RoadWheel::searchCut(bool prove) const {
     CutGeometry geometry;
     geometry.period = period_;
     geometry.start = x0_;
@@ -341,11 +350,10 @@ WheelCut RoadWheel::findCut() {
     geometry.radius = [this](double x) { return radiusAtX(x); };
     geometry.quickRadius = [this](double x) { return gridRadius(x); };
     geometry.turnAt = [this](double x) { return exactTurn(x); };
-    makeBounds();
     if (bounds_) {
         geometry.radiusBounds = [this](double a, double b) { return radiusBounds(a, b); };
     }
-    const std::optional<WheelCut> cut = findWheelCut(geometry);
+    const std::optional<WheelCut> cut = findWheelCut(geometry, prove);
     if (!cut) {
         throw searchExhausted(RoadWheelSearch::Cut, formula_, shift_);
     }

@@ -82,6 +82,11 @@ public:
 
     const WheelClosing& closing() const { return closing_; }
     const WheelCut& cut() const { return cut_; }
+    // The cut again, with its bound proven (findWheelCut in core/wheelcut.h): the same search,
+    // then the branch and bound, which may meet a deeper cut. A tenth of a second to seconds,
+    // where cut() takes milliseconds: for a caller that can wait. Throws RoadWheelError when a
+    // search runs out of steps, and Stopped when the computation is asked to stop.
+    WheelCut provenCut() const;
 
     // The wheel's turn T(X) with its axle at (X, 0), for any X (T(0) = 0 for a typed road).
     double turnAt(double axleX) const;
@@ -138,6 +143,8 @@ private:
     std::vector<Spoke> spokes(double from, double to, int fewestPerTurn, int mostPerTurn) const;
     WheelClosing findClosing() const;
     WheelCut findCut();
+    // The search for cuts over the tables, proving its bound when `prove` is set.
+    WheelCut searchCut(bool prove) const;
 
     TypedCurve shape_;
     Expression formula_;

@@ -389,7 +389,7 @@ Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
 
 } // namespace
 
-std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
+std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     const CutSearch search(g);
     const double tolerance = cutTolerance * g.maxRadius;
     bool refined = false;
@@ -505,7 +505,7 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
         cut.depth = std::max(cut.depth, f.depth);
     }
     cut.bound = std::numeric_limits<double>::infinity();
-    if (g.radiusBounds) {
+    if (prove && g.radiusBounds) {
         const Proof proof = proveDepth(g, search, cut.depth);
         cut.bound = proof.bound;
         // A deeper cut than the search's: refined around the piece it was met in.

@@ -62,7 +62,7 @@ struct WheelCut {
     // what the bounds of the depth over pieces of axle positions and spokes prove (see
     // findWheelCut). At most the depth plus cutPrecision, or cutThreshold where that is more, or
     // alike to the depth in its three printed decimals, when the pieces could be made fine enough
-    // within the allowed number; infinite when the road cannot be bounded.
+    // within the allowed number; infinite when the road cannot be bounded or was not asked to be.
     double bound = 0;
 };
 
@@ -75,5 +75,7 @@ inline constexpr double cutPrecision = 1e-5;
 // rounding in the tables and the formula stays a thousand times below it.
 inline constexpr double cutTolerance = 1e-9;
 
-// The deepest cut of the wheel into its road; empty when a refinement ran out of steps.
-std::optional<WheelCut> findWheelCut(const CutGeometry& geometry);
+// The deepest cut of the wheel into its road; empty when a refinement ran out of steps. With
+// `prove`, and bounds of the road, the bound is proven by branch and bound over pieces of axle
+// positions and spokes (core/wheelcut.cpp says how); without, it is infinite.
+std::optional<WheelCut> findWheelCut(const CutGeometry& geometry, bool prove);

@@ -156,12 +156,16 @@ void TestRoadWheel::cutsThatSharpen() {
     const WheelCut cut = pair.cut();
     QCOMPARE(cut.cuts, depth > 0);
     // The bound holds the independent depth and closes on the depth found, or on its printed
-    // digits: no cut is deeper.
+    // digits: no cut is deeper. Proving it finds the same cut.
+    const WheelCut proven = pair.provenCut();
     const double unit = std::min(1.0, pair.maxRadius());
-    QVERIFY2(cut.bound >= depth, qPrintable(QString::number(cut.bound, 'g', 17)));
-    QVERIFY2(cut.bound <= std::max(cutThreshold * unit, cut.depth + cutPrecision * unit) ||
-                 std::round(cut.bound * 1000) == std::round(cut.depth * 1000),
-             qPrintable(QString::number(cut.bound, 'g', 17)));
+    QVERIFY2(proven.bound >= depth, qPrintable(QString::number(proven.bound, 'g', 17)));
+    QVERIFY2(proven.bound <= std::max(cutThreshold * unit, cut.depth + cutPrecision * unit) ||
+                 std::round(proven.bound * 1000) == std::round(cut.depth * 1000),
+             qPrintable(QString::number(proven.bound, 'g', 17)));
+    QCOMPARE(proven.depth, cut.depth);
+    QCOMPARE(proven.axleX, cut.axleX);
+    QVERIFY(std::isinf(cut.bound));
     if (depth > 0) {
         QVERIFY2(relativeError(cut.depth, depth) <= 1e-8,
                  qPrintable(QString::number(cut.depth, 'g', 17)));
@@ -184,10 +188,12 @@ void TestRoadWheel::cutsAtCusps_data() {
 void TestRoadWheel::cutsAtCusps() {
     QFETCH(QString, road);
     QFETCH(double, depth);
-    const WheelCut cut = wheelOf(road.toStdString().c_str(), "2").cut();
+    const RoadWheel pair = wheelOf(road.toStdString().c_str(), "2");
+    const WheelCut cut = pair.cut();
     QVERIFY(cut.cuts);
-    QVERIFY2(cut.bound >= depth, qPrintable(QString::number(cut.bound, 'g', 17)));
-    QCOMPARE(std::round(cut.bound * 1000), std::round(depth * 1000));
+    const WheelCut proven = pair.provenCut();
+    QVERIFY2(proven.bound >= depth, qPrintable(QString::number(proven.bound, 'g', 17)));
+    QCOMPARE(std::round(proven.bound * 1000), std::round(depth * 1000));
     QVERIFY2(cut.depth <= depth && cut.depth >= depth - 5e-4,
              qPrintable(QString::number(cut.depth, 'g', 17)));
     QCOMPARE(std::round(cut.depth * 1000), std::round(depth * 1000));
