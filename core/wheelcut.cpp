@@ -442,8 +442,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     const double spacing = g.period / static_cast<double>(count);
     // The deepest cut with the axle within `reach` of X, the spokes within `width` of the road's
     // u, with the exact road and turns; empty when a refinement ran out of steps.
-    const auto refine = [&](double centreX, double centreU, double reach,
-                            double width) -> std::optional<Found> {
+    const auto refine = [&](double centreX, double centreU, double reach, double width,
+                            bool climbing) -> std::optional<Found> {
         bool settled = true;
         const auto deepestAt = [&](double axleX) {
             const double turn = g.turnAt(axleX);
@@ -461,6 +461,9 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         if (!best.settled || !settled) {
             return std::nullopt;
         }
+        if (!climbing) {
+            return Found{std::isfinite(best.value) ? best.value : minusInfinity, best.at};
+        }
         // Where the depth has a kink (a corner or a cusp of the road), Brent's method settles
         // short of the top: the spoke found at the axle's place is climbed from.
         const double turn = g.turnAt(best.at);
@@ -474,18 +477,36 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         return climbed;
     };
     std::vector<Found> found;
+    // The deepest refinement is climbed from, and how much deeper that went.
+    int deepestCandidate = -1;
+    double deepestRefined = minusInfinity;
     for (const int i : candidates) {
         const double centreX = g.start + i * step;
         const std::optional<Found> best =
-            refine(centreX, deepestU[i], step, 4 * spacing + 2 * step);
+            refine(centreX, deepestU[i], step, 4 * spacing + 2 * step, false);
         if (!best) {
             return std::nullopt;
         }
         found.push_back(*best);
+        if (best->depth > deepestRefined) {
+            deepestRefined = best->depth;
+            deepestCandidate = i;
+        }
         // With the exact road, the search's own depth is one the wheel reaches.
         if (refined) {
             found.push_back({deepest[i], centreX});
         }
+    }
+    double climbGain = 0;
+    if (deepestCandidate >= 0) {
+        const std::optional<Found> climbed =
+            refine(g.start + deepestCandidate * step, deepestU[deepestCandidate], step,
+                   4 * spacing + 2 * step, true);
+        if (!climbed) {
+            return std::nullopt;
+        }
+        found.push_back(*climbed);
+        climbGain = std::max(0.0, climbed->depth - deepestRefined);
     }
     // A step's cut is deepest as the axle nears the seam, on one side or the other.
     if (g.rhos.front() != g.rhos.back()) {
@@ -510,8 +531,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         cut.bound = proof.bound;
         // A deeper cut than the search's: refined around the piece it was met in.
         if (proof.depth > cut.depth + tolerance) {
-            const std::optional<Found> best =
-                refine(proof.axleX, proof.spokeU, proof.reachX, proof.reachU + 2 * proof.reachX);
+            const std::optional<Found> best = refine(proof.axleX, proof.spokeU, proof.reachX,
+                                                     proof.reachU + 2 * proof.reachX, true);
             if (!best) {
                 return std::nullopt;
             }
@@ -600,8 +621,13 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         const double reach = std::max(j > 0 ? places[j].x - places[j - 1].x : 0,
                                       j + 1 < places.size() ? places[j + 1].x - places[j].x
                                                             : cut.axleX - places[j].x);
-        const std::optional<Found> best =
-            refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach);
+        std::optional<Found> best =
+            refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach, false);
+        // One that may be as deep once climbed from, as the deepest was.
+        if (best && best->depth < cut.depth - tolerance &&
+            best->depth >= cut.depth - climbGain - tolerance) {
+            best = refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach, true);
+        }
         if (!best) {
             return std::nullopt;
         }
