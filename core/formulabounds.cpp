@@ -13,14 +13,6 @@
 #include <utility>
 #include <vector>
 
-double stepDown(double v) {
-    return std::nextafter(v, -std::numeric_limits<double>::infinity());
-}
-
-double stepUp(double v) {
-    return std::nextafter(v, std::numeric_limits<double>::infinity());
-}
-
 namespace {
 
 using namespace intervals;

@@ -7,29 +7,10 @@
 #pragma once
 
 #include "core/expression.h"
+#include "core/valuebounds.h"
 
 #include <memory>
 #include <optional>
-
-// One unit in the last place below and above v (v itself at the end of the doubles): rounded to
-// nearest, a result moved so lies beyond the exact value.
-double stepDown(double v);
-double stepUp(double v);
-
-// The lowest and highest value, low <= high; infinite where the formula is unbounded or has no
-// value somewhere in the interval.
-struct ValueBounds {
-    double low = 0;
-    double high = 0;
-};
-
-// Bounds of the values and of the derivative (with respect to the variable); the derivative's are
-// infinite where it is unbounded or the formula jumps (a pole, a division by an interval that
-// holds 0).
-struct SlopeBounds {
-    ValueBounds value;
-    ValueBounds slope;
-};
 
 class FormulaBounds {
 public:

@@ -7,8 +7,8 @@
 // Included by the core's sources only: the headers they export speak in doubles.
 #pragma once
 
-#include "core/formulabounds.h"
 #include "core/formulamath.h"
+#include "core/valuebounds.h"
 
 #include <boost/numeric/interval.hpp>
 

@@ -3,7 +3,7 @@
 // (core/roadwheel.h) gives it that when it is made.
 #pragma once
 
-#include "core/formulabounds.h"
+#include "core/valuebounds.h"
 
 #include <functional>
 #include <optional>
