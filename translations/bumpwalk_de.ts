@@ -393,12 +393,12 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Bumpwalk-Dateien (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Open…</source>
         <translation>Öffnen…</translation>
     </message>
@@ -418,7 +418,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>Den Aufbau in einer Datei speichern</translation>
     </message>
     <message>
-        <location line="+324"/>
+        <location line="+323"/>
         <source>Open setup</source>
         <translation>Aufbau öffnen</translation>
     </message>
@@ -431,6 +431,11 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation>die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The wheel stands with its axle at x = %1, on period %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
