@@ -51,7 +51,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>Noch kein Ergebnis: Die drei Schaltflächen rechts schreiben ihre Ergebnisse hierher.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Find Catenary parameters</source>
         <translation>Parameter der Kettenlinie finden</translation>
     </message>
@@ -101,7 +101,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>A und C direkt aus H und S berechnen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Explanation and results</source>
         <translation>Erklärung und Ergebnisse</translation>
     </message>
@@ -435,7 +435,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location line="+87"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad steht mit seiner Achse bei x = %1 in Periode %2.</translation>
     </message>
 </context>
 <context>
@@ -771,12 +771,12 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Räder müssen nicht rund sein! Ein Rad von beliebiger Form rollt ruhig, wenn die Straße darunter genau passend steigt und fällt, sodass der Mittelpunkt des Rades immer auf derselben Höhe bleibt. Für Räder in Form regelmäßiger Vielecke besteht die Straße aus einer Reihe gleicher Buckel, und jeder Buckel ist eine umgedrehte Kettenlinie, die Kurve einer hängenden Kette, auf den Kopf gestellt. Schwierig ist herauszufinden, wie breit und wie hoch die Buckel sein müssen; das rechnet die zweite Seite, „Parameter der Kettenlinie finden“, aus. In diesem Beispiel rollt ein Quadrat; Fünfecke, Sechsecke oder Achtecke funktionieren genauso, mit schmaleren und flacheren Buckeln. Mit den beiden Schaltflächen unten zeichnen Sie die Straße und lassen das Rad rollen.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Roll a square wheel</source>
         <translation>Quadratisches Rad rollen</translation>
     </message>
@@ -791,7 +791,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>Rad rollen</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Einführung: Räder müssen nicht rund sein</translation>
     </message>
@@ -950,7 +950,7 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
         <translation>Andere Räder</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Sides</source>
         <translation>Seiten</translation>
     </message>
@@ -1113,12 +1113,12 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-42"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
         <translation>Bumpwalk © 2026 Die Bumpwalk-Entwickler — %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
