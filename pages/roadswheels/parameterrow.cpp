@@ -123,7 +123,34 @@ std::optional<double> numberIn(const QLineEdit* field, const QString& what, QStr
     }
 }
 
+// Tells a screen reader `description` as the control's.
+void describe(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() == description) {
+        return;
+    }
+    control->setAccessibleDescription(description);
+    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
 } // namespace
+
+void sayUnder(QLabel* line, QWidget* field, const QString& message) {
+    if (field != nullptr) {
+        describe(field, message);
+    }
+    if (message == line->accessibleName()) {
+        return;
+    }
+    line->setText(line->wordWrap()
+                      ? message
+                      : line->fontMetrics().elidedText(message, Qt::ElideRight, line->width()));
+    line->setToolTip(line->text() == message ? QString() : message);
+    line->setAccessibleName(message);
+    line->setVisible(!message.isEmpty());
+    QAccessibleEvent named(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
 
 ParameterSlider::ParameterSlider(const Parameter& parameter, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), parameter_(parameter) {
@@ -356,24 +383,10 @@ void ParameterRow::readRangeFields() {
 
 void ParameterRow::say(const QString& message, QLineEdit* field) {
     if (faultyField_ != nullptr && faultyField_ != field) {
-        faultyField_->setAccessibleDescription({});
-        QAccessibleEvent cleared(faultyField_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&cleared);
+        describe(faultyField_, {});
     }
     faultyField_ = message.isEmpty() ? nullptr : field;
-    if (message == messageLine->text()) {
-        return;
-    }
-    messageLine->setText(message);
-    messageLine->setAccessibleName(message);
-    messageLine->setVisible(!message.isEmpty());
-    if (field != nullptr) {
-        field->setAccessibleDescription(message);
-        QAccessibleEvent described(field, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
-    QAccessibleEvent named(messageLine, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    sayUnder(messageLine, field, message);
 }
 
 void ParameterRow::startSweep() {

@@ -1,4 +1,5 @@
-// The roads-and-wheels page's "Examples": the pairs a teacher starts from.
+// The roads-and-wheels page's "Examples": the pairs a teacher starts from, some with parameters to
+// move.
 #pragma once
 
 #include "core/roadwheel.h"
@@ -6,12 +7,24 @@
 #include <span>
 #include <string_view>
 
-// A typed road with its period, or a typed wheel (period empty).
+// A parameter of an example: its name, its value, and its range from `from` to `to` in steps of
+// `step` (0: continuous).
+struct ExampleParameter {
+    std::string_view name;
+    double value;
+    double from;
+    double to;
+    double step;
+};
+
+// A typed road with its period, or a typed wheel (period empty), and the parameters they use. The
+// names are translated in the context "RoadWheelExample".
 struct RoadWheelExample {
     std::string_view name;
     TypedCurve shape;
     std::string_view formula;
     std::string_view period;
+    std::span<const ExampleParameter> parameters;
 };
 
 std::span<const RoadWheelExample> roadWheelExamples();

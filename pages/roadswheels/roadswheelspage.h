@@ -1,8 +1,10 @@
 // The fourth page, "Roads and wheels": a road typed as a formula makes the wheel that rolls on it
 // with its axle level, a typed wheel makes its road; the page says whether the wheel closes and
 // whether it cuts into the road, lowers the road until the wheel closes after a chosen number of
-// periods, and rolls the wheel along its road. The page owns its controls, its scene and its
-// test seam.
+// periods, and rolls the wheel along its road. Every other name in the formulas is a parameter with
+// a row of its own under the formulas; every change that leaves the formulas readable makes the
+// pair again at once, and while a formula cannot be read a line under its field says why. The
+// page owns its controls, its scene and its test seam.
 #pragma once
 
 #include "gui/background.h"
@@ -11,27 +13,38 @@
 #include "pages/roadswheels/roadwheelscene.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QWidget>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ImageView;
+struct RoadWheelExample;
 class QComboBox;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class PictureFrame;
+class ParameterRows;
+class ParameterValues;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
+class BumpwalkError;
 struct PairOutcome;
 
 class RoadsWheelsPage : public Page {
+    Q_DECLARE_TR_FUNCTIONS(RoadsWheelsPage)
+
 public:
     RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* parent = nullptr);
 
@@ -39,16 +52,23 @@ public:
     QComboBox* ExamplesCmb;
     QLabel* RoadLbl;
     QLineEdit* RoadEdt;
+    // The lines under the formula fields: why the formula cannot be read, or makes no pair.
+    QLabel* RoadMsgLbl;
     QLabel* PeriodLbl;
     QLineEdit* PeriodEdt;
+    QLabel* PeriodMsgLbl;
     QPushButton* MakeWheelbtn;
     QLabel* WheelLbl;
     QLineEdit* WheelEdt;
+    QLabel* WheelMsgLbl;
     QPushButton* MakeRoadbtn;
     QLabel* PeriodsLbl;
     QSpinBox* PeriodsEdt;
     QLabel* PeriodsRangeLbl;
     QPushButton* MakeClosebtn;
+    // The parameters' rows, under the formulas, scrolled where they are more than fit.
+    QScrollArea* ParametersBox;
+    ParameterRows* ParameterRowsPnl;
     QPushButton* PairRollbtn;
     QPushButton* PairSavePicbtn;
     QPushButton* PairSaveGifbtn;
@@ -81,6 +101,9 @@ public:
     bool rolling() const { return roll_ && roll_->rolling(); }
     // Whether a computation runs whose answer the page waits for.
     bool computing() const { return background_.busy(); }
+    // What the last pair was made from: the road (and its period) or the wheel. A parameter's
+    // change makes the pair again in that direction.
+    TypedCurve lastMade() const { return lastMade_; }
     // Stops the computation that runs, leaving the page as it was before it.
     void stopComputing();
 
@@ -111,6 +134,35 @@ private:
     // Runs `make`, and works out the shapes of its wheel at rest, off the window's thread, and
     // hands them to `take` on it; see ExamplesCmbChoose.
     void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take);
+    // Starts `make` as compute() does and returns at once. A fault of the work or of `take` goes
+    // to `refused` where there is one, to the error box otherwise.
+    void start(std::function<PairOutcome()> make, std::function<void(const Made&)> take,
+               std::function<void(const BumpwalkError&)> refused);
+    // The formula fields, in the order of their names: road, period, wheel.
+    std::array<QLineEdit*, 3> formulaFields() const { return {RoadEdt, PeriodEdt, WheelEdt}; }
+    // Makes the parameters' rows those of the names the fields use; a field that cannot be read
+    // keeps the names it had and says why in its line. Returns the sentence that says why the
+    // names cannot all be parameters, or an empty one.
+    QString followNames();
+    // The same for a button: a fault is thrown for the box.
+    void followNamesOrThrow();
+    // The parameters' values as they stand, for a computation.
+    std::shared_ptr<ParameterValues> parameterValues() const;
+    // A formula field was changed by the user: its names are followed and, where the formulas
+    // can be read, the pair is made again in `direction`.
+    void edited(TypedCurve direction);
+    // Makes the pair again from the road (and its period) or the wheel, without a box: a fault
+    // is said in the line under its field, and the picture keeps the last good pair.
+    void remake(TypedCurve direction);
+    // The pair was made in `direction`: the lines say no more than what cannot be read.
+    void made(TypedCurve direction);
+    // Writes the lines under the formula fields: why a formula cannot be read, else why it makes
+    // no pair.
+    void showFaults();
+    // After the rows came or went: they take the focus after "Make it close", before "Roll".
+    void chainRows();
+    // Sets the parameters to an example's.
+    void takeParameters(const RoadWheelExample& example);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
     // Ends the waits of the computations that no longer count.
@@ -145,4 +197,12 @@ private:
     // The road the page last lowered, and what it wrote into the field then.
     QString unshiftedRoad_;
     QString shiftedRoad_;
+    TypedCurve lastMade_ = TypedCurve::Road;
+    // The parameters' values that the picture's pair reads.
+    std::shared_ptr<ParameterValues> shownValues_;
+    // For each formula field: the names it used when it was last read, why it cannot be read
+    // now, and why its formula made no pair the last time the page made one.
+    std::array<std::vector<std::string>, 3> fieldNames_;
+    std::array<QString, 3> readFaults_;
+    std::array<QString, 3> makeFaults_;
 };
