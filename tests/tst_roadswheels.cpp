@@ -506,9 +506,10 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                                 << "2"
                                 << "" << 4
                                 << "The road y(x) = ln(x) has no finite value at x = " << false;
-    row("road of another letter") << "wheel"
-                                  << "-25*cosh(t/25)" << finePeriod << "" << 4
-                                  << "The road y(x) = -25*cosh(t/25) cannot be read: " << false;
+    row("function's name for a parameter")
+        << "wheel"
+        << "-cosh(x)*sin" << finePeriod << "" << 4
+        << "The road y(x) = -cosh(x)*sin cannot be read: " << false;
     row("empty road") << "wheel"
                       << "" << finePeriod << "" << 4
                       << "The road y(x) is empty: type a formula in x." << true;
@@ -525,8 +526,10 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                            << true;
     row("period infinite") << "wheel" << fine << "1/0"
                            << "" << 4 << "The period P = 1/0 has no finite value." << true;
-    row("period in x") << "wheel" << fine << "2*x"
-                       << "" << 4 << "The period P = 2*x cannot be read: " << false;
+    // A new parameter is 1.
+    row("period negative by its parameter")
+        << "wheel" << fine << "-2*q"
+        << "" << 4 << "The period P = -2*q is -2.000000: a period must be positive." << true;
     row("wheel through the axle") << "road" << fine << finePeriod << "cos(t)" << 4
                                   << "The wheel r(t) = cos(t) is not positive for every t: r = "
                                   << false;

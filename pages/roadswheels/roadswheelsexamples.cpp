@@ -1,6 +1,8 @@
 #include "pages/roadswheels/roadswheelsexamples.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 // The new examples' names are marked for lupdate as Qt marks them, without Qt, which this library
 // does without: the page translates them.
@@ -43,4 +45,19 @@ std::span<const RoadWheelExample> roadWheelExamples() {
          TypedCurve::Wheel, "2*(1-k^2)/(1+k*cos(t))", "", ellipse},
     }};
     return examples;
+}
+
+ParameterSet exampleParameters(const RoadWheelExample& example) {
+    ParameterSet parameters;
+    std::vector<std::string> names;
+    for (const ExampleParameter& parameter : example.parameters) {
+        names.emplace_back(parameter.name);
+    }
+    parameters.follow(names);
+    for (std::size_t k = 0; k < parameters.size(); ++k) {
+        const ExampleParameter& own = example.parameters[k];
+        parameters[k].setRange(own.from, own.to, own.step, ".");
+        parameters[k].setValue(own.value, ".");
+    }
+    return parameters;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/roadwheel.h"
+#include "pages/roadswheels/parameters.h"
 
 #include <span>
 #include <string_view>
@@ -28,3 +29,6 @@ struct RoadWheelExample {
 };
 
 std::span<const RoadWheelExample> roadWheelExamples();
+
+// The example's parameters, on their ranges at their values.
+ParameterSet exampleParameters(const RoadWheelExample& example);

@@ -452,18 +452,7 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     const RoadWheelExample& example = examples[std::size_t(index)];
     const QString formula = fromView(example.formula);
     // The example is made with its own parameters, which the rows take once it is shown.
-    ParameterSet own;
-    std::vector<std::string> names;
-    for (const ExampleParameter& parameter : example.parameters) {
-        names.emplace_back(parameter.name);
-    }
-    own.follow(names);
-    for (std::size_t k = 0; k < own.size(); ++k) {
-        const ExampleParameter& parameter = example.parameters[k];
-        own[k].setRange(parameter.from, parameter.to, parameter.step, pointSeparator);
-        own[k].setValue(parameter.value, pointSeparator);
-    }
-    auto values = std::make_shared<ParameterValues>(own);
+    auto values = std::make_shared<ParameterValues>(exampleParameters(example));
     const auto chosen = [this, index, &example](const Made& made, const QString& madeFrom) {
         show(made, madeFrom);
         ExamplesCmb->setCurrentIndex(index);
@@ -505,14 +494,14 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
 
 void RoadsWheelsPage::takeParameters(const RoadWheelExample& example) {
     followNames();
-    for (const ExampleParameter& own : example.parameters) {
-        ParameterRow* const row = ParameterRowsPnl->row(own.name);
-        if (row == nullptr) {
-            continue;
+    const ParameterSet own = exampleParameters(example);
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        ParameterRow* const row = ParameterRowsPnl->row(own[k].name());
+        if (row != nullptr) {
+            row->parameter().setRange(own[k].from(), own[k].to(), own[k].step(), pointSeparator);
+            row->parameter().setValue(own[k].value(), pointSeparator);
+            row->showParameter();
         }
-        row->parameter().setRange(own.from, own.to, own.step, pointSeparator);
-        row->parameter().setValue(own.value, pointSeparator);
-        row->showParameter();
     }
 }
 
