@@ -506,7 +506,7 @@ void RoadsWheelsPage::takeParameters(const RoadWheelExample& example) {
 }
 
 void RoadsWheelsPage::MakeWheelbtnClick() {
-    followNamesOrThrow();
+    followNamesOrThrow(TypedCurve::Road);
     const QString road = RoadEdt->text();
     const QString period = PeriodEdt->text();
     compute(
@@ -520,7 +520,7 @@ void RoadsWheelsPage::MakeWheelbtnClick() {
 }
 
 void RoadsWheelsPage::MakeRoadbtnClick() {
-    followNamesOrThrow();
+    followNamesOrThrow(TypedCurve::Wheel);
     const QString wheel = WheelEdt->text();
     compute([wheel = wheel.toStdString(),
              values = parameterValues()] { return makeTheRoad(wheel, pointSeparator, values); },
@@ -531,7 +531,7 @@ void RoadsWheelsPage::MakeRoadbtnClick() {
 }
 
 void RoadsWheelsPage::MakeClosebtnClick() {
-    followNamesOrThrow();
+    followNamesOrThrow(TypedCurve::Road);
     // The road the page lowered last is lowered afresh from where it was typed.
     const QString road = !shiftedRoad_.isEmpty() && RoadEdt->text() == shiftedRoad_
                              ? unshiftedRoad_
@@ -552,9 +552,12 @@ void RoadsWheelsPage::MakeClosebtnClick() {
         });
 }
 
-QString RoadsWheelsPage::followNames() {
+void RoadsWheelsPage::followNames() {
     const std::array<QLineEdit*, 3> fields = formulaFields();
     std::vector<std::string> names;
+    std::vector<std::string> distinct;
+    // The field whose names are one too many, if any.
+    std::optional<std::size_t> beyond;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         try {
             fieldNames_[k] = parameterNames(fieldKinds[k], fields[k]->text().toStdString());
@@ -562,22 +565,32 @@ QString RoadsWheelsPage::followNames() {
         } catch (const ExpressionError& e) {
             readFaults_[k] = QString::fromStdString(expressionMessage(e.fault()));
         }
+        for (const std::string& name : fieldNames_[k]) {
+            if (std::find(distinct.begin(), distinct.end(), name) == distinct.end()) {
+                distinct.push_back(name);
+            }
+        }
+        if (!beyond && distinct.size() > Expression::maxParameters) {
+            beyond = k;
+        }
         names.insert(names.end(), fieldNames_[k].begin(), fieldNames_[k].end());
     }
-    QString refused;
     try {
         ParameterRowsPnl->follow(names);
     } catch (const ParameterError& e) {
-        refused = QString::fromStdString(e.message());
+        if (readFaults_[*beyond].isEmpty()) {
+            readFaults_[*beyond] = QString::fromStdString(e.message());
+        }
     }
     showFaults();
-    return refused;
 }
 
-void RoadsWheelsPage::followNamesOrThrow() {
-    const QString refused = followNames();
-    if (!refused.isEmpty()) {
-        throw BumpwalkError(refused.toStdString());
+void RoadsWheelsPage::followNamesOrThrow(TypedCurve direction) {
+    followNames();
+    for (const std::size_t k : fieldsOf(direction)) {
+        if (!readFaults_[k].isEmpty()) {
+            throw BumpwalkError(readFaults_[k].toStdString());
+        }
     }
 }
 
@@ -586,33 +599,27 @@ std::shared_ptr<ParameterValues> RoadsWheelsPage::parameterValues() const {
 }
 
 void RoadsWheelsPage::edited(TypedCurve direction) {
-    const QString refused = followNames();
-    if (!refused.isEmpty()) {
-        // The names that would be too many belong to the field just changed.
-        QLineEdit* const field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        const auto fields = formulaFields();
-        const auto at = std::find(fields.begin(), fields.end(), field);
-        makeFaults_[at != fields.end() ? std::size_t(at - fields.begin())
-                                       : fieldIndex(direction == TypedCurve::Road
-                                                        ? ExpressionKind::Road
-                                                        : ExpressionKind::Wheel)] = refused;
-        showFaults();
-        return;
-    }
+    followNames();
     remake(direction);
 }
 
+std::vector<std::size_t> RoadsWheelsPage::fieldsOf(TypedCurve direction) {
+    if (direction == TypedCurve::Road) {
+        return {fieldIndex(ExpressionKind::Road), fieldIndex(ExpressionKind::Period)};
+    }
+    return {fieldIndex(ExpressionKind::Wheel)};
+}
+
 void RoadsWheelsPage::remake(TypedCurve direction) {
-    const bool road = direction == TypedCurve::Road;
-    const std::size_t first =
-        road ? fieldIndex(ExpressionKind::Road) : fieldIndex(ExpressionKind::Wheel);
-    const std::size_t last = road ? fieldIndex(ExpressionKind::Period) : first;
-    for (std::size_t k = first; k <= last; ++k) {
+    const std::vector<std::size_t> fields = fieldsOf(direction);
+    for (const std::size_t k : fields) {
         if (!readFaults_[k].isEmpty()) {
             // The picture keeps the last good pair; the line says why there is no other.
             return;
         }
     }
+    const bool road = direction == TypedCurve::Road;
+    const std::size_t first = fields.front();
     const auto refused = [this, first](const BumpwalkError& e) {
         const auto* pairError = dynamic_cast<const PairError*>(&e);
         makeFaults_[pairError != nullptr ? fieldIndex(pairError->field()) : first] =

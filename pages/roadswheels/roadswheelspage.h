@@ -141,11 +141,14 @@ private:
     // The formula fields, in the order of their names: road, period, wheel.
     std::array<QLineEdit*, 3> formulaFields() const { return {RoadEdt, PeriodEdt, WheelEdt}; }
     // Makes the parameters' rows those of the names the fields use; a field that cannot be read
-    // keeps the names it had and says why in its line. Returns the sentence that says why the
-    // names cannot all be parameters, or an empty one.
-    QString followNames();
-    // The same for a button: a fault is thrown for the box.
-    void followNamesOrThrow();
+    // keeps the names it had and says why in its line, and so does the field whose names are
+    // more than the rows can hold.
+    void followNames();
+    // The same for a button that makes the pair in `direction`: the fault of one of its fields
+    // is thrown for the box.
+    void followNamesOrThrow(TypedCurve direction);
+    // The fields a pair is made from in `direction`, by their index in formulaFields().
+    static std::vector<std::size_t> fieldsOf(TypedCurve direction);
     // The parameters' values as they stand, for a computation.
     std::shared_ptr<ParameterValues> parameterValues() const;
     // A formula field was changed by the user: its names are followed and, where the formulas
