@@ -589,6 +589,8 @@ void RoadsWheelsPage::followNamesOrThrow(TypedCurve direction) {
     followNames();
     for (const std::size_t k : fieldsOf(direction)) {
         if (!readFaults_[k].isEmpty()) {
+            // The press is the newest request: what an earlier change asked for is dropped.
+            stopComputing();
             throw BumpwalkError(readFaults_[k].toStdString());
         }
     }
@@ -614,7 +616,9 @@ void RoadsWheelsPage::remake(TypedCurve direction) {
     const std::vector<std::size_t> fields = fieldsOf(direction);
     for (const std::size_t k : fields) {
         if (!readFaults_[k].isEmpty()) {
-            // The picture keeps the last good pair; the line says why there is no other.
+            // The picture keeps the last good pair, not one of a text since changed; the line
+            // says why there is no other.
+            stopComputing();
             return;
         }
     }
