@@ -10,6 +10,32 @@
     </message>
 </context>
 <context>
+    <name>RoadWheelExample</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+40"/>
+        <source>Polygon of n sides on catenaries</source>
+        <translation>Polígono de n lados sobre catenarias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine road lowered by d</source>
+        <translation>Camino coseno bajado en d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse about a focus, eccentricity k</source>
+        <translation>Elipse alrededor de un foco, excentricidad k</translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+195"/>
+        <source>Parameters of the formulas</source>
+        <translation>Parámetros de las fórmulas</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <location filename="../gui/savefile.cpp" line="+13"/>

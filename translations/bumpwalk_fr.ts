@@ -10,6 +10,32 @@
     </message>
 </context>
 <context>
+    <name>RoadWheelExample</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+40"/>
+        <source>Polygon of n sides on catenaries</source>
+        <translation>Polygone à n côtés sur chaînettes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine road lowered by d</source>
+        <translation>Route cosinus abaissée de d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse about a focus, eccentricity k</source>
+        <translation>Ellipse autour d’un foyer, excentricité k</translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+195"/>
+        <source>Parameters of the formulas</source>
+        <translation>Paramètres des formules</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <location filename="../gui/savefile.cpp" line="+13"/>
