@@ -23,6 +23,9 @@
 
 namespace {
 
+// The height of the row's controls, in the window's pixels.
+constexpr int rowHeight = 21;
+
 const QString sweepCaption = QStringLiteral("\u25B6");
 const QString stopCaption = QStringLiteral("\u25A0");
 
@@ -237,9 +240,12 @@ void ParameterRow::buildControls() {
     controls->addWidget(caption(this, "Step", stepField));
     controls->addWidget(stepField);
     controls->addWidget(sweepButton);
+    // As high as the page's other fields: under the formulas, the rows scroll rather than shrink.
     for (QLineEdit* field : {valueField, fromField, toField, stepField}) {
-        field->setFixedWidth(64);
+        field->setFixedSize(64, rowHeight);
     }
+    slider->setFixedHeight(rowHeight);
+    sweepButton->setFixedHeight(rowHeight);
     nameLabel->setMinimumWidth(24);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
