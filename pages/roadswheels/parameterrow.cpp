@@ -241,7 +241,9 @@ void ParameterRow::buildControls() {
     controls->addWidget(stepField);
     controls->addWidget(sweepButton);
     // As high as the page's other fields: under the formulas, the rows scroll rather than shrink.
-    for (QLineEdit* field : {valueField, fromField, toField, stepField}) {
+    // The value takes the twelve digits it is written with.
+    valueField->setFixedSize(96, rowHeight);
+    for (QLineEdit* field : {fromField, toField, stepField}) {
         field->setFixedSize(64, rowHeight);
     }
     slider->setFixedHeight(rowHeight);

@@ -361,6 +361,7 @@ void RoadsWheelsPage::start(std::function<PairOutcome()> make,
 void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
                               std::function<void(const Made&)> take) {
     start(std::move(make), std::move(take), nullptr);
+    liveDirection_.reset();
     // While it waits the handler counts as a roll that can be stopped: a close asks it to stop
     // and is carried out once it has returned.
     const Rolls::Scope scope(rolls_, true);
@@ -617,8 +618,10 @@ void RoadsWheelsPage::remake(TypedCurve direction) {
     for (const std::size_t k : fields) {
         if (!readFaults_[k].isEmpty()) {
             // The picture keeps the last good pair, not one of a text since changed; the line
-            // says why there is no other.
-            stopComputing();
+            // says why there is no other. A button's computation goes on.
+            if (liveDirection_ == direction) {
+                stopComputing();
+            }
             return;
         }
     }
@@ -631,6 +634,7 @@ void RoadsWheelsPage::remake(TypedCurve direction) {
         showFaults();
     };
     const std::shared_ptr<ParameterValues> values = parameterValues();
+    liveDirection_ = direction;
     if (road) {
         const QString formula = RoadEdt->text();
         const QString period = PeriodEdt->text();

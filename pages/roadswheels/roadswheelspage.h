@@ -201,6 +201,9 @@ private:
     QString unshiftedRoad_;
     QString shiftedRoad_;
     TypedCurve lastMade_ = TypedCurve::Road;
+    // The direction of the remake that was started last, unless a button's or an example's
+    // computation was started after it.
+    std::optional<TypedCurve> liveDirection_;
     // The parameters' values that the picture's pair reads.
     std::shared_ptr<ParameterValues> shownValues_;
     // For each formula field: the names it used when it was last read, why it cannot be read
