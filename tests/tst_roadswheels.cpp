@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -1466,10 +1467,12 @@ void TestRoadsWheels::theRowsComeInTheFocusOrder() {
     RoadsWheelsPage& p = page(*form);
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // Three rows, more than the box shows at once.
     pasteInto(p.RoadEdt, "-a-b*cos(x)");
-    pasteInto(p.RoadEdt, "-a-b*cos(x)-1");
+    pasteInto(p.RoadEdt, "-a-b*cos(x)-c");
+    QTest::qWait(50);
     std::vector<QWidget*> expected{p.MakeClosebtn};
-    for (const char* name : {"a", "b"}) {
+    for (const char* name : {"a", "b", "c"}) {
         const std::vector<QWidget*> controls = rowOf(*form, name)->focusOrder();
         expected.insert(expected.end(), controls.begin(), controls.end());
     }
@@ -1481,6 +1484,12 @@ void TestRoadsWheels::theRowsComeInTheFocusOrder() {
     for (std::size_t k = 1; k < expected.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected[k]);
+        // The control with the focus is in view, the rows scrolled where they must be.
+        if (expected[k] != p.PairRollbtn) {
+            const QRect shown(expected[k]->mapTo(p.ParametersBox, QPoint(0, 0)),
+                              expected[k]->size());
+            QVERIFY(p.ParametersBox->rect().contains(shown));
+        }
     }
 }
 

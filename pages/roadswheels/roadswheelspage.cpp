@@ -276,6 +276,13 @@ void RoadsWheelsPage::connectHandlers() {
     connect(ParameterRowsPnl, &ParameterRows::valueChanged, this, moved);
     connect(ParameterRowsPnl, &ParameterRows::rangeChanged, this, moved);
     connect(ParameterRowsPnl, &ParameterRows::rowsChanged, this, &RoadsWheelsPage::chainRows);
+    // A row's control that takes the focus, by Tab from outside the rows too, is scrolled into
+    // view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && ParameterRowsPnl->isAncestorOf(now)) {
+            ParametersBox->ensureWidgetVisible(now);
+        }
+    });
     workingTimer_ = new QTimer(this);
     workingTimer_->setSingleShot(true);
     connect(workingTimer_, &QTimer::timeout, this, [this] {
@@ -362,6 +369,7 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
                               std::function<void(const Made&)> take) {
     start(std::move(make), std::move(take), nullptr);
     liveDirection_.reset();
+    pendingRemake_.reset();
     // While it waits the handler counts as a roll that can be stopped: a close asks it to stop
     // and is carried out once it has returned.
     const Rolls::Scope scope(rolls_, true);
@@ -390,6 +398,7 @@ void RoadsWheelsPage::wake() {
 }
 
 void RoadsWheelsPage::stopComputing() {
+    pendingRemake_.reset();
     if (!background_.busy()) {
         return;
     }
@@ -632,7 +641,14 @@ void RoadsWheelsPage::remake(TypedCurve direction) {
         makeFaults_[pairError != nullptr ? fieldIndex(pairError->field()) : first] =
             QString::fromStdString(e.message());
         showFaults();
+        remakePending();
     };
+    if (computing() && liveDirection_) {
+        // The remake that runs goes on to its picture, and the newest change follows it: a
+        // sweep or a drag faster than the computations still shows one pair after another.
+        pendingRemake_ = direction;
+        return;
+    }
     const std::shared_ptr<ParameterValues> values = parameterValues();
     liveDirection_ = direction;
     if (road) {
@@ -643,6 +659,7 @@ void RoadsWheelsPage::remake(TypedCurve direction) {
               [this, formula, period](const Made& made) {
                   show(made, roadOf(formula, period));
                   this->made(TypedCurve::Road);
+                  remakePending();
               },
               refused);
     } else {
@@ -652,8 +669,15 @@ void RoadsWheelsPage::remake(TypedCurve direction) {
               [this, wheel](const Made& made) {
                   show(made, roadOfTheWheel(wheel));
                   this->made(TypedCurve::Wheel);
+                  remakePending();
               },
               refused);
+    }
+}
+
+void RoadsWheelsPage::remakePending() {
+    if (const std::optional<TypedCurve> direction = std::exchange(pendingRemake_, std::nullopt)) {
+        remake(*direction);
     }
 }
 

@@ -157,6 +157,8 @@ private:
     // Makes the pair again from the road (and its period) or the wheel, without a box: a fault
     // is said in the line under its field, and the picture keeps the last good pair.
     void remake(TypedCurve direction);
+    // Starts the remake asked for while the last one ran, if any.
+    void remakePending();
     // The pair was made in `direction`: the lines say no more than what cannot be read.
     void made(TypedCurve direction);
     // Writes the lines under the formula fields: why a formula cannot be read, else why it makes
@@ -204,6 +206,8 @@ private:
     // The direction of the remake that was started last, unless a button's or an example's
     // computation was started after it.
     std::optional<TypedCurve> liveDirection_;
+    // A remake asked for while another ran, made once that one has answered.
+    std::optional<TypedCurve> pendingRemake_;
     // The parameters' values that the picture's pair reads.
     std::shared_ptr<ParameterValues> shownValues_;
     // For each formula field: the names it used when it was last read, why it cannot be read
