@@ -118,10 +118,11 @@ void typeNumber(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
-// Waits until the page has made the pair of what it was last given.
+// Waits until the page has made the pair of what it was last given, and described it: the
+// picture's description follows its drawing from the event loop.
 void settle(RoadsWheelsPage& p) {
     QTRY_VERIFY(!p.computing());
-    QCoreApplication::processEvents();
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
 }
 
 // What the page says, in its lines under the fields and to a screen reader, about a field.

@@ -463,10 +463,9 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     const QString formula = fromView(example.formula);
     // The example is made with its own parameters, which the rows take once it is shown.
     auto values = std::make_shared<ParameterValues>(exampleParameters(example));
-    const auto chosen = [this, index, &example](const Made& made, const QString& madeFrom) {
+    const auto chosen = [this, index](const Made& made, const QString& madeFrom) {
         show(made, madeFrom);
         ExamplesCmb->setCurrentIndex(index);
-        lastMade_ = example.shape;
     };
     const auto taken = [this, &example] {
         takeParameters(example);
