@@ -1373,17 +1373,21 @@ private:
         const QString name = QString::fromStdString(parameter.name());
         switch (pick(0, 3)) {
         case 0: {
-            static const std::pair<Qt::Key, ParameterMove> keys[] = {
-                {Qt::Key_Left, ParameterMove::StepDown},
-                {Qt::Key_Right, ParameterMove::StepUp},
-                {Qt::Key_Down, ParameterMove::StepDown},
-                {Qt::Key_Up, ParameterMove::StepUp},
-                {Qt::Key_PageDown, ParameterMove::PageDown},
-                {Qt::Key_PageUp, ParameterMove::PageUp},
-                {Qt::Key_Home, ParameterMove::Home},
-                {Qt::Key_End, ParameterMove::End}};
-            const auto& [key, move] = keys[pick(0, int(std::size(keys)) - 1)];
-            note(QString("press %1 on the slider of %2").arg(QTest::toString(key), name));
+            struct Key {
+                Qt::Key key;
+                const char* name;
+                ParameterMove move;
+            };
+            static const Key keys[] = {{Qt::Key_Left, "Left", ParameterMove::StepDown},
+                                       {Qt::Key_Right, "Right", ParameterMove::StepUp},
+                                       {Qt::Key_Down, "Down", ParameterMove::StepDown},
+                                       {Qt::Key_Up, "Up", ParameterMove::StepUp},
+                                       {Qt::Key_PageDown, "Page Down", ParameterMove::PageDown},
+                                       {Qt::Key_PageUp, "Page Up", ParameterMove::PageUp},
+                                       {Qt::Key_Home, "Home", ParameterMove::Home},
+                                       {Qt::Key_End, "End", ParameterMove::End}};
+            const auto& [key, keyName, move] = keys[pick(0, int(std::size(keys)) - 1)];
+            note(QString("press %1 on the slider of %2").arg(keyName, name));
             const double expected = parameter.moved(move);
             row->slider->setFocus();
             QTest::keyClick(row->slider, key);
