@@ -350,55 +350,70 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+9"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
         <translation>Quadrat auf Kettenlinien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Triangle on catenaries</source>
         <translation>Dreieck auf Kettenlinien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Hexagon on catenaries</source>
         <translation>Sechseck auf Kettenlinien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Ellipse about a focus</source>
         <translation>Ellipse um einen Brennpunkt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cosine road</source>
         <translation>Kosinus-Straße</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>|sin| road</source>
         <translation>|sin|-Straße</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Straight ramps</source>
         <translation>Gerade Rampen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Circle</source>
         <translation>Kreis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n-gon on catenaries</source>
+        <translation>n-Eck auf Kettenlinien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine road lowered by d</source>
+        <translation>Kosinus-Straße, um d gesenkt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Ellipse, Exzentrizität k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Bumpwalk-Dateien (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+114"/>
         <source>Open…</source>
         <translation>Öffnen…</translation>
     </message>
@@ -418,12 +433,17 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>Den Aufbau in einer Datei speichern</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+36"/>
+        <source>Parameters of the formulas</source>
+        <translation>Parameter der Formeln</translation>
+    </message>
+    <message>
+        <location line="+371"/>
         <source>Open setup</source>
         <translation>Aufbau öffnen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Save setup</source>
         <translation>Aufbau speichern</translation>
     </message>
@@ -433,7 +453,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+236"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>Das Rad steht mit seiner Achse bei x = %1 in Periode %2.</translation>
     </message>
