@@ -63,12 +63,12 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+2"/>
         <source>Height (H)</source>
-        <translation>Hauteur (H)</translation>
+        <translation>Hauteur H</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation>1/2 long. d&apos;arc (S)</translation>
+        <translation>1/2 long. d&apos;arc S</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -78,12 +78,12 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation>Demi-largeur (A)</translation>
+        <translation>Demi-larg. A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation>Paramètre (C)</translation>
+        <translation>Paramètre C</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -143,12 +143,12 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+2"/>
         <source>Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation>Erreur de départ&#xa0;: erreur de hauteur=%6.2f  erreur de longueur d&apos;arc=%6.2f</translation>
+        <translation>Erreurs de départ&#xa0;: hauteur=%6.2f  longueur d&apos;arc=%6.2f</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>#%2d Height error(f1)=%6.3f  f1&apos;=%6.3f  Arclen error(f2)=%6.3f f2&apos;=%6.3f </source>
-        <translation>#%2d Erreur de hauteur(f1)=%6.3f  f1&apos;=%6.3f  erreur de long. d&apos;arc(f2)=%6.3f f2&apos;=%6.3f </translation>
+        <translation>#%2d Erreur sur H(f1)=%6.3f  f1&apos;=%6.3f  erreur sur S(f2)=%6.3f f2&apos;=%6.3f </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -168,7 +168,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+3"/>
         <source>Final: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation>Fin&#xa0;: erreur de hauteur=%6.2f  erreur de longueur d&apos;arc=%6.2f</translation>
+        <translation>Erreurs finales&#xa0;: hauteur=%6.2f  longueur d&apos;arc=%6.2f</translation>
     </message>
     <message>
         <location line="+16"/>
