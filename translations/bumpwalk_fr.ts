@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+45"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -51,7 +51,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Pas encore de résultat&#xa0;: les trois boutons de droite écrivent leurs résultats ici.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Find Catenary parameters</source>
         <translation>Paramètres de la chaînette</translation>
     </message>
@@ -322,12 +322,17 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Images PNG (*.png);;Images SVG (*.svg)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+72"/>
+        <source>SVG pictures are not available in this build</source>
+        <translation>les images SVG ne sont pas disponibles dans cette version du programme</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Save picture</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
@@ -383,6 +388,49 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <location line="+2"/>
         <source>Circle</source>
         <translation>Cercle</translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <source>Bumpwalk setups (*.bumpwalk)</source>
+        <translation>Configurations Bumpwalk (*.bumpwalk)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open a setup file</source>
+        <translation>Ouvrir un fichier de configuration</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save…</source>
+        <translation>Sauver…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the setup to a file</source>
+        <translation>Enregistrer la configuration dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+324"/>
+        <source>Open setup</source>
+        <translation>Ouvrir une configuration</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save setup</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>its formulas use parameters, which this page cannot show.</source>
+        <translation>ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
 </context>
 <context>
@@ -718,12 +766,12 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-190"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Les roues n&apos;ont pas besoin d&apos;être rondes&#xa0;! Une roue de n&apos;importe quelle forme roule sans à-coups si la route sous elle monte et descend exactement comme il faut, de sorte que le centre de la roue reste à hauteur constante. Pour les roues en forme de polygone régulier, la route est une suite de bosses identiques, et chaque bosse est une chaînette renversée, la courbe d&apos;une chaîne suspendue mise à l&apos;envers. Le plus difficile est de trouver la largeur et la hauteur des bosses&#xa0;; c&apos;est ce que calcule la deuxième page, «&#xa0;Paramètres de la chaînette&#xa0;». Cet exemple fait rouler un carré&#xa0;; les pentagones, hexagones ou octogones fonctionnent de la même façon, avec des bosses plus étroites et moins hautes. Utilisez les deux boutons ci-dessous pour tracer la route et faire rouler la roue.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Roll a square wheel</source>
         <translation>Faire rouler une roue carrée</translation>
     </message>
