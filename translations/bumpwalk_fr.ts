@@ -463,7 +463,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+9"/>
         <source>decimals are written with a point, as in 2.5</source>
-        <translation>les décimales s&apos;écrivent avec un point, comme dans 2.5</translation>
+        <translation>les nombres décimaux s&apos;écrivent avec un point, comme dans 2.5</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -714,12 +714,12 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+7"/>
         <source>The wheel can close only after 1 period or more.</source>
-        <translation>La roue ne peut se refermer qu&apos;après 1 période ou plus.</translation>
+        <translation>La roue ne peut se refermer qu&apos;après au moins 1 période.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be computed: the search for %2 ran out of steps before it settled.</source>
-        <translation>%1 ne peut pas être calculée&#xa0;: la recherche a épuisé ses étapes avant de trouver %2.</translation>
+        <translation>%1 ne peut pas être calculée&#xa0;: la recherche a atteint sa limite d&apos;étapes avant de trouver %2.</translation>
     </message>
     <message>
         <location line="+9"/>
