@@ -51,7 +51,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Pas encore de résultat&#xa0;: les trois boutons de droite écrivent leurs résultats ici.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Find Catenary parameters</source>
         <translation>Paramètres de la chaînette</translation>
     </message>
@@ -101,7 +101,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Trouver A et C directement à partir de H et S</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Explanation and results</source>
         <translation>Explications et résultats</translation>
     </message>
@@ -435,7 +435,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+87"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue est posée, son essieu en x = %1, sur la période %2.</translation>
     </message>
 </context>
 <context>
@@ -771,12 +771,12 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Les roues n&apos;ont pas besoin d&apos;être rondes&#xa0;! Une roue de n&apos;importe quelle forme roule sans à-coups si la route sous elle monte et descend exactement comme il faut, de sorte que le centre de la roue reste à hauteur constante. Pour les roues en forme de polygone régulier, la route est une suite de bosses identiques, et chaque bosse est une chaînette renversée, la courbe d&apos;une chaîne suspendue mise à l&apos;envers. Le plus difficile est de trouver la largeur et la hauteur des bosses&#xa0;; c&apos;est ce que calcule la deuxième page, «&#xa0;Paramètres de la chaînette&#xa0;». Cet exemple fait rouler un carré&#xa0;; les pentagones, hexagones ou octogones fonctionnent de la même façon, avec des bosses plus étroites et moins hautes. Utilisez les deux boutons ci-dessous pour tracer la route et faire rouler la roue.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Roll a square wheel</source>
         <translation>Faire rouler une roue carrée</translation>
     </message>
@@ -791,7 +791,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Faire rouler</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Introduction&#xa0;: les roues n&apos;ont pas besoin d&apos;être rondes</translation>
     </message>
@@ -950,7 +950,7 @@ Le triangle (%6) ne peut pas rouler sur sa route&#xa0;: en roulant, ses sommets 
         <translation>Autres roues</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Sides</source>
         <translation>Côtés</translation>
     </message>
@@ -1113,12 +1113,12 @@ Le triangle (%6) ne peut pas rouler sur sa route&#xa0;: en roulant, ses sommets 
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-42"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
         <translation>Bumpwalk © 2026 Les développeurs de Bumpwalk — %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
