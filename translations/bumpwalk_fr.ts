@@ -350,55 +350,70 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+9"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
         <translation>Carré sur chaînettes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Triangle on catenaries</source>
         <translation>Triangle sur chaînettes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Hexagon on catenaries</source>
         <translation>Hexagone sur chaînettes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Ellipse about a focus</source>
         <translation>Ellipse autour d&apos;un foyer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cosine road</source>
         <translation>Route en cosinus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>|sin| road</source>
         <translation>Route en |sin|</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Straight ramps</source>
         <translation>Rampes droites</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Circle</source>
         <translation>Cercle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n-gon on catenaries</source>
+        <translation>Polygone à n côtés sur chaînettes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine road lowered by d</source>
+        <translation>Route en cosinus abaissée de d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Ellipse d&apos;excentricité k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configurations Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+114"/>
         <source>Open…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -418,12 +433,17 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Enregistrer la configuration dans un fichier</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+36"/>
+        <source>Parameters of the formulas</source>
+        <translation>Paramètres des formules</translation>
+    </message>
+    <message>
+        <location line="+371"/>
         <source>Open setup</source>
         <translation>Ouvrir une configuration</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Save setup</source>
         <translation>Enregistrer la configuration</translation>
     </message>
@@ -433,7 +453,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+236"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>La roue est posée, son essieu en x = %1, sur la période %2.</translation>
     </message>
