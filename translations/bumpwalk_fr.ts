@@ -392,7 +392,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation>Polygone à n côtés sur chaînettes</translation>
+        <translation>Polygone sur chaînettes</translation>
     </message>
     <message>
         <location line="+2"/>
