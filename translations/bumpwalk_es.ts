@@ -68,7 +68,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation>1/2 longitud de arco (S)</translation>
+        <translation>1/2 long. arco (S)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -78,12 +78,12 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation>Semiancho (A)</translation>
+        <translation>Semiancho A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation> Parámetro C (C)</translation>
+        <translation> Parámetro C</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -865,7 +865,7 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation>Una rueda que es un polígono regular de n lados rueda suavemente, con su centro siempre a la misma altura, sobre un camino hecho de trozos de una catenaria invertida, y = r·cosh(x/r) por debajo de la línea del eje, donde r es la distancia del centro de la rueda al punto medio de un lado (la apotema). Cada trozo queda bajo un punto donde un lado de la rueda se apoya plano.
+        <translation>Una rueda que es un polígono regular de n lados rueda suavemente, con su centro siempre a la misma altura, sobre un camino hecho de trozos de una catenaria invertida, y = r·cosh(x/r) por debajo de la línea del eje, donde r es la distancia del centro de la rueda al punto medio de un lado (la apotema). Cada trozo queda bajo un punto donde un lado de la rueda se apoya de plano.
 
 Aquí r = 25 píxeles, la mitad del lado del cuadrado, así que todos los caminos son la misma catenaria, C = 25, y con n solo cambia la anchura de las jorobas:
     semiancho A = r·asinh(tan(π/n))
@@ -873,7 +873,7 @@ Aquí r = 25 píxeles, la mitad del lado del cuadrado, así que todos los camino
     media longitud de arco S = r·tan(π/n), medio lado
     radio R = r/cos(π/n), del centro a un vértice
 
-El giro de la rueda es exacto: cuando su centro está a una distancia x del punto medio de un trozo, la rueda está girada atan(sinh(x/r)) respecto de la posición en que apoya un lado plano. Así gira 2π/n en cada joroba y toca el camino en un solo punto. (El cuadrado de la primera página, en cambio, gira un ángulo fijo de π/88 por píxel, y por eso se hunde en el camino hasta %1 píxeles.)
+El giro de la rueda es exacto: cuando su centro está a una distancia x del punto medio de un trozo, la rueda está girada atan(sinh(x/r)) respecto de la posición en que apoya un lado de plano. Así gira 2π/n en cada joroba y toca el camino en un solo punto. (El cuadrado de la primera página, en cambio, gira un ángulo fijo de π/88 por píxel, y por eso se hunde en el camino hasta %1 píxeles.)
 
 Cuantos más lados, más estrechas y más bajas son las jorobas: n = 4 da %2, la joroba de la primera página; n = 6 da %3; n = 8 da %4; n = 12 da %5.
 
