@@ -957,7 +957,7 @@ El triángulo (%6) no puede rodar sobre su camino: mientras rueda, sus vértices
     <message>
         <location line="+2"/>
         <source>Trace a corner</source>
-        <translation>Rastro del vértice</translation>
+        <translation>Rastro de un vértice</translation>
     </message>
     <message>
         <location line="+10"/>
