@@ -808,7 +808,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location line="+1"/>
         <source>Math Rules!</source>
-        <translation>¡Vivan las matemáticas!</translation>
+        <translation>¡Vivan las mates!</translation>
     </message>
     <message>
         <location line="+0"/>
