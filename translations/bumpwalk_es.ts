@@ -51,7 +51,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Aún no hay resultados: los tres botones de la derecha escriben aquí sus resultados.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Find Catenary parameters</source>
         <translation>Parámetros de la catenaria</translation>
     </message>
@@ -101,7 +101,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Hallar A y C directamente a partir de H y S</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Explanation and results</source>
         <translation>Explicación y resultados</translation>
     </message>
@@ -435,7 +435,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location line="+87"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda está parada con su eje en x = %1, en el período %2.</translation>
     </message>
 </context>
 <context>
@@ -771,12 +771,12 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>¡Las ruedas no tienen por qué ser redondas! Una rueda de cualquier forma puede rodar suavemente si el camino que tiene debajo sube y baja justo lo necesario para que su centro se mantenga a una altura constante. Para las ruedas que son polígonos regulares, el camino es una serie de jorobas iguales, y cada joroba es una catenaria invertida: la curva de una cadena colgante puesta boca abajo. Lo difícil es averiguar qué anchura y qué altura deben tener las jorobas; la segunda página, «Parámetros de la catenaria», lo calcula. Este ejemplo hace rodar un cuadrado; los pentágonos, hexágonos u octógonos funcionan igual, con jorobas más estrechas y más bajas. Usa los dos botones de abajo para dibujar el camino y hacer rodar la rueda.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Roll a square wheel</source>
         <translation>Rodar una rueda cuadrada</translation>
     </message>
@@ -791,7 +791,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Rodar la rueda</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Introducción: las ruedas no tienen por qué ser redondas</translation>
     </message>
@@ -950,7 +950,7 @@ El triángulo (%6) no puede rodar sobre su camino: mientras rueda, sus vértices
         <translation>Otras ruedas</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Sides</source>
         <translation>Lados</translation>
     </message>
@@ -1113,12 +1113,12 @@ El triángulo (%6) no puede rodar sobre su camino: mientras rueda, sus vértices
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-42"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
         <translation>Bumpwalk © 2026 Los desarrolladores de Bumpwalk — %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
