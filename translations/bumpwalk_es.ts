@@ -918,7 +918,7 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation>Una rueda que es un polígono regular de n lados rueda suavemente, con su centro siempre a la misma altura, sobre un camino hecho de trozos de una catenaria invertida, y = r·cosh(x/r) por debajo de la línea del eje, donde r es la distancia del centro de la rueda al punto medio de un lado (la apotema). Cada trozo queda bajo un punto donde un lado de la rueda se apoya de plano.
+        <translation>Una rueda con forma de polígono regular de n lados rueda suavemente, con su centro siempre a la misma altura, sobre un camino hecho de trozos de una catenaria invertida, y = r·cosh(x/r) por debajo de la línea del eje, donde r es la distancia del centro de la rueda al punto medio de un lado (la apotema). Cada trozo queda bajo un punto donde un lado de la rueda se apoya de plano.
 
 Aquí r = 25 píxeles, la mitad del lado del cuadrado, así que todos los caminos son la misma catenaria, C = 25, y con n solo cambia la anchura de las jorobas:
     semiancho A = r·asinh(tan(π/n))
