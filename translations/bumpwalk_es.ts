@@ -350,55 +350,70 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+9"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
         <translation>Cuadrado sobre catenarias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Triangle on catenaries</source>
         <translation>Triángulo sobre catenarias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Hexagon on catenaries</source>
         <translation>Hexágono sobre catenarias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Ellipse about a focus</source>
         <translation>Elipse en torno a un foco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cosine road</source>
         <translation>Camino coseno</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>|sin| road</source>
         <translation>Camino |sin|</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Straight ramps</source>
         <translation>Rampas rectas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Circle</source>
         <translation>Círculo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n-gon on catenaries</source>
+        <translation>Polígono de n lados sobre catenarias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine road lowered by d</source>
+        <translation>Camino coseno bajado en d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Elipse de excentricidad k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configuraciones de Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+114"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -418,12 +433,17 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Guardar la configuración en un archivo</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+36"/>
+        <source>Parameters of the formulas</source>
+        <translation>Parámetros de las fórmulas</translation>
+    </message>
+    <message>
+        <location line="+371"/>
         <source>Open setup</source>
         <translation>Abrir configuración</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Save setup</source>
         <translation>Guardar configuración</translation>
     </message>
@@ -433,7 +453,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+236"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>La rueda está parada con su eje en x = %1, en el período %2.</translation>
     </message>
