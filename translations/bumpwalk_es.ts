@@ -392,7 +392,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation>Polígono de n lados sobre catenarias</translation>
+        <translation>n-ágono sobre catenarias</translation>
     </message>
     <message>
         <location line="+2"/>
