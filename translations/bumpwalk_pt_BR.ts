@@ -730,7 +730,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+6"/>
         <source>Draw roadbed</source>
-        <translation>Desenhar estrada</translation>
+        <translation>Traçar estrada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -790,7 +790,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+5"/>
         <source>Empty: &quot;Draw roadbed&quot; draws the road and the wheel, &quot;Roll the wheel&quot; rolls it.</source>
-        <translation>Vazia: &quot;Desenhar estrada&quot; desenha a estrada e a roda, &quot;Rolar a roda&quot; faz a roda rolar.</translation>
+        <translation>Vazia: &quot;Traçar estrada&quot; desenha a estrada e a roda, &quot;Rolar a roda&quot; faz a roda rolar.</translation>
     </message>
 </context>
 <context>
