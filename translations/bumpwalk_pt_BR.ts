@@ -34,7 +34,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+5"/>
         <source>Or let the program use Newton&apos;s method: enter initial guesses for A and C and click the button below.</source>
-        <translation>Ou deixe o programa usar o método de Newton: digite chutes iniciais para A e C e clique no botão abaixo.</translation>
+        <translation>Ou use o método de Newton: digite estimativas iniciais de A e C e clique no botão abaixo.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -68,22 +68,22 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation>1/2 compr. de arco (S)</translation>
+        <translation>½ comp. arco (S)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Independent variables (initial guess)</source>
-        <translation>Variáveis independentes (chute inicial)</translation>
+        <translation>Variáveis independentes (estimativa inicial)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation>Semilargura (A)</translation>
+        <translation>Semilarg. (A)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation> Parâmetro C (C)</translation>
+        <translation>Parâmetro C (C)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -98,7 +98,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+4"/>
         <source>Find A and C directly from target values </source>
-        <translation>Achar A e C direto dos valores-alvo</translation>
+        <translation>Achar A e C diretamente dos valores-alvo</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -133,22 +133,22 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+2"/>
         <source>        Arc Len = C*sinh(A/C) =%6.2f</source>
-        <translation>        Compr. de arco = C*sinh(A/C) =%6.2f</translation>
+        <translation>        Comp. de arco = C*sinh(A/C) =%6.2f</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Initial Guesses: A=f%6.2f  C=%6.2f</source>
-        <translation>Chutes iniciais: A=%6.2f  C=%6.2f</translation>
+        <translation>Estimativas iniciais: A=%6.2f  C=%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation>Erro inicial: erro da altura=%6.2f  erro do compr. de arco=%6.2f</translation>
+        <translation>Erro inicial: erro da altura=%6.2f  erro do comp. de arco=%6.2f</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>#%2d Height error(f1)=%6.3f  f1&apos;=%6.3f  Arclen error(f2)=%6.3f f2&apos;=%6.3f </source>
-        <translation>#%2d Erro da altura(f1)=%6.3f  f1&apos;=%6.3f  Erro do compr. de arco(f2)=%6.3f f2&apos;=%6.3f </translation>
+        <translation>#%2d Erro da altura(f1)=%6.3f  f1&apos;=%6.3f  Erro do comp. de arco(f2)=%6.3f f2&apos;=%6.3f </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -168,7 +168,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+3"/>
         <source>Final: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation>Final: erro da altura=%6.2f  erro do compr. de arco=%6.2f</translation>
+        <translation>Final: erro da altura=%6.2f  erro do comp. de arco=%6.2f</translation>
     </message>
     <message>
         <location line="+16"/>
