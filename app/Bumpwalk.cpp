@@ -15,5 +15,6 @@ int main(int argc, char* argv[]) {
         window->Rollbtn->click();
         return 0;
     }
+    openArgumentFile(*window, QCoreApplication::arguments());
     return QApplication::exec();
 }

@@ -11,9 +11,11 @@
 #include "platform/desktop.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -82,6 +84,7 @@ const QColor fixedBlue(0, 0, 255);
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setAcceptDrops(true);
     buildLayout();
     connectHandlers();
     FormCreate();
@@ -300,6 +303,48 @@ void TForm1::showResult(const QString& result) {
     if (Memo1->accessibleDescription() != result) {
         Memo1->setAccessibleDescription(result);
     }
+}
+
+namespace {
+
+// The setup file that a drag carries: one local file whose name ends in .bumpwalk; empty for
+// anything else.
+QString droppedSetup(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return QString();
+    }
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() && url.fileName().endsWith(".bumpwalk", Qt::CaseInsensitive)
+               ? url.toLocalFile()
+               : QString();
+}
+
+} // namespace
+
+void TForm1::openSetupFile(const QString& path) {
+    // The page opens the file before it is shown: a file it refuses leaves the window on the page
+    // it showed.
+    RoadsWheelsPage* const page = this->page<RoadsWheelsPage>();
+    bool opened = false;
+    ::runGuarded(this, [page, &path, &opened] { opened = page->openSetupFile(path); });
+    if (opened) {
+        PageControl1->setCurrentWidget(page);
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedSetup(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = droppedSetup(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    openSetupFile(path);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

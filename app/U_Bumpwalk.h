@@ -106,6 +106,9 @@ public:
     // saving it as PNG or SVG, which its context menu does.
     PictureSource pictureSource() const;
     void SavePicture();
+    // Shows page four with the setup in the file at `path`, or the box that says why it cannot
+    // over the page shown before, which stays. A setup file dropped on the window opens so.
+    void openSetupFile(const QString& path);
     // Test seam: what asks for the name of the picture's file; by default the file dialog asks.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
@@ -131,6 +134,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

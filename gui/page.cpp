@@ -35,6 +35,10 @@ QString Page::chooseSaveFile(const QString& caption, const QString& name, const 
     return ::chooseSaveFile(this, chooseFile_, caption, name, filter);
 }
 
+QString Page::chooseOpenFile(const QString& caption, const QString& filter) {
+    return ::chooseOpenFile(this, chooseFile_, caption, filter);
+}
+
 void Page::setVisible(bool visible) {
     if (visible) {
         build();

@@ -44,7 +44,7 @@ public:
     // picture…" button do.
     void SavePicture();
 
-    // Test seam: what asks for the name of a file to save; by default the file dialog asks.
+    // Test seam: what asks for the name of a file to save or open; by default the file dialog asks.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     // Built before it is first shown: the controls show with the page.
@@ -60,6 +60,8 @@ protected:
     // The name of a file to save, asked with the dialog or the test's chooser; empty when
     // cancelled.
     QString chooseSaveFile(const QString& caption, const QString& name, const QString& filter);
+    // The name of a file to open, asked in the same way; empty when cancelled.
+    QString chooseOpenFile(const QString& caption, const QString& filter);
 
 private:
     bool built_ = false;

@@ -30,8 +30,10 @@
 #include <QSvgGenerator>
 const char* const pictureFilter =
     QT_TRANSLATE_NOOP("Picture", "PNG pictures (*.png);;SVG pictures (*.svg)");
+const bool svgPicturesMade = true;
 #else
 const char* const pictureFilter = QT_TRANSLATE_NOOP("Picture", "PNG pictures (*.png)");
+const bool svgPicturesMade = false;
 #endif
 
 namespace {
@@ -60,6 +62,10 @@ void rememberFolder(const QString& path) {
     if (QFileInfo(folder).isDir()) {
         userSettings()->setValue(lastFolderKey, folder);
     }
+}
+
+bool isSvgName(const QString& path) {
+    return QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
 }
 
 // The extension of a filter's first pattern: "png" for "PNG pictures (*.png)".
@@ -96,10 +102,16 @@ std::optional<QByteArray> svgBytes([[maybe_unused]] const PictureSource& picture
 #endif
 }
 
+void checkPictureName(const QString& path, bool svgMade) {
+    if (!svgMade && isSvgName(path)) {
+        throw SaveError(path, QCoreApplication::translate(
+                                  "Picture", "SVG pictures are not available in this build"));
+    }
+}
+
 void savePicture(const PictureSource& picture, const QString& path) {
-    const std::optional<QByteArray> svg =
-        QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0 ? svgBytes(picture)
-                                                                          : std::nullopt;
+    checkPictureName(path, svgPicturesMade);
+    const std::optional<QByteArray> svg = isSvgName(path) ? svgBytes(picture) : std::nullopt;
     if (!svg) {
         savePng(*picture.bitmap, path);
         return;
@@ -142,6 +154,17 @@ QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QStrin
             path = dialog.selectedFiles().value(0);
         }
     }
+    if (!path.isEmpty()) {
+        rememberFolder(path);
+    }
+    return path;
+}
+
+QString chooseOpenFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
+                       const QString& filter) {
+    const QString path = chooser
+                             ? chooser(caption, lastFolder(), filter)
+                             : QFileDialog::getOpenFileName(parent, caption, lastFolder(), filter);
     if (!path.isEmpty()) {
         rememberFolder(path);
     }

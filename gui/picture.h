@@ -2,7 +2,7 @@
 // shapes drawn through a painter, and copied to the clipboard as both. Every picture offers the
 // same two actions in a context menu (right click, the menu key, Shift+F10), and Ctrl+C copies it
 // while it has the focus. The SVG is made with Qt SVG, which the Windows build has not: there a
-// picture is saved and copied as its bitmap alone.
+// picture is saved and copied as its bitmap alone, and a name ending in .svg is refused.
 #pragma once
 
 #include <QImage>
@@ -32,8 +32,15 @@ struct PictureSource {
 // The picture as an SVG document, made in memory; none in a build without Qt SVG.
 std::optional<QByteArray> svgBytes(const PictureSource& picture);
 
-// Writes the picture at `path` as SVG when the name ends in .svg and the build makes SVG, else as
-// PNG. Complete, or not at all.
+// Whether the build makes SVG pictures.
+extern const bool svgPicturesMade;
+
+// Throws SaveError, naming the file, when its name ends in .svg and the build makes no SVG
+// (`svgMade` false).
+void checkPictureName(const QString& path, bool svgMade);
+
+// Writes the picture at `path` as SVG when the name ends in .svg, else as PNG. Complete, or not at
+// all; a name ending in .svg in a build without SVG writes nothing and throws SaveError.
 void savePicture(const PictureSource& picture, const QString& path);
 
 // Puts the picture on the clipboard as an image and, where the build makes SVG, as SVG.
@@ -52,6 +59,11 @@ using FileChooser =
 // without one. The folder of a chosen file is remembered from one run to the next.
 QString chooseSaveFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
                        const QString& name, const QString& filter);
+
+// The name of a file to open, asked as chooseSaveFile() asks (the suggested path is the folder);
+// empty when cancelled.
+QString chooseOpenFile(QWidget* parent, const FileChooser& chooser, const QString& caption,
+                       const QString& filter);
 
 // Asks for a file as chooseSaveFile() does, offering `name`, and saves the picture there.
 void savePictureAs(QWidget* parent, const FileChooser& chooser, const QString& name,

@@ -10,13 +10,16 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -169,4 +172,27 @@ inline bool isSaveFailure(const QString& text, const QString& path) {
 
 inline QStringList memoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split('\n');
+}
+
+// Everything on the fourth page that a failed action must leave as it was.
+struct PageState {
+    QStringList fields;
+    int example = 0;
+    int periods = 0;
+    QString results;
+    QImage picture;
+    QString description;
+    std::uint64_t drawings = 0;
+    bool operator==(const PageState&) const = default;
+};
+
+inline PageState stateOf(TForm1& form) {
+    const RoadsWheelsPage& p = *form.page<RoadsWheelsPage>();
+    return {{p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()},
+            p.ExamplesCmb->currentIndex(),
+            p.PeriodsEdt->value(),
+            p.ResultsMemo->toPlainText(),
+            p.Image4->bitmap().copy(),
+            p.Image4->accessibleDescription(),
+            p.scene().drawings()};
 }

@@ -1,7 +1,8 @@
 // The pictures for slides: every page's picture as SVG, well formed, of paths and text, titled
 // with its description and, rendered by librsvg, the same picture as the PNG to within 2 % of the
 // pixels; the context menu from the keyboard; Ctrl+C with both formats on the clipboard. The
-// Windows build has no Qt SVG: there the pictures are offered, saved and copied as PNG alone.
+// Windows build has no Qt SVG: there the pictures are offered, saved and copied as PNG alone, and
+// a name ending in .svg is refused.
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -121,6 +122,8 @@ private slots:
     void svgIsThePicture();
     void savedByTheFileType_data();
     void savedByTheFileType();
+    void svgNamesWithoutSvg_data();
+    void svgNamesWithoutSvg();
     void menuFromTheKeyboard_data();
     void menuFromTheKeyboard();
     void ctrlCCopiesBothFormats_data();
@@ -215,8 +218,8 @@ void TestPictures::savedByTheFileType_data() {
     }
 }
 
-// The type the dialog's name ends in is the file's where the build makes it, else PNG; a full disk
-// leaves nothing behind.
+// The type the dialog's name ends in is the file's; a name ending in .svg where the build makes no
+// SVG gets the box and nothing is written; a full disk leaves nothing behind.
 void TestPictures::savedByTheFileType() {
     QFETCH(int, page);
     QFETCH(QString, name);
@@ -228,6 +231,15 @@ void TestPictures::savedByTheFileType() {
     const Shown shown = pictureOn(*form, page);
     auto* actions = shown.image->findChild<PictureActions*>();
     QVERIFY(actions != nullptr);
+    if (name.endsWith(".svg") && !svgMade) {
+        BoxCatcher catcher;
+        actions->saveAction()->trigger();
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        QCOMPARE(catcher.boxes[0].text, "Cannot save " + QDir::toNativeSeparators(path) +
+                                            ": SVG pictures are not available in this build.");
+        QVERIFY(folderEntries(dir.path()).isEmpty());
+        return;
+    }
     {
         SavedBytesLimit full(100);
         BoxCatcher catcher;
@@ -248,6 +260,36 @@ void TestPictures::savedByTheFileType() {
         QVERIFY(read.loadFromData(bytes, "PNG"));
         QCOMPARE(read.convertToFormat(QImage::Format_RGB32),
                  shown.source.bitmap->convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void TestPictures::svgNamesWithoutSvg_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("svgMade");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("svg, no SVG") << "picture.svg" << false << true;
+    QTest::newRow("SVG in capitals, no SVG") << "Picture.SVG" << false << true;
+    QTest::newRow("svg, SVG made") << "picture.svg" << true << false;
+    QTest::newRow("png, no SVG") << "picture.png" << false << false;
+    QTest::newRow("svg.png, no SVG") << "picture.svg.png" << false << false;
+    QTest::newRow("named svg, no SVG") << "svg" << false << false;
+}
+
+// The check that savePicture() makes first, for both kinds of build: a name ending in .svg is
+// refused, naming the file, where the build makes no SVG.
+void TestPictures::svgNamesWithoutSvg() {
+    QFETCH(QString, name);
+    QFETCH(bool, svgMade);
+    QFETCH(bool, refused);
+    const QString path = QDir::temp().filePath(name);
+    try {
+        checkPictureName(path, svgMade);
+        QVERIFY(!refused);
+    } catch (const SaveError& e) {
+        QVERIFY(refused);
+        QCOMPARE(QString::fromStdString(e.message()),
+                 "Cannot save " + QDir::toNativeSeparators(path) +
+                     ": SVG pictures are not available in this build");
     }
 }
 

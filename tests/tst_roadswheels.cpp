@@ -85,29 +85,6 @@ QStringList results(TForm1& form) {
     return memoLines(page(form).ResultsMemo);
 }
 
-// Everything that a failed action must leave as it was.
-struct PageState {
-    QStringList fields;
-    int example = 0;
-    int periods = 0;
-    QString results;
-    QImage picture;
-    QString description;
-    std::uint64_t drawings = 0;
-    bool operator==(const PageState&) const = default;
-};
-
-PageState stateOf(TForm1& form) {
-    RoadsWheelsPage& p = page(form);
-    return {{p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()},
-            p.ExamplesCmb->currentIndex(),
-            p.PeriodsEdt->value(),
-            p.ResultsMemo->toPlainText(),
-            p.Image4->bitmap().copy(),
-            p.Image4->accessibleDescription(),
-            p.scene().drawings()};
-}
-
 // The highest row of the ground in a column, black or cut, counted from the bottom.
 int groundTop(const QImage& image, int x) {
     int y = image.height();

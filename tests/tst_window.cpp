@@ -82,7 +82,9 @@ void TestWindow::layout_data() {
     QTest::newRow("Image3") << "Image3" << QRect(8, 8, 585, 193) << "";
     QTest::newRow("NoteLbl") << "NoteLbl" << QRect(160, 445, 601, 17) << "";
     QTest::newRow("ExamplesLbl") << "ExamplesLbl" << QRect(16, 16, 88, 21) << "&Examples";
-    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(112, 16, 329, 21) << "";
+    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(112, 16, 185, 21) << "";
+    QTest::newRow("OpenSetupbtn") << "OpenSetupbtn" << QRect(304, 14, 66, 25) << "Open\u2026";
+    QTest::newRow("SaveSetupbtn") << "SaveSetupbtn" << QRect(375, 14, 66, 25) << "Save\u2026";
     QTest::newRow("RoadLbl") << "RoadLbl" << QRect(16, 48, 88, 21) << "&Road y(x) =";
     QTest::newRow("RoadEdt") << "RoadEdt" << QRect(112, 48, 329, 21) << "";
     QTest::newRow("PeriodLbl") << "PeriodLbl" << QRect(16, 80, 88, 21) << "&Period P =";
@@ -179,11 +181,12 @@ void TestWindow::focusOrder_data() {
                                                     "SaveGifbtn", "Solvebtn",     "Memo6",
                                                     "Image3",     "tab row"};
     QTest::newRow("fourth page") << 3
-                                 << QStringList{"ExamplesCmb",    "RoadEdt",        "PeriodEdt",
-                                                "MakeWheelbtn",   "WheelEdt",       "MakeRoadbtn",
-                                                "PeriodsEdt",     "MakeClosebtn",   "PairRollbtn",
-                                                "PairSavePicbtn", "PairSaveGifbtn", "ResultsMemo",
-                                                "Memo7",          "Image4",         "tab row"};
+                                 << QStringList{"ExamplesCmb",    "OpenSetupbtn", "SaveSetupbtn",
+                                                "RoadEdt",        "PeriodEdt",    "MakeWheelbtn",
+                                                "WheelEdt",       "MakeRoadbtn",  "PeriodsEdt",
+                                                "MakeClosebtn",   "PairRollbtn",  "PairSavePicbtn",
+                                                "PairSaveGifbtn", "ResultsMemo",  "Memo7",
+                                                "Image4",         "tab row"};
 }
 
 void TestWindow::focusOrder() {

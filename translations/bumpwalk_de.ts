@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+45"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -40,7 +40,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Find Catenary parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,12 +311,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+72"/>
+        <source>SVG pictures are not available in this build</source>
+        <translation>SVG-Bilder sind in dieser Version des Programms nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Save picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -372,6 +377,49 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <location line="+2"/>
         <source>Circle</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <source>Bumpwalk setups (*.bumpwalk)</source>
+        <translation>Bumpwalk-Aufbauten (*.bumpwalk)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open a setup file</source>
+        <translation>Eine Aufbau-Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the setup to a file</source>
+        <translation>Den Aufbau in einer Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+324"/>
+        <source>Open setup</source>
+        <translation>Aufbau öffnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save setup</source>
+        <translation>Aufbau speichern</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>its formulas use parameters, which this page cannot show.</source>
+        <translation>seine Formeln verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
 </context>
 <context>
@@ -707,12 +755,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-190"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Roll a square wheel</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+45"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -51,7 +51,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Ainda sem resultado: os três botões à direita escrevem os seus resultados aqui.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Find Catenary parameters</source>
         <translation>Achar parâmetros da catenária</translation>
     </message>
@@ -322,12 +322,17 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Imagens PNG (*.png);;Imagens SVG (*.svg)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+72"/>
+        <source>SVG pictures are not available in this build</source>
+        <translation>as imagens SVG não estão disponíveis nesta versão do programa</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Save picture</source>
         <translation>Salvar imagem</translation>
     </message>
@@ -383,6 +388,49 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <location line="+2"/>
         <source>Circle</source>
         <translation>Círculo</translation>
+    </message>
+</context>
+<context>
+    <name>RoadsWheelsPage</name>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <source>Bumpwalk setups (*.bumpwalk)</source>
+        <translation>Configurações do Bumpwalk (*.bumpwalk)</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open a setup file</source>
+        <translation>Abrir um arquivo de configuração</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the setup to a file</source>
+        <translation>Salvar a configuração em um arquivo</translation>
+    </message>
+    <message>
+        <location line="+324"/>
+        <source>Open setup</source>
+        <translation>Abrir configuração</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save setup</source>
+        <translation>Salvar configuração</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>its formulas use parameters, which this page cannot show.</source>
+        <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
 </context>
 <context>
@@ -718,12 +766,12 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-190"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Rodas não precisam ser redondas! Uma roda de qualquer formato rola suavemente se a estrada sob ela sobe e desce na medida certa, mantendo o centro da roda sempre à mesma altura. Para rodas que são polígonos regulares, a estrada é uma série de lombadas iguais, e cada lombada é uma catenária invertida, a curva de uma corrente pendurada virada de cabeça para baixo. O difícil é descobrir a largura e a altura que as lombadas devem ter; a segunda página, &quot;Achar parâmetros da catenária&quot;, faz essa conta. Este exemplo faz rolar um quadrado; pentágonos, hexágonos ou octógonos funcionam da mesma forma, com lombadas mais estreitas e mais baixas. Use os dois botões abaixo para desenhar a estrada e fazer a roda rolar.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Roll a square wheel</source>
         <translation>Rolar uma roda quadrada</translation>
     </message>

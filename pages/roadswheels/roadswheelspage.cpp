@@ -6,13 +6,16 @@
 #include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/roll.h"
+#include "gui/savefile.h"
 #include "gui/widgets.h"
 #include "pages/roadswheels/roadswheelsactions.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
+#include "pages/roadswheels/setupio.h"
 #include "platform/desktop.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +45,11 @@ const char* const stopName = "Stop the roll";
 const char* const ownRoad = "Your own road or wheel";
 const char* const periodsRange = "1 to 12";
 const char* const periodsRefused = "only 1 to 12";
+
+// The type of the setup files in the dialogs that open and save them.
+QString setupFilter() {
+    return QCoreApplication::translate("RoadsWheelsPage", "Bumpwalk setups (*.bumpwalk)");
+}
 
 // The fields and the results write decimals with a point, whatever the desktop's language: the
 // formulas need it, and a number copied from the results reads in a field.
@@ -127,7 +135,7 @@ void RoadsWheelsPage::buildPage() {
 
 void RoadsWheelsPage::buildLayout() {
     ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, "&Examples");
-    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 329, 21);
+    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 185, 21);
     for (const RoadWheelExample& example : roadWheelExamples()) {
         ExamplesCmb->addItem(fromView(example.name));
     }
@@ -135,6 +143,16 @@ void RoadsWheelsPage::buildLayout() {
     ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
     // The list that drops down is a control of its own to a screen reader.
     ExamplesCmb->view()->setAccessibleName("Examples to choose from");
+    OpenSetupbtn =
+        place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Open\u2026"), this),
+              "OpenSetupbtn", 304, 14, 66, 25);
+    OpenSetupbtn->setAccessibleName(
+        QCoreApplication::translate("RoadsWheelsPage", "Open a setup file"));
+    SaveSetupbtn =
+        place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Save\u2026"), this),
+              "SaveSetupbtn", 375, 14, 66, 25);
+    SaveSetupbtn->setAccessibleName(
+        QCoreApplication::translate("RoadsWheelsPage", "Save the setup to a file"));
 
     RoadLbl = label(this, "RoadLbl", 16, 48, 88, 21, "&Road y(x) =");
     RoadEdt =
@@ -206,8 +224,9 @@ std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
     if (!built()) {
         return {};
     }
-    return {ExamplesCmb, RoadEdt, PeriodEdt, MakeWheelbtn, WheelEdt, MakeRoadbtn, PeriodsEdt,
-            MakeClosebtn, PairRollbtn, PairSavePicbtn, PairSaveGifbtn, ResultsMemo, Memo7,
+    return {ExamplesCmb, OpenSetupbtn, SaveSetupbtn, RoadEdt, PeriodEdt, MakeWheelbtn, WheelEdt,
+            MakeRoadbtn, PeriodsEdt, MakeClosebtn, PairRollbtn, PairSavePicbtn, PairSaveGifbtn,
+            ResultsMemo, Memo7,
             // The picture comes last, after what is said about it.
             Image4};
 }
@@ -223,6 +242,8 @@ void RoadsWheelsPage::connectHandlers() {
     wire(PairRollbtn, &RoadsWheelsPage::PairRollbtnClick);
     wire(PairSavePicbtn, &RoadsWheelsPage::SavePicture);
     wire(PairSaveGifbtn, &RoadsWheelsPage::PairSaveGifbtnClick);
+    wire(OpenSetupbtn, &RoadsWheelsPage::OpenSetupbtnClick);
+    wire(SaveSetupbtn, &RoadsWheelsPage::SaveSetupbtnClick);
     // Enter in a field presses the button of its row.
     const auto enter = [this](QLineEdit* field, QPushButton* button) {
         connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
@@ -259,7 +280,7 @@ RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels,
     return {std::move(outcome), std::move(atRest), std::move(atRestPixels)};
 }
 
-void RoadsWheelsPage::show(const Made& made, const QString& madeFrom) {
+void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade direction) {
     const PairOutcome& outcome = made.outcome;
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
         throw BumpwalkError("This wheel is too large or too small against its road's period to "
@@ -273,6 +294,7 @@ void RoadsWheelsPage::show(const Made& made, const QString& madeFrom) {
     ResultsMemo->setPlainText(lines.join('\n'));
     ResultsMemo->setAccessibleDescription(QString());
     madeFrom_ = madeFrom;
+    made_ = direction;
 }
 
 void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
@@ -386,14 +408,15 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     }
     const RoadWheelExample& example = examples[std::size_t(index)];
     const QString formula = fromView(example.formula);
-    const auto chosen = [this, index](const Made& made, const QString& madeFrom) {
-        show(made, madeFrom);
+    const auto chosen = [this, index](const Made& made, const QString& madeFrom,
+                                      SetupMade direction) {
+        show(made, madeFrom, direction);
         ExamplesCmb->setCurrentIndex(index);
     };
     if (example.shape == TypedCurve::Road) {
         const QString period = fromView(example.period);
         const auto take = [this, chosen, formula, period](const Made& made) {
-            chosen(made, roadOf(formula, period));
+            chosen(made, roadOf(formula, period), SetupMade::Wheel);
             RoadEdt->setText(formula);
             PeriodEdt->setText(period);
         };
@@ -409,7 +432,7 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     } else {
         compute([example] { return makeTheRoad(example.formula, pointSeparator); },
                 [this, chosen, formula](const Made& made) {
-                    chosen(made, roadOfTheWheel(formula));
+                    chosen(made, roadOfTheWheel(formula), SetupMade::Road);
                     WheelEdt->setText(formula);
                 });
     }
@@ -420,13 +443,16 @@ void RoadsWheelsPage::MakeWheelbtnClick() {
     const QString period = PeriodEdt->text();
     compute([road = road.toStdString(),
              period = period.toStdString()] { return makeTheWheel(road, period, pointSeparator); },
-            [this, road, period](const Made& made) { show(made, roadOf(road, period)); });
+            [this, road, period](const Made& made) {
+                show(made, roadOf(road, period), SetupMade::Wheel);
+            });
 }
 
 void RoadsWheelsPage::MakeRoadbtnClick() {
     const QString wheel = WheelEdt->text();
-    compute([wheel = wheel.toStdString()] { return makeTheRoad(wheel, pointSeparator); },
-            [this, wheel](const Made& made) { show(made, roadOfTheWheel(wheel)); });
+    compute(
+        [wheel = wheel.toStdString()] { return makeTheRoad(wheel, pointSeparator); },
+        [this, wheel](const Made& made) { show(made, roadOfTheWheel(wheel), SetupMade::Road); });
 }
 
 void RoadsWheelsPage::MakeClosebtnClick() {
@@ -441,11 +467,94 @@ void RoadsWheelsPage::MakeClosebtnClick() {
         },
         [this, road, period](const Made& made) {
             const QString shifted = QString::fromStdString(made.outcome.roadText);
-            show(made, roadOf(shifted, period));
+            show(made, roadOf(shifted, period), SetupMade::Wheel);
             RoadEdt->setText(shifted);
             unshiftedRoad_ = road;
             shiftedRoad_ = shifted;
         });
+}
+
+void RoadsWheelsPage::OpenSetupbtnClick() {
+    const QString path =
+        chooseOpenFile(QCoreApplication::translate("RoadsWheelsPage", "Open setup"), setupFilter());
+    if (!path.isEmpty()) {
+        openSetupFile(path);
+    }
+}
+
+void RoadsWheelsPage::SaveSetupbtnClick() {
+    const QString path =
+        chooseSaveFile(QCoreApplication::translate("RoadsWheelsPage", "Save setup"),
+                       "setup.bumpwalk", setupFilter());
+    if (path.isEmpty()) {
+        return;
+    }
+    const int index = ExamplesCmb->currentIndex();
+    const std::span<const RoadWheelExample> examples = roadWheelExamples();
+    Setup setup{RoadEdt->text().toStdString(),
+                PeriodEdt->text().toStdString(),
+                WheelEdt->text().toStdString(),
+                PeriodsEdt->value(),
+                made_,
+                {},
+                index >= 0 && std::size_t(index) < examples.size()
+                    ? std::string(examples[std::size_t(index)].name)
+                    : std::string()};
+    try {
+        saveSetup(path, setup);
+    } catch (const SetupError& e) {
+        // Fields typed but not made: the file would not open again.
+        throw SaveError(path, QString::fromStdString(e.message()));
+    }
+}
+
+bool RoadsWheelsPage::openSetupFile(const QString& path) {
+    const Setup setup = openSetup(path, pointSeparator);
+    if (!setup.parameters.empty()) {
+        throw OpenError(path, QCoreApplication::translate(
+                                  "RoadsWheelsPage",
+                                  "its formulas use parameters, which this page cannot show.")
+                                  .toStdString());
+    }
+    const std::span<const RoadWheelExample> examples = roadWheelExamples();
+    const auto example =
+        std::find_if(examples.begin(), examples.end(),
+                     [&setup](const RoadWheelExample& e) { return e.name == setup.example; });
+    const int index = example == examples.end() ? -1 : int(example - examples.begin());
+    const QString road = QString::fromStdString(setup.road);
+    const QString period = QString::fromStdString(setup.period);
+    const QString wheel = QString::fromStdString(setup.wheel);
+    // What the pair cannot be made or drawn from is refused as the file's fault.
+    const auto refused = [path](auto&& action) {
+        try {
+            return action();
+        } catch (const BumpwalkError& e) {
+            throw OpenError(path, e.message());
+        }
+    };
+    bool opened = false;
+    compute(
+        [setup, refused] {
+            return refused([&setup] {
+                return setup.made == SetupMade::Wheel
+                           ? makeTheWheel(setup.road, setup.period, pointSeparator)
+                           : makeTheRoad(setup.wheel, pointSeparator);
+            });
+        },
+        [this, setup, road, period, wheel, index, refused, &opened](const Made& made) {
+            refused([&] {
+                show(made,
+                     setup.made == SetupMade::Wheel ? roadOf(road, period) : roadOfTheWheel(wheel),
+                     setup.made);
+            });
+            RoadEdt->setText(road);
+            PeriodEdt->setText(period);
+            WheelEdt->setText(wheel);
+            PeriodsEdt->setValue(setup.periods);
+            ExamplesCmb->setCurrentIndex(index);
+            opened = true;
+        });
+    return opened;
 }
 
 void RoadsWheelsPage::stopRoll() {

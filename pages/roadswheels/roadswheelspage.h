@@ -9,6 +9,7 @@
 #include "gui/page.h"
 #include "gui/roll.h"
 #include "pages/roadswheels/roadwheelscene.h"
+#include "pages/roadswheels/setupfile.h"
 
 #include <QColor>
 #include <QWidget>
@@ -37,6 +38,8 @@ public:
 
     QLabel* ExamplesLbl;
     QComboBox* ExamplesCmb;
+    QPushButton* OpenSetupbtn;
+    QPushButton* SaveSetupbtn;
     QLabel* RoadLbl;
     QLineEdit* RoadEdt;
     QLabel* PeriodLbl;
@@ -69,6 +72,15 @@ public:
     void PairRollbtnClick();
     // The roll as an animated GIF at the roll's own pace (the picture is saved by SavePicture()).
     void PairSaveGifbtnClick();
+    // Asks for a setup file and opens it with openSetupFile().
+    void OpenSetupbtnClick();
+    // Asks for a file and saves the setup the page shows there: its fields, N, the pair it made
+    // last and the example while it is unchanged.
+    void SaveSetupbtnClick();
+    // Puts the setup in the file at `path` into the fields and makes its pair as it names. A file
+    // that is no setup, or one the page cannot show, is refused with a box that names the file,
+    // and the page stays as it was. Whether the page shows the setup now.
+    bool openSetupFile(const QString& path);
 
     QString title() const override;
     std::vector<QWidget*> focusOrder() const override;
@@ -107,7 +119,7 @@ private:
     static Made madeOf(PairOutcome outcome, QSize pixels, double ratio);
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
     // cannot show the pair.
-    void show(const Made& made, const QString& madeFrom);
+    void show(const Made& made, const QString& madeFrom, SetupMade direction);
     // Runs `make`, and works out the shapes of its wheel at rest, off the window's thread, and
     // hands them to `take` on it; see ExamplesCmbChoose.
     void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take);
@@ -128,6 +140,8 @@ private:
     std::optional<RoadWheelScene> scene_;
     // What the picture's road was made from, for its description.
     QString madeFrom_;
+    // Which of the pair the page made last.
+    SetupMade made_ = SetupMade::Wheel;
     std::optional<PageRoll> roll_;
     // A roll's pace: a frame every 9 ms, as on the first page; a saved animation keeps it.
     static constexpr std::chrono::microseconds rollPace{9000};

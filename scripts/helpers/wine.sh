@@ -70,7 +70,8 @@ if env | grep -q '^QT_'; then
         program="$(realpath "$1")"
         shift
         printf '"Z:%s"' "${program//\//\\}"
-        printf ' "%s"' "${@//%/%%}"
+        # Each argument quoted, and none made up: printf with no argument would still write "".
+        [ $# -eq 0 ] || printf ' "%s"' "${@//%/%%}"
         echo
         echo 'exit /b %ERRORLEVEL%'
     } | sed 's/$/\r/' >"$batch"

@@ -1,0 +1,287 @@
+// Setups opened and saved on the fourth page: through its Open… and Save… buttons, from the
+// command line and dropped on the window. An opened sample shows what its example shows and saves
+// as the same bytes; a file that is no setup the page can show changes nothing.
+#include "testsupport.h"
+
+#include "app/startup.h"
+#include "pages/roadswheels/roadswheelsexamples.h"
+#include "pages/roadswheels/setupio.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+// Started with this variable set, the test program starts as the program does and opens the
+// setup its command line names, then says which page it shows (and on page four, the example),
+// and what each box said.
+const char* const asTheProgram = "BUMPWALK_TEST_AS_THE_PROGRAM";
+
+const QString samples = QStringLiteral(BUMPWALK_SETUP_SAMPLES);
+
+RoadsWheelsPage& page(TForm1& form) {
+    return *form.page<RoadsWheelsPage>();
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Clicks the button with the file dialog answered by `path`.
+void clickAnswering(TForm1& form, QPushButton* button, const QString& path) {
+    page(form).setFileChooser([path](const QString&, const QString&, const QString& filter) {
+        return filter == QString("Bumpwalk setups (*.bumpwalk)") ? path : QString();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+int exampleIndex(const QString& name) {
+    const auto examples = roadWheelExamples();
+    for (std::size_t k = 0; k < examples.size(); ++k) {
+        if (QString::fromUtf8(examples[k].name.data(), qsizetype(examples[k].name.size())) ==
+            name) {
+            return int(k);
+        }
+    }
+    return -1;
+}
+
+// Sends a drag of `url` onto the window and drops it; whether the window took the drag.
+bool drop(TForm1& form, const QUrl& url) {
+    QMimeData data;
+    data.setUrls({url});
+    const QPointF at(100, 100);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &dropped);
+    return dropped.isAccepted();
+}
+
+} // namespace
+
+class TestSetupOpening : public QObject {
+    Q_OBJECT
+private slots:
+    void samplesOpenAsTheirExamples_data();
+    void samplesOpenAsTheirExamples();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void aSetupThatWouldNotOpenIsNotSaved();
+    void theCommandLineOpensPageFour_data();
+    void theCommandLineOpensPageFour();
+    void aDroppedSetupOpens();
+};
+
+void TestSetupOpening::samplesOpenAsTheirExamples_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("example");
+    const QStringList files = QDir(samples).entryList({"*.bumpwalk"}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString& file : files) {
+        const Setup setup = openSetup(QDir(samples).filePath(file), ".");
+        if (setup.parameters.empty()) {
+            QTest::newRow(qPrintable(file)) << file << QString::fromStdString(setup.example);
+        }
+    }
+}
+
+void TestSetupOpening::samplesOpenAsTheirExamples() {
+    QFETCH(QString, file);
+    QFETCH(QString, example);
+    const int index = exampleIndex(example);
+    QVERIFY(index >= 0);
+    auto chosen = makeForm();
+    page(*chosen).ExamplesCmbChoose(index);
+    const PageState expected = stateOf(*chosen);
+
+    auto form = makeForm();
+    RoadsWheelsPage& p = page(*form);
+    // Another example first, so that the opening changes what the page shows.
+    p.ExamplesCmbChoose(index == 1 ? 2 : 1);
+    BoxCatcher catcher;
+    clickAnswering(*form, p.OpenSetupbtn, QDir(samples).filePath(file));
+    QVERIFY(catcher.boxes.empty());
+    const PageState opened = stateOf(*form);
+    QCOMPARE(opened.example, index);
+    QCOMPARE(opened.results, expected.results);
+    QCOMPARE(p.pictureDescription(), page(*chosen).pictureDescription());
+    QCOMPARE(opened.picture, expected.picture);
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("saved.bumpwalk");
+    clickAnswering(*form, p.SaveSetupbtn, saved);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(contents(saved), contents(QDir(samples).filePath(file)));
+}
+
+void TestSetupOpening::refusedFilesChangeNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << QByteArray("road = cos(x)\n") << "";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "";
+    const QByteArray square = contents(QDir(samples).filePath("square-on-catenaries.bumpwalk"));
+    QVERIFY(!square.isEmpty());
+    QTest::newRow("newer version")
+        << QByteArray(square).replace("\"version\": 1", "\"version\": 2") << "";
+    QTest::newRow("parameters") << contents(
+                                       QDir(samples).filePath("catenary-with-parameters.bumpwalk"))
+                                << "its formulas use parameters, which this page cannot show.";
+    QTest::newRow("no wheel of the road")
+        << QByteArray(square)
+               .replace("\"-25*cosh(x/25)\"", "\"1+x*x\"")
+               .replace("\"example\": \"Square on catenaries\"", "\"example\": \"\"")
+        << "";
+}
+
+void TestSetupOpening::refusedFilesChangeNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("hostile.bumpwalk");
+    write(path, bytes);
+    auto form = makeForm();
+    RoadsWheelsPage& p = page(*form);
+    p.ExamplesCmbChoose(3);
+    // The picture's description follows its drawing from the event loop.
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
+    const PageState before = stateOf(*form);
+    BoxCatcher catcher;
+    clickAnswering(*form, p.OpenSetupbtn, path);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    const QString text = catcher.boxes[0].text;
+    const QString start = "Cannot open " + QDir::toNativeSeparators(path) + ": ";
+    QVERIFY2(text.startsWith(start) && text.size() > start.size() + 1, qPrintable(text));
+    QVERIFY2(text.endsWith('.'), qPrintable(text));
+    if (!reason.isEmpty()) {
+        QCOMPARE(text, start + reason);
+    }
+    QVERIFY(stateOf(*form) == before);
+}
+
+void TestSetupOpening::aSetupThatWouldNotOpenIsNotSaved() {
+    auto form = makeForm();
+    RoadsWheelsPage& p = page(*form);
+    p.RoadEdt->setText("cos(x");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("typed.bumpwalk");
+    BoxCatcher catcher;
+    clickAnswering(*form, p.SaveSetupbtn, path);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QVERIFY2(isSaveFailure(catcher.boxes[0].text, path), qPrintable(catcher.boxes[0].text));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestSetupOpening::theCommandLineOpensPageFour_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+    const QString circle = QDir(samples).filePath("circle.bumpwalk");
+    const QStringList first{"page 1"};
+    const QStringList opened{"page 4", "example Circle"};
+    QTest::newRow("nothing") << QStringList{} << first;
+    // A shortcut or a batch file may hand on an empty argument.
+    QTest::newRow("an empty argument") << QStringList{""} << first;
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << first;
+    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"} << first;
+    QTest::newRow("--language de") << QStringList{"--language", "de"} << first;
+    QTest::newRow("--language=de") << QStringList{"--language=de"} << first;
+    QTest::newRow("a setup") << QStringList{circle} << opened;
+    QTest::newRow("Qt's options and a setup")
+        << QStringList{"-style", "Fusion", "-platform", "offscreen", circle} << opened;
+    QTest::newRow("--language de and a setup") << QStringList{"--language", "de", circle} << opened;
+    QTest::newRow("a setup and another") << QStringList{circle, "notes.txt"} << opened;
+    QTest::newRow("-- and a name like an option")
+        << QStringList{"--", "-odd.bumpwalk"}
+        << QStringList{"page 1", "box Cannot open -odd.bumpwalk: there is no such file."};
+    const QString missing = QDir(samples).filePath("missing.bumpwalk");
+    QTest::newRow("a missing file")
+        << QStringList{"-style", "Fusion", missing}
+        << QStringList{"page 1", "box Cannot open " + QDir::toNativeSeparators(missing) +
+                                     ": there is no such file."};
+}
+
+// The command line as the program gets it: this test program started again as the program
+// starts, QApplication taking Qt's own options off the command line first (on Windows, off the
+// system's command line).
+void TestSetupOpening::theCommandLineOpensPageFour() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(asTheProgram, "1");
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // Lines end in CR LF on Windows.
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput())
+                 .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
+             shown);
+}
+
+void TestSetupOpening::aDroppedSetupOpens() {
+    auto form = makeForm();
+    QTemporaryDir folder;
+    const QString other = folder.filePath("notes.txt");
+    write(other, contents(QDir(samples).filePath("cosine-road.bumpwalk")));
+    QVERIFY(!drop(*form, QUrl::fromLocalFile(other)));
+    QVERIFY(!drop(*form, QUrl("https://example.org/cosine-road.bumpwalk")));
+    QCOMPARE(form->PageControl1->currentIndex(), 0);
+    QVERIFY(drop(*form, QUrl::fromLocalFile(QDir(samples).filePath("cosine-road.bumpwalk"))));
+    QCOMPARE(form->PageControl1->currentWidget(), &page(*form));
+    QCOMPARE(page(*form).ExamplesCmb->currentIndex(), exampleIndex("Cosine road"));
+    QCOMPARE(page(*form).RoadEdt->text(), QString("cos(x)-sqrt(10)"));
+}
+
+int startAsTheProgram(int argc, char* argv[]) {
+    prepareDesktop();
+    QApplication application(argc, argv);
+    const auto window = openProgramWindow();
+    BoxCatcher catcher;
+    openArgumentFile(*window, QCoreApplication::arguments());
+    QApplication::processEvents();
+    QTextStream out(stdout);
+    out << "page " << window->PageControl1->currentIndex() + 1 << '\n';
+    if (window->PageControl1->currentWidget() == &page(*window)) {
+        out << "example " << page(*window).ExamplesCmb->currentText() << '\n';
+    }
+    for (const ShownBox& box : catcher.boxes) {
+        out << "box " << box.text << '\n';
+    }
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(asTheProgram)) {
+        return startAsTheProgram(argc, argv);
+    }
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestSetupOpening test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_setupopening.moc"
