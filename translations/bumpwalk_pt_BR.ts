@@ -238,7 +238,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+5"/>
         <source>Having calculated u, with {Eq 2} we can calculate that c=2u*s/(u^2-1)</source>
-        <translation>Calculado u, com a {Eq 2} podemos calcular c=2u*s/(u^2-1)</translation>
+        <translation>Com u calculado, a {Eq 2} dá c=2u*s/(u^2-1)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -808,7 +808,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+1"/>
         <source>Math Rules!</source>
-        <translation>Matemática é demais!</translation>
+        <translation>Viva a matemática!</translation>
     </message>
     <message>
         <location line="+0"/>
