@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1118,8 +1119,10 @@ private:
             clickPairButton(PairButton::Close);
         } else if (dice <= 60) {
             chooseRoadWheelExample();
-        } else if (dice <= 88) {
+        } else if (dice <= 80) {
             typePairField();
+        } else if (dice <= 88) {
+            movePairWheel();
         } else if (dice <= 95) {
             changePairPeriods();
         } else {
@@ -1130,7 +1133,7 @@ private:
 
     void interruptOnPageFour(int depth) {
         RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
-        switch (pick(0, 9)) {
+        switch (pick(0, 10)) {
         case 0:
             clickPairButton(PairButton::Wheel);
             break;
@@ -1166,6 +1169,9 @@ private:
             break;
         case 8:
             changePairPeriods();
+            break;
+        case 9:
+            movePairWheel();
             break;
         default:
             note("show page 4");
@@ -1340,6 +1346,60 @@ private:
                     quoted(p.ExamplesCmb->currentText()));
     }
 
+    // Drags the fourth page's wheel from anywhere on its picture, or moves it with a key there:
+    // the axle goes as far as the hand moved, within the picture's reach, during a roll too.
+    void movePairWheel() {
+        RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
+        form_->PageControl1->setCurrentWidget(&p);
+        const RoadWheelScene& scene = p.scene();
+        const double before = p.placer().axleX();
+        const double end = scene.axleAt(scene.frames());
+        double expected = 0;
+        if (chance(2)) {
+            const QPoint from(pick(0, p.Image4->width() - 1), pick(0, p.Image4->height() - 1));
+            const int by = pick(-400, 400);
+            note(QString("drag on the fourth page's picture from (%1, %2) by %3 px")
+                     .arg(from.x())
+                     .arg(from.y())
+                     .arg(by));
+            QTest::mousePress(p.Image4, Qt::LeftButton, {}, from);
+            constexpr int moves = 4;
+            for (int k = 1; k <= moves; ++k) {
+                const QPoint at = from + QPoint(by * k / moves, 0);
+                QMouseEvent move(QEvent::MouseMove, at, p.Image4->mapToGlobal(at), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(p.Image4, &move);
+            }
+            QTest::mouseRelease(p.Image4, Qt::LeftButton, {}, from + QPoint(by, 0));
+            expected = std::clamp(before + by / scene.scale(), 0.0, end);
+        } else {
+            static const QStringList names{"Left",        "Right", "Shift+Left",
+                                           "Shift+Right", "Home",  "End"};
+            const int key = pick(0, int(names.size()) - 1);
+            note("press " + names.at(key) + " on the fourth page's picture");
+            const double period = scene.pair()->period();
+            const double step = key >= 2 ? period : period / 100;
+            const double moved[] = {
+                before - step, before + step, before - step, before + step, 0, end};
+            const Qt::Key codes[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Left,
+                                     Qt::Key_Right, Qt::Key_Home,  Qt::Key_End};
+            p.Image4->setFocus();
+            QTest::keyClick(p.Image4, codes[key],
+                            key == 2 || key == 3 ? Qt::ShiftModifier : Qt::NoModifier);
+            expected = std::clamp(moved[key], 0.0, end);
+        }
+        require(p.placer().axleX() == expected,
+                QString("the wheel went from x = %1 to %2, not to %3")
+                    .arg(before)
+                    .arg(p.placer().axleX())
+                    .arg(expected));
+        // Drawn there soon, unless a roll of the page draws it there with its next frame.
+        const bool drawn = QTest::qWaitFor([&p] { return !p.placer().placing(); });
+        require(
+            drawn && (p.rolling() || p.scene().axleX() == expected),
+            QString("the wheel put at x = %1 stands at %2").arg(expected).arg(p.scene().axleX()));
+    }
+
     void changePairPeriods() {
         QSpinBox* const box = form_->page<RoadsWheelsPage>()->PeriodsEdt;
         const bool up = chance(2);
@@ -1365,6 +1425,16 @@ private:
                               [](QRgb q) { return (q | 0xff000000u) == cutRed; });
         }
         require(scene.pair().has_value(), "the fourth page has no road");
+        // The wheel stands within the picture's reach, drawn where the hand put it unless its
+        // shapes are on their way.
+        const double end = scene.axleAt(scene.frames());
+        const double put = p.placer().axleX();
+        require(put >= 0 && put <= end && scene.axleX() >= 0 && scene.axleX() <= end &&
+                    (p.placer().placing() || scene.axleX() == put),
+                QString("the wheel was put at x = %1 and stands at %2 of 0 to %3")
+                    .arg(put)
+                    .arg(scene.axleX())
+                    .arg(end));
         const QString results = p.ResultsMemo->toPlainText();
         // The results' crash search leaves out the place where a wheel's radius jumps, at the
         // end of its turn; the picture's cut does not.

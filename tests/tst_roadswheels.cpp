@@ -848,11 +848,21 @@ void TestRoadsWheels::stoppingARoll() {
     QVERIFY(scene.axleX() >= stoppedAt);
     QCOMPARE(p.PairRollbtn->text(), QString("Roll"));
     QVERIFY(form->isVisible());
-    // Escape does nothing once the roll has ended; Roll starts a new roll from the start.
+    // Escape does nothing once the roll has ended; Roll goes on from where the wheel stopped.
     QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+    const double stoppedWheel = scene.axleX();
+    double firstFrame = -1;
+    FrameWatcher again([&](int) {
+        if (form->rollDepth() > 0 && firstFrame < 0) {
+            firstFrame = scene.axleX();
+        }
+    });
     frames = 0;
     QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
+    QCOMPARE(firstFrame, stoppedWheel);
+    // Stopped again 30 frames on.
     QVERIFY(frames >= 30);
+    QVERIFY(scene.axleX() > stoppedWheel);
 }
 
 void TestRoadsWheels::closeDuringARollStopsIt() {

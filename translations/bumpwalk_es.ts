@@ -382,12 +382,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configuraciones de Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -407,7 +407,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Guardar la configuración en un archivo</translation>
     </message>
     <message>
-        <location line="+324"/>
+        <location line="+323"/>
         <source>Open setup</source>
         <translation>Abrir configuración</translation>
     </message>
@@ -420,6 +420,11 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The wheel stands with its axle at x = %1, on period %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -393,12 +393,12 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+51"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configurações do Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -418,7 +418,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Salvar a configuração em um arquivo</translation>
     </message>
     <message>
-        <location line="+324"/>
+        <location line="+323"/>
         <source>Open setup</source>
         <translation>Abrir configuração</translation>
     </message>
@@ -431,6 +431,11 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The wheel stands with its axle at x = %1, on period %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -122,6 +123,7 @@ void RoadsWheelsPage::buildPage() {
     const QSize scaled = Image4->deviceSize();
     Image4->setBitmapSize(scaled.width(), scaled.height());
     scene_.emplace(Image4->bitmap(), Image4->canvas(), wheelColour_);
+    placer_.emplace(*scene_, *Image4);
 
     // The page opens on its first example, the square's road, with the first wheel of the
     // examples ready in its field.
@@ -264,29 +266,26 @@ void RoadsWheelsPage::connectHandlers() {
             [this](int index) { runGuarded(this, [this, index] { ExamplesCmbChoose(index); }); });
 }
 
-struct RoadsWheelsPage::Made {
-    PairOutcome outcome;
-    RoadWheelScene::WheelShapes atRest;
-    std::optional<RoadWheelScene::WheelPixels> atRestPixels;
-};
-
-RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels, double ratio) {
-    RoadWheelScene::WheelShapes atRest = RoadWheelScene::shapesOf(outcome.pair, 0);
-    std::optional<RoadWheelScene::WheelPixels> atRestPixels;
-    if (const auto view =
-            RoadWheelScene::viewOf(outcome.pair, pixels.width(), pixels.height(), ratio)) {
-        atRestPixels = RoadWheelScene::pixelsOf(*view, atRest);
+RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels, double ratio,
+                                              double axleX) {
+    const auto view = RoadWheelScene::viewOf(outcome.pair, pixels.width(), pixels.height(), ratio);
+    RoadWheelScene::WheelShapes wheel =
+        RoadWheelScene::shapesOf(outcome.pair, view ? RoadWheelScene::placeIn(*view, axleX) : 0);
+    std::optional<RoadWheelScene::WheelPixels> wheelPixels;
+    if (view) {
+        wheelPixels = RoadWheelScene::pixelsOf(*view, wheel);
     }
-    return {std::move(outcome), std::move(atRest), std::move(atRestPixels)};
+    return {std::move(outcome), std::move(wheel), std::move(wheelPixels)};
 }
 
-void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade direction) {
+void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade direction,
+                           bool keepPlace) {
     const PairOutcome& outcome = made.outcome;
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
         throw BumpwalkError("This wheel is too large or too small against its road's period to "
                             "be drawn.");
     }
-    scene_->draw(outcome.pair, made.atRest, made.atRestPixels);
+    placer_->draw(outcome.pair, made.wheel, made.wheelPixels, keepPlace);
     QStringList lines;
     for (const std::string& line : outcome.lines) {
         lines << QString::fromStdString(line);
@@ -298,14 +297,16 @@ void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade 
 }
 
 void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
-                              std::function<void(const Made&)> take) {
+                              std::function<void(const Made&)> take, double axleX) {
     // Ends the wait of the computation before, whose answer no longer counts.
     workEnded();
     auto outcome = std::make_shared<std::optional<Made>>();
     const QImage& picture = Image4->bitmap();
     background_.start(
-        [outcome, make = std::move(make), pixels = picture.size(),
-         ratio = picture.devicePixelRatio()] { outcome->emplace(madeOf(make(), pixels, ratio)); },
+        [outcome, axleX, make = std::move(make), pixels = picture.size(),
+         ratio = picture.devicePixelRatio()] {
+            outcome->emplace(madeOf(make(), pixels, ratio, axleX));
+        },
         [this, outcome, take = std::move(take)](std::exception_ptr failure) {
             workingTimer_->stop();
             if (failure) {
@@ -569,22 +570,13 @@ void RoadsWheelsPage::PairRollbtnClick() {
         stopRoll();
         return;
     }
-    RoadWheelScene& scene = *scene_;
-    // The frames count from the road drawn last: an action during the roll that draws another
-    // road sends the wheel on along the new one.
-    int frame = 0;
+    // The roll goes on from where the wheel stands, along the road drawn last; the wheel stays
+    // where the roll ended or was stopped.
+    WheelPlacer& placer = *placer_;
+    const auto ended = qScopeGuard([&placer] { placer.endRoll(); });
     roll_->run(
-        *Image4, [&scene] { scene.eraseWheel(); },
-        [&] {
-            if (frame > scene.frames()) {
-                return false;
-            }
-            scene.drawWheel(scene.axleAt(frame++));
-            return true;
-        },
-        [&scene] { scene.eraseWheel(); }, [this] { return frameTime_; });
-    // The wheel stays where the roll ended.
-    scene.drawWheel(scene.axleX());
+        *Image4, [&placer] { placer.startRoll(); }, [&placer] { return placer.rollOn(); },
+        [this] { scene_->eraseWheel(); }, [this] { return frameTime_; });
 }
 
 QString RoadsWheelsPage::pictureDescription() const {
@@ -598,15 +590,19 @@ QString RoadsWheelsPage::pictureDescription() const {
                            "level line in grey, and the road's wheel in violet with its contact "
                            "point in green. ")
                        .arg(madeFrom_, QString::number(std::max(1.0, std::round(periods)), 'f', 0));
+    // Period 1 is the one from -P/2 to P/2, where the wheel starts.
+    const QString on = QString::number(std::floor(scene.axleX() / period + 0.5) + 1, 'f', 0);
     if (rolling()) {
-        // Period 1 is the one from -P/2 to P/2, where the wheel starts.
-        const double on = std::floor(scene.axleX() / period + 0.5) + 1;
-        text += QString("The wheel is rolling to the right, on period %1.")
-                    .arg(QString::number(on, 'f', 0));
+        text += QString("The wheel is rolling to the right, on period %1.").arg(on);
     } else if (scene.axleX() == 0) {
         text += "The wheel rests with its axle at x = 0.";
-    } else {
+    } else if (placer_->rolled()) {
         text += "The wheel stands where its roll ended.";
+    } else {
+        text += QCoreApplication::translate("RoadsWheelsPage",
+                                            "The wheel stands with its axle at x = %1, on period "
+                                            "%2.")
+                    .arg(QString::number(scene.axleX(), 'f', 2), on);
     }
     if (scene.cutShown()) {
         text += " Red marks where the wheel cut into the road.";

@@ -8,8 +8,10 @@
 #include "gui/background.h"
 #include "gui/page.h"
 #include "gui/roll.h"
+#include "pages/roadswheels/roadswheelsactions.h"
 #include "pages/roadswheels/roadwheelscene.h"
 #include "pages/roadswheels/setupfile.h"
+#include "pages/roadswheels/wheelplacer.h"
 
 #include <QColor>
 #include <QWidget>
@@ -30,7 +32,6 @@ class PictureFrame;
 class QPushButton;
 class QSpinBox;
 class QTimer;
-struct PairOutcome;
 
 class RoadsWheelsPage : public Page {
 public:
@@ -88,8 +89,28 @@ public:
     QString pictureDescription() const override;
     void stopRoll() override;
 
-    // The page's picture.
+    // An outcome with the shapes of its wheel, with the axle at `axleX` brought within the
+    // picture's reach (at rest by default), and their pixels in a picture of `pixels` device
+    // pixels at the scale factor `ratio`, worked out together, off the window's thread where
+    // they take long.
+    struct Made {
+        PairOutcome outcome;
+        RoadWheelScene::WheelShapes wheel;
+        std::optional<RoadWheelScene::WheelPixels> wheelPixels;
+    };
+    static Made madeOf(PairOutcome outcome, QSize pixels, double ratio, double axleX = 0);
+    // A new pair in the picture, its results written, with the wheel where it stands (its axle's
+    // x kept, within the picture's reach): made with the axle at placer().axleX(), the wheel is
+    // drawn there at once, otherwise moved there off the window's thread. During a roll, the
+    // roll goes on with the new pair from there. `madeFrom` names the road in the picture's
+    // description. Throws, changing nothing, when the picture cannot show the pair.
+    void showInPlace(const Made& made, const QString& madeFrom) {
+        show(made, madeFrom, made_, true);
+    }
+
+    // The page's picture, and where its wheel stands.
     const RoadWheelScene& scene() const { return *scene_; }
+    const WheelPlacer& placer() const { return *placer_; }
     bool rolling() const { return roll_ && roll_->rolling(); }
     // Whether a computation runs whose answer the page waits for.
     bool computing() const { return background_.busy(); }
@@ -113,16 +134,17 @@ protected:
 private:
     void buildLayout();
     void connectHandlers();
-    // An outcome with the shapes of its wheel at rest and their pixels in a picture of `pixels`
-    // device pixels at the scale factor `ratio`, worked out together.
-    struct Made;
-    static Made madeOf(PairOutcome outcome, QSize pixels, double ratio);
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
-    // cannot show the pair.
-    void show(const Made& made, const QString& madeFrom, SetupMade direction);
-    // Runs `make`, and works out the shapes of its wheel at rest, off the window's thread, and
-    // hands them to `take` on it; see ExamplesCmbChoose.
-    void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take);
+    // cannot show the pair. `direction` is which of the pair was made. The wheel stands at rest,
+    // or during a roll where the roll got to, from where the roll goes on.
+    void show(const Made& made, const QString& madeFrom, SetupMade direction) {
+        show(made, madeFrom, direction, rolling());
+    }
+    void show(const Made& made, const QString& madeFrom, SetupMade direction, bool keepPlace);
+    // Runs `make`, and works out the shapes of its wheel with the axle at `axleX` (at rest by
+    // default), off the window's thread, and hands them to `take` on it; see ExamplesCmbChoose.
+    void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take,
+                 double axleX = 0);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
     // Ends the waits of the computations that no longer count.
@@ -138,6 +160,7 @@ private:
     Rolls& rolls_;
     QColor wheelColour_;
     std::optional<RoadWheelScene> scene_;
+    std::optional<WheelPlacer> placer_;
     // What the picture's road was made from, for its description.
     QString madeFrom_;
     // Which of the pair the page made last.

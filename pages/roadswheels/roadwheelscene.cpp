@@ -153,8 +153,8 @@ RoadWheelScene::WheelPixels RoadWheelScene::pixelsOf(const View& view, const Whe
     return pixels;
 }
 
-void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest,
-                          const std::optional<WheelPixels>& atRestPixels) {
+void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& wheel,
+                          const std::optional<WheelPixels>& wheelPixels) {
     view_ = *viewOf(pair, picture_.width(), picture_.height(), picture_.devicePixelRatio());
     pair_ = pair;
     wheelShown_ = false;
@@ -177,10 +177,10 @@ void RoadWheelScene::draw(const RoadWheel& pair, const WheelShapes& atRest,
     cutShown_ = false;
     cutsDrawn_.clear();
     ++drawings_;
-    if (atRestPixels && atRestPixels->view == view_) {
-        drawWheel(atRest, *atRestPixels);
+    if (wheelPixels && wheelPixels->view == view_) {
+        drawWheel(wheel, *wheelPixels);
     } else {
-        drawWheel(atRest);
+        drawWheel(wheel);
     }
 }
 

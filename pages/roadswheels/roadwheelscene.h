@@ -18,6 +18,7 @@
 
 class QPainter;
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -73,11 +74,17 @@ public:
     };
     static WheelPixels pixelsOf(const View& view, const WheelShapes& shapes);
 
+    // Where the wheel can stand in `view`: the axle from x = 0, where it rests, to where a roll
+    // ends; `axleX` brought within that.
+    static double placeIn(const View& view, double axleX) {
+        return std::clamp(axleX, 0.0, view.frames / view.scale);
+    }
+
     // Fits the picture to `pair` (which must fit), then draws the sky, the ground under the road,
-    // the level line and the wheel at rest, whose shapes `atRest` are the pair's at x = 0; its
-    // pixels `atRestPixels` are used where they were made for the picture's view.
-    void draw(const RoadWheel& pair, const WheelShapes& atRest,
-              const std::optional<WheelPixels>& atRestPixels = std::nullopt);
+    // the level line and the wheel with the shapes `wheel` (the pair's at x = 0 for the wheel at
+    // rest); its pixels `wheelPixels` are used where they were made for the picture's view.
+    void draw(const RoadWheel& pair, const WheelShapes& wheel,
+              const std::optional<WheelPixels>& wheelPixels = std::nullopt);
 
     // The wheel with its axle at (axleX, 0), over it its first spoke, the cut in red (into the
     // copy without the wheel too), the level line, the axle and the contact point.
@@ -101,7 +108,9 @@ public:
     // How many roads were drawn so far.
     std::uint64_t drawings() const { return drawings_; }
 
-    // The view. Pixels per unit of the road, in the window's logical pixels.
+    // How the pair drawn last fits the picture.
+    const View& view() const { return view_; }
+    // Pixels per unit of the road, in the window's logical pixels.
     double scale() const { return view_.scale; }
     // The road's x at the picture's left and right edges.
     double leftX() const { return -view_.restColumn / view_.scale; }

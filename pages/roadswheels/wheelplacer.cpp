@@ -1,0 +1,169 @@
+#include "pages/roadswheels/wheelplacer.h"
+
+#include "gui/widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// An arrow key moves the axle by a period over this; with Shift, by a whole period.
+constexpr double keyStepsAPeriod = 100;
+
+} // namespace
+
+WheelPlacer::WheelPlacer(RoadWheelScene& scene, ImageView& picture)
+    : scene_(scene), picture_(picture) {
+    picture_.installEventFilter(this);
+    picture_.setCursor(Qt::SizeHorCursor);
+}
+
+void WheelPlacer::place(double axleX) {
+    if (!scene_.pair()) {
+        return;
+    }
+    axleX_ = RoadWheelScene::placeIn(scene_.view(), axleX);
+    rolled_ = false;
+    // A roll draws its next frame from the new place itself; shapes on their way draw the place
+    // asked for last once they come.
+    if (!rolling_ && !placing()) {
+        startPlacing();
+    }
+}
+
+void WheelPlacer::startPlacing() {
+    if (scene_.axleX() == axleX_) {
+        return;
+    }
+    struct Placed {
+        RoadWheelScene::WheelShapes shapes;
+        RoadWheelScene::WheelPixels pixels;
+    };
+    // The thread works on a copy of its own of the pair, which no other thread uses.
+    auto pair = std::make_shared<const RoadWheel>(*scene_.pair());
+    auto placed = std::make_shared<std::optional<Placed>>();
+    const double axleX = axleX_;
+    const std::uint64_t road = scene_.drawings();
+    background_.start(
+        [pair, placed, axleX, view = scene_.view()] {
+            RoadWheelScene::WheelShapes shapes = RoadWheelScene::shapesOf(*pair, axleX);
+            RoadWheelScene::WheelPixels pixels = RoadWheelScene::pixelsOf(view, shapes);
+            placed->emplace(Placed{std::move(shapes), std::move(pixels)});
+        },
+        [this, placed, road](std::exception_ptr failure) {
+            if (failure || rolling_ || scene_.drawings() != road) {
+                return;
+            }
+            scene_.eraseWheel();
+            scene_.drawWheel((*placed)->shapes, (*placed)->pixels);
+            // The hand moved on meanwhile: the newest place is worked out next.
+            startPlacing();
+        });
+}
+
+void WheelPlacer::draw(const RoadWheel& pair, const RoadWheelScene::WheelShapes& wheel,
+                       const std::optional<RoadWheelScene::WheelPixels>& wheelPixels,
+                       bool keepPlace) {
+    scene_.draw(pair, wheel, wheelPixels);
+    background_.cancel();
+    if (!keepPlace) {
+        axleX_ = wheel.axleX;
+        rolled_ = false;
+        return;
+    }
+    axleX_ = RoadWheelScene::placeIn(scene_.view(), axleX_);
+    if (!rolling_) {
+        startPlacing();
+    }
+}
+
+void WheelPlacer::startRoll() {
+    background_.cancel();
+    rolling_ = true;
+    rolled_ = false;
+    firstFrame_ = axleX_ >= scene_.axleAt(scene_.frames()) ? 0 : axleX_;
+    scene_.eraseWheel();
+}
+
+bool WheelPlacer::rollOn() {
+    // The frames lie a logical pixel apart from the start, the place of each frame counted afresh
+    // on the road drawn last.
+    const RoadWheelScene::View& view = scene_.view();
+    const double x =
+        firstFrame_ ? *firstFrame_ : scene_.axleAt(int(std::floor(axleX_ * view.scale + 1e-6)) + 1);
+    firstFrame_.reset();
+    if (x > RoadWheelScene::placeIn(view, x)) {
+        return false;
+    }
+    axleX_ = x;
+    scene_.drawWheel(x);
+    return true;
+}
+
+void WheelPlacer::endRoll() {
+    rolling_ = false;
+    firstFrame_.reset();
+    rolled_ = true;
+    scene_.eraseWheel();
+    scene_.drawWheel(axleX_);
+}
+
+bool WheelPlacer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &picture_ || !scene_.pair()) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* const mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) {
+            break;
+        }
+        drag_ = Drag{mouse->position().x(), axleX_};
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* const mouse = static_cast<QMouseEvent*>(event);
+        if (!drag_ || !(mouse->buttons() & Qt::LeftButton)) {
+            break;
+        }
+        place(drag_->axleX + (mouse->position().x() - drag_->column) / scene_.scale());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && drag_) {
+            drag_.reset();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* const key = static_cast<QKeyEvent*>(event);
+        const double period = scene_.pair()->period();
+        const double step =
+            key->modifiers() & Qt::ShiftModifier ? period : period / keyStepsAPeriod;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            place(axleX_ - step);
+            return true;
+        case Qt::Key_Right:
+            place(axleX_ + step);
+            return true;
+        case Qt::Key_Home:
+            place(0);
+            return true;
+        case Qt::Key_End:
+            place(scene_.axleAt(scene_.frames()));
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
