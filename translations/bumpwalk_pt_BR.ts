@@ -51,7 +51,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Ainda sem resultado: os três botões à direita escrevem os seus resultados aqui.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Find Catenary parameters</source>
         <translation>Achar parâmetros da catenária</translation>
     </message>
@@ -101,7 +101,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Achar A e C diretamente dos valores-alvo</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Explanation and results</source>
         <translation>Explicação e resultados</translation>
     </message>
@@ -435,7 +435,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+87"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda está parada com o eixo em x = %1, no período %2.</translation>
     </message>
 </context>
 <context>
@@ -771,12 +771,12 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Rodas não precisam ser redondas! Uma roda de qualquer formato rola suavemente se a estrada sob ela sobe e desce na medida certa, mantendo o centro da roda sempre à mesma altura. Para rodas que são polígonos regulares, a estrada é uma série de lombadas iguais, e cada lombada é uma catenária invertida, a curva de uma corrente pendurada virada de cabeça para baixo. O difícil é descobrir a largura e a altura que as lombadas devem ter; a segunda página, &quot;Achar parâmetros da catenária&quot;, faz essa conta. Este exemplo faz rolar um quadrado; pentágonos, hexágonos ou octógonos funcionam da mesma forma, com lombadas mais estreitas e mais baixas. Use os dois botões abaixo para desenhar a estrada e fazer a roda rolar.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Roll a square wheel</source>
         <translation>Rolar uma roda quadrada</translation>
     </message>
@@ -791,7 +791,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Rolar a roda</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Introdução: rodas não precisam ser redondas</translation>
     </message>
@@ -950,7 +950,7 @@ O triângulo (%6) não consegue rolar na sua estrada: enquanto ele rola, os seus
         <translation>Outras rodas</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Sides</source>
         <translation>Lados</translation>
     </message>
@@ -1113,12 +1113,12 @@ O triângulo (%6) não consegue rolar na sua estrada: enquanto ele rola, os seus
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-42"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
         <translation>Bumpwalk © 2026 Os desenvolvedores do Bumpwalk — %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
