@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 using namespace periodtable;
 
@@ -370,9 +371,20 @@ WheelClosing RoadWheel::findClosing() const {
     return closing;
 }
 
-double readPeriod(std::string_view text) {
-    const Expression period(ExpressionKind::Period, text);
+namespace {
+
+double periodValue(const Expression& period) {
     const double value = period();
     checkPeriod(value, period.text());
     return value;
+}
+
+} // namespace
+
+double readPeriod(std::string_view text) {
+    return periodValue(Expression(ExpressionKind::Period, text));
+}
+
+double readPeriod(std::string_view text, ParameterTable parameters) {
+    return periodValue(Expression(ExpressionKind::Period, text, std::move(parameters)));
 }

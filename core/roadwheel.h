@@ -175,3 +175,5 @@ private:
 // The period typed as a formula: its value. Throws ExpressionError or RoadWheelError when it is
 // not a finite number from 1e-300 to 1e300.
 double readPeriod(std::string_view text);
+// The same with the names of `parameters` bound to their values (see Expression).
+double readPeriod(std::string_view text, ParameterTable parameters);

@@ -40,7 +40,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Find Catenary parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -90,7 +90,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Explanation and results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -339,55 +339,70 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+9"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Triangle on catenaries</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Hexagon on catenaries</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Ellipse about a focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cosine road</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>|sin| road</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Straight ramps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n-gon on catenaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Cosine road lowered by d</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Bumpwalk-Aufbauten (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+114"/>
         <source>Open…</source>
         <translation>Öffnen…</translation>
     </message>
@@ -407,12 +422,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Den Aufbau in einer Datei speichern</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+36"/>
+        <source>Parameters of the formulas</source>
+        <translation>Parameter der Formeln</translation>
+    </message>
+    <message>
+        <location line="+371"/>
         <source>Open setup</source>
         <translation>Aufbau öffnen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Save setup</source>
         <translation>Aufbau speichern</translation>
     </message>
@@ -422,9 +442,9 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>seine Formeln verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+236"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad steht mit seiner Achse bei x = %1, auf Periode %2.</translation>
     </message>
 </context>
 <context>
@@ -760,12 +780,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-191"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Roll a square wheel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -780,7 +800,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -925,7 +945,7 @@ The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Sides</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,12 +1108,12 @@ The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-42"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Pages</source>
         <translation type="unfinished"></translation>
     </message>

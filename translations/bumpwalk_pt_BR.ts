@@ -350,55 +350,70 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+9"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
         <translation>Quadrado em catenárias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Triangle on catenaries</source>
         <translation>Triângulo em catenárias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Hexagon on catenaries</source>
         <translation>Hexágono em catenárias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Ellipse about a focus</source>
         <translation>Elipse em torno de um foco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cosine road</source>
         <translation>Estrada em cosseno</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>|sin| road</source>
         <translation>Estrada |sin|</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Straight ramps</source>
         <translation>Rampas retas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Circle</source>
         <translation>Círculo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>n-gon on catenaries</source>
+        <translation>Polígono de n lados em catenárias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cosine road lowered by d</source>
+        <translation>Estrada em cosseno rebaixada em d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Elipse, excentricidade k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+52"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configurações do Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+114"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -418,12 +433,17 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Salvar a configuração em um arquivo</translation>
     </message>
     <message>
-        <location line="+323"/>
+        <location line="+36"/>
+        <source>Parameters of the formulas</source>
+        <translation>Parâmetros das fórmulas</translation>
+    </message>
+    <message>
+        <location line="+371"/>
         <source>Open setup</source>
         <translation>Abrir configuração</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Save setup</source>
         <translation>Salvar configuração</translation>
     </message>
@@ -433,7 +453,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+236"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>A roda está parada com o eixo em x = %1, no período %2.</translation>
     </message>

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The height of the row's controls, in the window's pixels.
+constexpr int rowHeight = 21;
+
 const QString sweepCaption = QStringLiteral("\u25B6");
 const QString stopCaption = QStringLiteral("\u25A0");
 
@@ -123,7 +126,34 @@ std::optional<double> numberIn(const QLineEdit* field, const QString& what, QStr
     }
 }
 
+// Tells a screen reader `description` as the control's.
+void describe(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() == description) {
+        return;
+    }
+    control->setAccessibleDescription(description);
+    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
 } // namespace
+
+void sayUnder(QLabel* line, QWidget* field, const QString& message) {
+    if (field != nullptr) {
+        describe(field, message);
+    }
+    if (message == line->accessibleName()) {
+        return;
+    }
+    line->setText(line->wordWrap()
+                      ? message
+                      : line->fontMetrics().elidedText(message, Qt::ElideRight, line->width()));
+    line->setToolTip(line->text() == message ? QString() : message);
+    line->setAccessibleName(message);
+    line->setVisible(!message.isEmpty());
+    QAccessibleEvent named(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
 
 ParameterSlider::ParameterSlider(const Parameter& parameter, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), parameter_(parameter) {
@@ -210,9 +240,14 @@ void ParameterRow::buildControls() {
     controls->addWidget(caption(this, "Step", stepField));
     controls->addWidget(stepField);
     controls->addWidget(sweepButton);
-    for (QLineEdit* field : {valueField, fromField, toField, stepField}) {
-        field->setFixedWidth(64);
+    // As high as the page's other fields: under the formulas, the rows scroll rather than shrink.
+    // The value takes the twelve digits it is written with.
+    valueField->setFixedSize(96, rowHeight);
+    for (QLineEdit* field : {fromField, toField, stepField}) {
+        field->setFixedSize(64, rowHeight);
     }
+    slider->setFixedHeight(rowHeight);
+    sweepButton->setFixedHeight(rowHeight);
     nameLabel->setMinimumWidth(24);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -356,24 +391,10 @@ void ParameterRow::readRangeFields() {
 
 void ParameterRow::say(const QString& message, QLineEdit* field) {
     if (faultyField_ != nullptr && faultyField_ != field) {
-        faultyField_->setAccessibleDescription({});
-        QAccessibleEvent cleared(faultyField_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&cleared);
+        describe(faultyField_, {});
     }
     faultyField_ = message.isEmpty() ? nullptr : field;
-    if (message == messageLine->text()) {
-        return;
-    }
-    messageLine->setText(message);
-    messageLine->setAccessibleName(message);
-    messageLine->setVisible(!message.isEmpty());
-    if (field != nullptr) {
-        field->setAccessibleDescription(message);
-        QAccessibleEvent described(field, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
-    QAccessibleEvent named(messageLine, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    sayUnder(messageLine, field, message);
 }
 
 void ParameterRow::startSweep() {
