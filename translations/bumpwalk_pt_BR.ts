@@ -392,12 +392,12 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation>Polígono de n lados em catenárias</translation>
+        <translation>Polígono regular em catenárias</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cosine road lowered by d</source>
-        <translation>Estrada em cosseno rebaixada em d</translation>
+        <translation>Estrada em cosseno menos d</translation>
     </message>
     <message>
         <location line="+2"/>
