@@ -315,6 +315,99 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     </message>
 </context>
 <context>
+    <name>ParameterRow</name>
+    <message>
+        <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
+        <source>Sweep %1 back and forth between From and To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Parameter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From, the lowest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To, the highest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step of %1, 0 for continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>; %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>; the range of %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The step of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Stop the sweep of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <location filename="../gui/picture.cpp" line="+32"/>
@@ -408,12 +501,94 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation type="unfinished">Detener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll the wheel along its road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop the roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your own road or wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configuraciones de Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+7"/>
+        <source>A wheel need not be round to roll with its axle at one height. Every road that stays below the axle has exactly one wheel that rolls on it without slipping, and every wheel has exactly one road. The axle moves along the line y = 0.
+
+Road to wheel. Type the road y(x) as one period, from x = −P/2 to P/2; the picture repeats it. Where the wheel touches the road, its radius is the road&apos;s depth, r = −y. While the axle moves by dx, the wheel rolls that far along its rim and so turns by dx/r. Adding up these turns from x = 0 gives the angle t(x) = ∫ dx/(−y), and the wheel is the curve with radius −y(x) at the angle t(x) from straight down.
+
+Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While it turns by dt, the axle moves by dx = r·dt, so x(t) = ∫ r dt, and the road lies r(t) below the axle there: y = −r(t). One turn of the wheel is one period of the road, P = x(2π).
+
+Closing. One period turns the wheel by t(P). The wheel&apos;s rim joins up after N periods when t(P) = 2π/N; otherwise the road makes no closed wheel. A lower road turns the wheel less: &quot;Make it close&quot; finds how far, d, to lower the road so that the wheel closes after N periods, and writes the lowered road into its field.
+
+Crashing. A wheel that rolls must touch the road only where it rests on it. If another part of the wheel comes below the road, the wheel crashes into it: the results give the deepest cut and where the axle is then, and the roll shows the cut in red. The square on its catenaries touches at one point only; the triangle on its own catenaries cuts 2.380 deep.
+
+Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
+
+Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The road y(x) = %1 of period P = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The road of the wheel r(t) = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Roads and wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Examples: a road or a wheel to start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Examples to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -433,12 +608,127 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Guardar la configuración en un archivo</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+2"/>
+        <source>&amp;Road y(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Road y(x), one period as a formula in x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Period P =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Period P of the road, a number or a formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the wheel of the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wheel r(t) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wheel r(t), its radius as a formula in t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the road of the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close after &amp;N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close after N periods, 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make it close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make it close: lower the road so that the wheel closes after N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Parameters of the formulas</source>
         <translation>Parámetros de las fórmulas</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+15"/>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save picture…</source>
+        <translation type="unfinished">Guardar imagen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as GIF…</source>
+        <translation type="unfinished">Guardar animación GIF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the picture as PNG or SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as an animated GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture of the road and its wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Refused: %1 periods, only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Open setup</source>
         <translation>Abrir configuración</translation>
     </message>
@@ -453,9 +743,34 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+230"/>
+        <source>The wheel is rolling to the right, on period %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel rests with its axle at x = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel stands where its roll ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>La rueda está parada con su eje en x = %1, en el período %2.</translation>
+    </message>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
+        <source>Save the roll as GIF</source>
+        <translation type="unfinished">Guardar la animación como GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation type="unfinished">Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1217,34 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <location line="+6"/>
         <source>Cannot save %1: %2</source>
         <translation>No se puede guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>there is no permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it cannot be read from the disk.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
