@@ -197,8 +197,9 @@ private:
     void showFaults();
     // After the rows came or went: they take the focus after "Make it close", before "Roll".
     void chainRows();
-    // Sets the parameters to an example's.
-    void takeParameters(const RoadWheelExample& example);
+    // Sets the rows' parameters to those of `own` (an example's or a setup's) where the formulas
+    // use their names.
+    void takeParameters(const ParameterSet& own);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
     // Ends the waits of the computations that no longer count.
