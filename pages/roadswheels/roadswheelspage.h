@@ -97,11 +97,12 @@ public:
     // Asks for a setup file and opens it with openSetupFile().
     void OpenSetupbtnClick();
     // Asks for a file and saves the setup the page shows there: its fields, N, the pair it made
-    // last and the example while it is unchanged.
+    // last, the parameters' rows and the example while its formulas are unchanged.
     void SaveSetupbtnClick();
-    // Puts the setup in the file at `path` into the fields and makes its pair as it names. A file
-    // that is no setup, or one the page cannot show, is refused with a box that names the file,
-    // and the page stays as it was. Whether the page shows the setup now.
+    // Puts the setup in the file at `path` into the fields and the parameters' rows and makes its
+    // pair as it names, with the file's parameters. A file that is no setup, or one the page
+    // cannot show, is refused with a box that names the file, and the page stays as it was.
+    // Whether the page shows the setup now.
     bool openSetupFile(const QString& path);
 
     QString title() const override;
