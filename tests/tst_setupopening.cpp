@@ -169,10 +169,8 @@ void TestSetupOpening::aSetupWithParametersOfItsOwnOpens() {
     clickAnswering(*form, p.OpenSetupbtn, file);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(p.ExamplesCmb->currentIndex(), -1);
-    QCOMPARE(rowsOf(p),
-             (QStringList{"r 25 1 50 0 " +
-                              QString::number(p.ParameterRowsPnl->row("r")->slider->value()),
-                          "n 3 3 12 1 0"}));
+    // r = 25 of 1 to 50 stands at 490 of the slider's 1000 positions, n = 3 at its first.
+    QCOMPARE(rowsOf(p), (QStringList{"r 25 1 50 0 490", "n 3 3 12 1 0"}));
     QCOMPARE(p.WheelEdt->text(), QString("1.5/(1+0.5*cos(t))"));
     QCOMPARE(p.PeriodsEdt->value(), 3);
     // r = 25 and n = 3 are the triangle's catenaries.
