@@ -339,7 +339,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,7 +427,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Paramètres des formules</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+370"/>
         <source>Open setup</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -437,12 +437,11 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Enregistrer la configuration</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
+        <translation type="vanished">ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+268"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>La roue se tient avec son essieu en x = %1, sur la période %2.</translation>
     </message>

@@ -339,7 +339,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation type="unfinished"></translation>
     </message>
@@ -427,7 +427,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Parâmetros das fórmulas</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+370"/>
         <source>Open setup</source>
         <translation>Abrir configuração</translation>
     </message>
@@ -437,12 +437,11 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Salvar configuração</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
+        <translation type="vanished">suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+268"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
         <translation>A roda está com o eixo em x = %1, no período %2.</translation>
     </message>
