@@ -514,7 +514,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Quadrat auf Kettenlinien</translation>
     </message>
@@ -811,7 +811,7 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
         <translation>Abgelehnt: %1 Perioden, nur 1 bis 12</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Aufbau öffnen</translation>
     </message>
@@ -821,12 +821,11 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
         <translation>Aufbau speichern</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
+        <translation type="vanished">die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>Das Rad rollt nach rechts, in Periode %1.</translation>
     </message>
