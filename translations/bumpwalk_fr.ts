@@ -514,7 +514,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Carré sur chaînettes</translation>
     </message>
@@ -811,7 +811,7 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
         <translation>Refusé&#xa0;: %1 périodes, seulement de 1 à 12</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -821,12 +821,11 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
         <translation>Enregistrer la configuration</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
+        <translation type="vanished">ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>La roue roule vers la droite, sur la période %1.</translation>
     </message>
