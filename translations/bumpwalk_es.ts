@@ -604,7 +604,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location line="+1"/>
         <source>only 1 to 12</source>
-        <translation>solo de 1 a 12</translation>
+        <translation>solo 1 a 12</translation>
     </message>
     <message>
         <location line="+4"/>
