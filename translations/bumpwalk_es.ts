@@ -514,7 +514,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Cuadrado sobre catenarias</translation>
     </message>
@@ -811,7 +811,7 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>Rechazado: %1 períodos; solo de 1 a 12</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Abrir configuración</translation>
     </message>
@@ -821,12 +821,11 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>Guardar configuración</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
+        <translation type="vanished">sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>La rueda está rodando hacia la derecha, en el período %1.</translation>
     </message>
