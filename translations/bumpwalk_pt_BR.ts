@@ -319,62 +319,62 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
         <source>from %1 to %2, continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2, contínuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from %1 to %2 in steps of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 em passos de %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>; it stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; continua valendo %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot take a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita um número tão grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 = %2 lies outside its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 está fora do seu intervalo, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>; its range stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; o seu intervalo continua %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 cannot hold a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de %1 não aceita um número tão grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>From must be below To, and %1 cannot run %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;De&quot; deve ser menor que &quot;Até&quot;, e %1 não pode ir %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 %2 is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de %1, %2, é amplo demais</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo de %1 não pode ser negativo (com passo 0, ele varia continuamente)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The step %1 of %2 is larger than its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo %1 de %2 é maior que o seu intervalo, %3</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
         <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; seria o %2º parâmetro: a estrada, o período e a roda usam no máximo %3 nomes juntos.</translation>
     </message>
 </context>
 <context>
