@@ -29,6 +29,9 @@ constexpr double climbResolution = 1e-10;
 constexpr int mostClimbSteps = 400;
 // Deepest places refined with the exact road and turns.
 constexpr std::size_t mostCandidates = 16;
+// The angle added to a spoke's reach below the road's highest line: far above acos's error, which
+// grows to about 1.5e-8 where the ratio of the radii it is given nears 1.
+constexpr double reachSlack = 1e-6;
 
 struct Sample {
     double x;
@@ -400,6 +403,13 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     const double step = g.period / positions;
     std::vector<double> deepest(positions, minusInfinity);
     std::vector<double> deepestU(positions, 0);
+    // How far from the contact each sample's spoke can reach below the road's highest line
+    // (r cos(d) > minRadius), with room for the rounding of acos: beyond, the test below would
+    // leave the spoke out, and it is left out without its cosine.
+    std::vector<double> reaches(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        reaches[n] = std::acos(std::min(1.0, g.minRadius / samples[n].radius)) + reachSlack;
+    }
     for (int i = 0; i < positions; ++i) {
         const double axleX = g.start + i * step;
         const double turn = g.turnAt(axleX);
@@ -413,7 +423,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             const double period = firstPeriod + std::floor(static_cast<double>(n / count));
             const Sample& s = samples[n % count];
             const double angle = s.turn + period * g.turn;
-            if (angle < turn - quarter || angle > turn + quarter) {
+            if (angle < turn - quarter || angle > turn + quarter ||
+                std::abs(angle - turn) > reaches[n % count]) {
                 continue;
             }
             // The road is nowhere higher than -minRadius.
