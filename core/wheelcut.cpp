@@ -410,6 +410,19 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     for (std::size_t n = 0; n < count; ++n) {
         reaches[n] = std::acos(std::min(1.0, g.minRadius / samples[n].radius)) + reachSlack;
     }
+    const auto turnBelow = [&](double angle) {
+        return static_cast<std::size_t>(
+            std::lower_bound(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+                             angle, [](const Sample& s, double a) { return s.turn < a; }) -
+            samples.begin());
+    };
+    // With the samples' turns in order, the spokes of a period that can pass the tests below lie
+    // between two found by bisection, a little widened for the rounding of the sums.
+    const bool ordered =
+        std::is_sorted(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](const Sample& a, const Sample& b) { return a.turn < b.turn; });
+    const double window =
+        std::min(quarter, *std::max_element(reaches.begin(), reaches.end())) + reachSlack;
     for (int i = 0; i < positions; ++i) {
         const double axleX = g.start + i * step;
         const double turn = g.turnAt(axleX);
@@ -419,23 +432,36 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         const double spokes = (lastPeriod - firstPeriod + 1) * static_cast<double>(count);
         const auto stride =
             static_cast<std::size_t>(std::max(1.0, std::ceil(spokes / double{mostSpokes})));
-        for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
-            const double period = firstPeriod + std::floor(static_cast<double>(n / count));
-            const Sample& s = samples[n % count];
+        const auto visit = [&](std::size_t n, double period) {
+            const Sample& s = samples[n];
             const double angle = s.turn + period * g.turn;
             if (angle < turn - quarter || angle > turn + quarter ||
-                std::abs(angle - turn) > reaches[n % count]) {
-                continue;
+                std::abs(angle - turn) > reaches[n]) {
+                return;
             }
             // The road is nowhere higher than -minRadius.
             if (s.radius * std::cos(angle - turn) <= g.minRadius) {
-                continue;
+                return;
             }
             const double d = search.depth(axleX, turn, angle, s.radius, !refined);
             if (d > deepest[i]) {
                 deepest[i] = d;
                 deepestU[i] = s.x + period * g.period;
             }
+        };
+        if (stride == 1 && ordered) {
+            for (double period = firstPeriod; period <= lastPeriod; ++period) {
+                const double shift = period * g.turn;
+                const double slack = 1e-9 * (std::abs(turn) + std::abs(shift) + quarter);
+                const std::size_t end = turnBelow(turn + window - shift + slack);
+                for (std::size_t n = turnBelow(turn - window - shift - slack); n < end; ++n) {
+                    visit(n, period);
+                }
+            }
+            continue;
+        }
+        for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
+            visit(n % count, firstPeriod + std::floor(static_cast<double>(n / count)));
         }
     }
     std::vector<int> candidates;
@@ -592,12 +618,6 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     }
     std::sort(places.begin(), places.end(),
               [](const Place& a, const Place& b) { return a.x < b.x; });
-    const auto turnBelow = [&](double angle) {
-        return static_cast<std::size_t>(
-            std::lower_bound(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
-                             angle, [](const Sample& s, double a) { return s.turn < a; }) -
-            samples.begin());
-    };
     const auto sweptDepth = [&](const Place& p, double& deepestAt) {
         double best = minusInfinity;
         const double firstPeriod = std::floor((p.turn - reachAngle - g.ts.front()) / g.turn);
