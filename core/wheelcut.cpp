@@ -1,6 +1,7 @@
 #include "core/wheelcut.h"
 
 #include "core/intervals.h"
+#include "core/parts.h"
 #include "core/searches.h"
 
 #include <algorithm>
@@ -423,9 +424,13 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
                        [](const Sample& a, const Sample& b) { return a.turn < b.turn; });
     const double window =
         std::min(quarter, *std::max_element(reaches.begin(), reaches.end())) + reachSlack;
+    std::vector<double> turns(positions);
     for (int i = 0; i < positions; ++i) {
+        turns[i] = g.turnAt(g.start + i * step);
+    }
+    const auto sweep = [&](int i) {
         const double axleX = g.start + i * step;
-        const double turn = g.turnAt(axleX);
+        const double turn = turns[i];
         // The spokes within a quarter turn: whole periods of samples before and after.
         const double firstPeriod = std::floor((turn - quarter - g.ts.front()) / g.turn);
         const double lastPeriod = std::floor((turn + quarter - g.ts.front()) / g.turn);
@@ -458,11 +463,23 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
                     visit(n, period);
                 }
             }
-            continue;
+            return;
         }
         for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
             visit(n % count, firstPeriod + std::floor(static_cast<double>(n / count)));
         }
+    };
+    // The road's nodes alone are read from their table, which threads share; the exact road is
+    // the formula's, evaluated in place, on this thread only.
+    const auto sweepFrom = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            sweep(static_cast<int>(i));
+        }
+    };
+    if (refined) {
+        sweepFrom(0, turns.size());
+    } else {
+        inParts(turns.size(), 16, sweepFrom);
     }
     std::vector<int> candidates;
     for (int i = 0; i < positions; ++i) {
