@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t mostParts = 4;
+constexpr std::size_t mostParts = 2;
 
 } // namespace
 
