@@ -8,7 +8,7 @@
 #include <functional>
 
 // Calls work(from, to) on the parts of [0, count) in order: on one thread when the range is
-// shorter than `fewest` a part, else on as many as the machine runs at once, four at most.
+// shorter than `fewest` a part, else on as many as the machine runs at once, two at most.
 // Once every part has ended, rethrows the exception of the first part that threw one; a part
 // that throws stops at once, the parts after it end as they would.
 void inParts(std::size_t count, std::size_t fewest,
