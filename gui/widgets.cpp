@@ -38,6 +38,9 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent), writer_(makeWindowImage
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &ImageView::Update);
     describeLater_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, which would describe the picture sooner than a
+    // quarter second after the last time.
+    describeLater_.setTimerType(Qt::PreciseTimer);
     connect(&describeLater_, &QTimer::timeout, this, &ImageView::describe);
 }
 
