@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+
 inline QFont windowFont(int pixelSize) {
     QFont font;
     font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
@@ -54,4 +56,20 @@ inline QLabel* label(QWidget* parent, const char* name, int left, int top, int w
     auto* l = place(new QLabel(caption, parent), name, left, top, width, height);
     l->setFont(windowFont(13));
     return l;
+}
+
+// The width of `label`'s text on one line.
+inline int textWidth(const QLabel* label) {
+    return label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), 0, label->text()).width();
+}
+
+// Gives `label`'s text the width it lacks by moving `field`, the control on its right, further
+// right, no further than `right`, the edge of their column.
+inline void widenBeforeField(QLabel* label, QWidget* field, int right) {
+    const int lack = std::min(textWidth(label) - label->contentsRect().width(),
+                              right - field->geometry().right() - 1);
+    if (lack > 0) {
+        label->resize(label->width() + lack, label->height());
+        field->move(field->x() + lack, field->y());
+    }
 }

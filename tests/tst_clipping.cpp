@@ -3,6 +3,7 @@
 // factor ctest gives; and no two controls side by side overlap.
 #include "app/language.h"
 #include "gui/messages.h"
+#include "gui/widgets.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 #include "testsupport.h"
 
@@ -103,7 +104,17 @@ void checkButton(QStringList& cut, const QAbstractButton* button) {
         room.rwidth() -= button->iconSize().width() + 4;
     }
     const QFontMetrics metrics(button->font(), button);
-    compare(cut, button, text, metrics.size(Qt::TextShowMnemonic, text), room);
+    QSize needed = metrics.size(Qt::TextShowMnemonic, text);
+    // A button that wraps a text too long for one line needs the lines' height in the room's
+    // width, and each word must fit that width.
+    const auto* wrapping = qobject_cast<const WrappingButton*>(button);
+    if (wrapping != nullptr && needed.width() > room.width()) {
+        needed = metrics
+                     .boundingRect(QRect(0, 0, room.width(), 100000),
+                                   Qt::TextWordWrap | Qt::TextShowMnemonic, text)
+                     .size();
+    }
+    compare(cut, button, text, needed, room);
 }
 
 void checkGroupBox(QStringList& cut, const QGroupBox* box) {
@@ -223,25 +234,16 @@ QStringList problems(const QWidget* window) {
     return found;
 }
 
-// Page two's layout is fixed, and where it gives a text a pixel too few or a control a row of
-// its neighbour's, that shows here and not as a fault of a translation: the closing bracket of
-// three labels is cut, and each of the two buttons covers the last row of the box above it.
+// Page two's layout is fixed, and where it gives an English text a pixel too few or a control a
+// row of its neighbour's, that shows here and not as a fault of a translation: the closing bracket
+// of three English captions is cut, and each of the two buttons covers the last row of the box
+// above it. A translated caption has the room it needs.
 const QStringList fixedLayoutFaults = {
-    "page 2: GroupBox1.Label4 (QLabel) ",
-    "page 2: GroupBox2.Label1 (QLabel) ",
-    "page 2: GroupBox2.Label2 (QLabel) ",
-    "page 2: TabSheet2.Button1 (QPushButton) overlaps TabSheet2.Memo4 ",
-    "page 2: TabSheet2.Calcbtn (QPushButton) overlaps TabSheet2.Memo3 ",
-};
-
-// Where the pseudo-language's longer texts find no room in the first three pages' fixed widths:
-// the buttons and labels whose layouts are yet to make room, at every scale factor.
-const QStringList pseudoLanguageClips = {
-    "page 1: TabSheet1.Roadbtn (QPushButton) ",  "page 1: TabSheet1.Rollbtn (QPushButton) ",
-    "page 2: GroupBox1.Label3 (QLabel) ",        "page 2: TabSheet2.GroupBox2 (QGroupBox) title ",
-    "page 2: TabSheet2.Calcbtn (QPushButton) ",  "page 2: TabSheet2.ZembriksBtn (QPushButton) ",
-    "page 3: TabSheet3.SidesLbl (QLabel) ",      "page 3: TabSheet3.SaveGifbtn (QPushButton) ",
-    "page 3: TabSheet3.Solvebtn (QPushButton) ",
+    "page 2: GroupBox1.Label4 (QLabel) \"1/2  arc length (S)\" ",
+    "page 2: GroupBox2.Label1 (QLabel) \"Half width (A)\" ",
+    "page 2: GroupBox2.Label2 (QLabel) \" C parameter (C)\" ",
+    "page 2: TabSheet2.Button1 (WrappingButton) overlaps TabSheet2.Memo4 ",
+    "page 2: TabSheet2.Calcbtn (WrappingButton) overlaps TabSheet2.Memo3 ",
 };
 
 bool listed(const QStringList& faults, const QString& problem) {
@@ -289,9 +291,7 @@ void TestClipping::everyTextHasRoom() {
     QStringList fixed;
     QStringList faults;
     for (const QString& problem : found) {
-        const bool known = listed(fixedLayoutFaults, problem) ||
-                           (language == "pseudo" && listed(pseudoLanguageClips, problem));
-        (known ? fixed : faults) << problem;
+        (listed(fixedLayoutFaults, problem) ? fixed : faults) << problem;
     }
     // Qt Test cuts a long message: each fault is on a line of its own.
     for (const QString& fault : faults) {
@@ -300,7 +300,7 @@ void TestClipping::everyTextHasRoom() {
     QVERIFY2(faults.isEmpty(),
              qPrintable(QString("%1 texts cut or controls overlapping").arg(faults.size())));
     if (!fixed.isEmpty()) {
-        QEXPECT_FAIL("", "page two's fixed layout, and the pseudo-language's clips", Continue);
+        QEXPECT_FAIL("", "page two's fixed layout", Continue);
     }
     QVERIFY2(fixed.isEmpty(), qPrintable("\n" + fixed.join('\n')));
 }
