@@ -336,13 +336,12 @@ void WrappingButton::fitHeight() {
     }
     int lack = 0;
     if (wraps()) {
-        resize(width(), placedHeight_);
         const QRect room = textRoom();
         const int needed =
             fontMetrics()
                 .boundingRect(QRect(0, 0, room.width(), 100000), wrappedFlags, text())
                 .height();
-        lack = std::max(0, needed - room.height());
+        lack = std::max(0, needed - (room.height() - (height() - placedHeight_)));
     }
     resize(width(), placedHeight_ + lack);
 }

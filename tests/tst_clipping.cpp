@@ -2,6 +2,7 @@
 // pseudo-language with every text 40 % longer, each translation), on every page and at the scale
 // factor ctest gives; and no two controls side by side overlap.
 #include "app/language.h"
+#include "gui/layout.h"
 #include "gui/messages.h"
 #include "gui/widgets.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
@@ -121,17 +122,7 @@ void checkGroupBox(QStringList& cut, const QGroupBox* box) {
     if (box->title().isEmpty()) {
         return;
     }
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable()) {
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    }
-    const QRect title =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect title = titleRect(box);
     if (!box->rect().contains(title)) {
         cut << QString("%1 title \"%2\" reaches %3, the box %4")
                    .arg(nameOf(box), box->title(),
