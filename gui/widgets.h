@@ -133,8 +133,8 @@ private:
 // A push button that shows its text on one line where the line fits, exactly as QPushButton does,
 // and otherwise breaks it at its blanks over as many lines as it takes, the button made taller by
 // what the lines need beyond the room its placed height gives (measured once the button is
-// polished, and again when its font or style changes). Its text, and so its accessible name, stays
-// the whole text.
+// polished, again when its font or style changes, and by `fitHeight` after a change of text). Its
+// text, and so its accessible name, stays the whole text.
 class WrappingButton : public QPushButton {
     Q_OBJECT
 public:
@@ -143,13 +143,14 @@ public:
     QRect textRoom() const;
     // Whether the text is wider than its room and is drawn over several lines.
     bool wraps() const;
+    // Makes the button as tall as its text's lines need, and no less tall than it was placed.
+    void fitHeight();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fitHeight();
     // The height the button was placed with; 0 until it is first fitted.
     int placedHeight_ = 0;
 };
