@@ -182,6 +182,9 @@ void TForm1::buildLayout() {
     ClientArea = new QWidget;
     ClientArea->setObjectName("ClientArea");
     ClientArea->setFixedSize(clientWidth, clientHeight);
+    // In the scroll box before its controls are made, so that they take the window's font as
+    // they are made and not all over again once it is theirs.
+    ScrollBox1->setWidget(ClientArea);
 
     PageControl1 = place(new QTabWidget(ClientArea), "PageControl1", 0, 0, 792, 542);
     TabSheet1 = new QWidget;
@@ -191,8 +194,8 @@ void TForm1::buildLayout() {
     PageControl1->addTab(TabSheet1, RollPage::tr("Roll a square wheel"));
     PageControl1->addTab(TabSheet2, CatenaryPage::tr("Find Catenary parameters"));
 
-    Memo2 = memo(TabSheet1, "Memo2", 24, 16, 737, 185, RollPage::tr(introductionText), false);
-    Memo2->setFont(large);
+    Memo2 =
+        memo(TabSheet1, "Memo2", 24, 16, 737, 185, RollPage::tr(introductionText), false, large);
     Roadbtn = place(new WrappingButton(RollPage::tr("Draw roadbed"), TabSheet1), "Roadbtn", 48, 232,
                     89, 25);
     Rollbtn = place(new WrappingButton(RollPage::tr("Roll the wheel"), TabSheet1), "Rollbtn", 48,
@@ -201,8 +204,8 @@ void TForm1::buildLayout() {
     Image1 = place(new ImageView(Panel1), "Image1", pictureFrame, pictureFrame, pictureWidth,
                    pictureHeight);
 
-    Memo1 = memo(TabSheet2, "Memo1", 32, 8, 441, 473, CatenaryPage::tr(explanationText), true);
-    Memo1->setFont(large);
+    Memo1 =
+        memo(TabSheet2, "Memo1", 32, 8, 441, 473, CatenaryPage::tr(explanationText), true, large);
     QPalette cream = Memo1->palette();
     cream.setColor(QPalette::Base, QColor(255, 255, 221));
     // The cream is fixed, and so is the text on it: a dark desktop's light text would vanish.
@@ -257,7 +260,6 @@ void TForm1::buildLayout() {
     StaticText1->setFont(credit);
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setWidget(ClientArea);
     keepColoursLegible();
     nameControls();
     chainFocus();

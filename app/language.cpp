@@ -73,10 +73,16 @@ std::string spokenByQt(const char* context, const char* text, const char* disamb
 } // namespace
 
 QStringList programLanguages() {
+    const QString prefix = QStringLiteral("bumpwalk_");
+    const QString suffix = QStringLiteral(".qm");
     QStringList codes{source};
-    for (const QString& file :
-         QDir(builtIn).entryList({QStringLiteral("bumpwalk_*.qm")}, QDir::Files)) {
-        codes << file.mid(int(qstrlen("bumpwalk_"))).chopped(int(qstrlen(".qm")));
+    // Picked by name here, not by a wildcard filter: the filter would bring in the regular
+    // expression engine at every start.
+    for (const QString& file : QDir(builtIn).entryList(QDir::Files)) {
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) &&
+            file.endsWith(suffix)) {
+            codes << file.mid(prefix.size()).chopped(suffix.size());
+        }
     }
     codes.removeDuplicates();
     codes.sort();

@@ -4,7 +4,7 @@
 #include "pages/roadswheels/roadswheelsactions.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 
-#include <sched.h>
+#include "bench/pinning.h"
 
 #include <algorithm>
 #include <chrono>
@@ -100,10 +100,7 @@ std::vector<Case> cases() {
 int main() {
     // One core, as the page's budget is stated for: the work is single-threaded anyway, and a
     // fixed core keeps the caches of one run for the next.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    const bool pinned = sched_setaffinity(0, sizeof one, &one) == 0;
+    const bool pinned = pinToOneCore();
 
     std::printf("%s, %d runs each, median and slowest\n",
                 pinned ? "pinned to one core" : "not pinned (sched_setaffinity failed)", runs);

@@ -1,11 +1,13 @@
 #include "core/roadwheel.h"
 
+#include "core/intervals.h"
 #include "core/periodtable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 using namespace periodtable;
 
@@ -246,6 +248,76 @@ double RoadWheel::depth(double axleX, double turn, double angle) const {
     return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
 }
 
+SlopeBounds RoadWheel::pieceBounds(double from, double to) const {
+    using namespace intervals;
+    if (shape_ == TypedCurve::Road) {
+        const SlopeBounds f = bounds_->slopes(from, to);
+        return {bounds(Interval(shift_, shift_) - of(f.value)), bounds(-of(f.slope))};
+    }
+    // The wheel's road: the radius r(t(x)) and its slope r'(t) t'(x) = r'(t) / r, the table's
+    // turn t(x) rising between its ends (checked in makeBounds), to its rounding.
+    const double reach = 1e-14 * twoPi;
+    const SlopeBounds r =
+        bounds_->slopes(below(tableTurn(from)) - reach, above(tableTurn(to)) + reach);
+    return {r.value, bounds(of(r.slope) / of(r.value))};
+}
+
+SlopeBounds RoadWheel::radiusBounds(double a, double b) const {
+    using namespace intervals;
+    if (!(b - a < period_)) {
+        return periodBounds_;
+    }
+    double whole = 0;
+    const double end = x0_ + period_;
+    const double from = std::max(x0_, below(wrap(a, x0_, period_, whole)));
+    const double to = above(b - whole * period_);
+    if (to <= end) {
+        return pieceBounds(from, std::min(to, end));
+    }
+    const SlopeBounds first = pieceBounds(from, end);
+    const SlopeBounds second = pieceBounds(x0_, std::min(to - period_, end));
+    const Interval radius = hull(of(first.value), of(second.value));
+    // Across the seam a step has no slope.
+    const Interval slope =
+        rhos_.front() == rhos_.back() ? hull(of(first.slope), of(second.slope)) : entire;
+    return {bounds(radius), bounds(slope)};
+}
+
+void RoadWheel::makeBounds() {
+    using namespace intervals;
+    bounds_ = FormulaBounds::of(formula_);
+    if (!bounds_) {
+        return;
+    }
+    // A wheel's road is bounded through the table's turn, which must rise between the nodes: so
+    // it does where the cubic's end slopes are at most three times the chord's.
+    if (shape_ == TypedCurve::Wheel) {
+        for (int k = 0; k < nodes; ++k) {
+            const double chord = (ts_[k + 1] - ts_[k]) / (xs_[k + 1] - xs_[k]);
+            if (!(1 / rhos_[k] <= 3 * chord && 1 / rhos_[k + 1] <= 3 * chord)) {
+                bounds_.reset();
+                return;
+            }
+        }
+    }
+    Interval radius(rhos_.front(), rhos_.front());
+    Interval slope = of(pieceBounds(xs_.front(), xs_.front()).slope);
+    for (int k = 0; k <= nodes; ++k) {
+        const SlopeBounds at = pieceBounds(xs_[k], xs_[k]);
+        // The second reading of the formula must hold the first one's values.
+        if (!(at.value.low <= rhos_[k] && rhos_[k] <= at.value.high)) {
+            bounds_.reset();
+            return;
+        }
+        if (k < nodes) {
+            const SlopeBounds piece = pieceBounds(xs_[k], xs_[k + 1]);
+            radius = hull(radius, of(piece.value));
+            slope = hull(slope, of(piece.slope));
+        }
+    }
+    periodBounds_ = {bounds(radius), bounds(rhos_.front() == rhos_.back() ? slope : entire)};
+}
+
 WheelCut RoadWheel::findCut() {
     // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
     // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
@@ -258,6 +330,15 @@ WheelCut RoadWheel::findCut() {
         }
         exactOnly_ = std::move(exactOnly);
     }
+    makeBounds();
+    return searchCut(false);
+}
+
+WheelCut RoadWheel::provenCut() const {
+    return searchCut(true);
+}
+
+WheelCut RoadWheel::searchCut(bool prove) const {
     CutGeometry geometry;
     geometry.period = period_;
     geometry.start = x0_;
@@ -270,7 +351,10 @@ WheelCut RoadWheel::findCut() {
     geometry.radius = [this](double x) { return radiusAtX(x); };
     geometry.quickRadius = [this](double x) { return gridRadius(x); };
     geometry.turnAt = [this](double x) { return exactTurn(x); };
-    const std::optional<WheelCut> cut = findWheelCut(geometry);
+    if (bounds_) {
+        geometry.radiusBounds = [this](double a, double b) { return radiusBounds(a, b); };
+    }
+    const std::optional<WheelCut> cut = findWheelCut(geometry, prove);
     if (!cut) {
         throw searchExhausted(RoadWheelSearch::Cut, formula_, shift_);
     }
@@ -287,9 +371,20 @@ WheelClosing RoadWheel::findClosing() const {
     return closing;
 }
 
-double readPeriod(std::string_view text) {
-    const Expression period(ExpressionKind::Period, text);
+namespace {
+
+double periodValue(const Expression& period) {
     const double value = period();
     checkPeriod(value, period.text());
     return value;
+}
+
+} // namespace
+
+double readPeriod(std::string_view text) {
+    return periodValue(Expression(ExpressionKind::Period, text));
+}
+
+double readPeriod(std::string_view text, ParameterTable parameters) {
+    return periodValue(Expression(ExpressionKind::Period, text, std::move(parameters)));
 }

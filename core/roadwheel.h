@@ -26,9 +26,11 @@
 #pragma once
 
 #include "core/expression.h"
+#include "core/formulabounds.h"
 #include "core/roadwheelfault.h"
 #include "core/wheelcut.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +82,11 @@ public:
 
     const WheelClosing& closing() const { return closing_; }
     const WheelCut& cut() const { return cut_; }
+    // The cut again, with its bound proven (findWheelCut in core/wheelcut.h): the same search,
+    // then the branch and bound, which may meet a deeper cut. A tenth of a second to seconds,
+    // where cut() takes milliseconds: for a caller that can wait. Throws RoadWheelError when a
+    // search runs out of steps, and Stopped when the computation is asked to stop.
+    WheelCut provenCut() const;
 
     // The wheel's turn T(X) with its axle at (X, 0), for any X (T(0) = 0 for a typed road).
     double turnAt(double axleX) const;
@@ -120,6 +127,13 @@ private:
     // T(x) by quadrature from the nearest node of a typed road's table; the table's own turn for
     // a typed wheel, whose road is made from it.
     double exactTurn(double x) const;
+    // Bounds of the road's radius and of its slope over [from, to] within the one period, and over
+    // any [a, b] (see CutGeometry::radiusBounds).
+    SlopeBounds pieceBounds(double from, double to) const;
+    SlopeBounds radiusBounds(double a, double b) const;
+    // The bounds of the typed formula, where they hold the tables' radii, and over the whole
+    // period.
+    void makeBounds();
     // The depth of the wheel's spoke s below the road, exactly, with the axle at X.
     double depth(double axleX, double turn, double angle) const;
     struct Spoke {
@@ -129,6 +143,8 @@ private:
     std::vector<Spoke> spokes(double from, double to, int fewestPerTurn, int mostPerTurn) const;
     WheelClosing findClosing() const;
     WheelCut findCut();
+    // The search for cuts over the tables, proving its bound when `prove` is set.
+    WheelCut searchCut(bool prove) const;
 
     TypedCurve shape_;
     Expression formula_;
@@ -150,6 +166,8 @@ private:
     // Per node interval of a typed road, whether its turn is integrated rather than taken from
     // the table's cubic (empty: integrated everywhere).
     std::vector<bool> exactOnly_;
+    std::optional<FormulaBounds> bounds_;
+    SlopeBounds periodBounds_;
     WheelClosing closing_;
     WheelCut cut_;
 };
@@ -157,3 +175,5 @@ private:
 // The period typed as a formula: its value. Throws ExpressionError or RoadWheelError when it is
 // not a finite number from 1e-300 to 1e300.
 double readPeriod(std::string_view text);
+// The same with the names of `parameters` bound to their values (see Expression).
+double readPeriod(std::string_view text, ParameterTable parameters);

@@ -1,11 +1,13 @@
 #include "core/wheelcut.h"
 
+#include "core/intervals.h"
 #include "core/searches.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <queue>
 #include <utility>
 
 namespace {
@@ -22,6 +24,9 @@ constexpr double resolution = 1e-4;
 constexpr std::size_t mostSamples = 1 << 16;
 // Spokes looked at for one axle position at the most: beyond, every so many.
 constexpr std::size_t mostSpokes = 1 << 14;
+// The pattern search's finest step, as a share of its window, and the depths it takes at most.
+constexpr double climbResolution = 1e-10;
+constexpr int mostClimbSteps = 400;
 // Deepest places refined with the exact road and turns.
 constexpr std::size_t mostCandidates = 16;
 
@@ -111,9 +116,280 @@ private:
     const CutGeometry& g_;
 };
 
+// From the spoke of u with the axle at X, the deepest place a pattern search reaches within
+// `reach` of X and `width` of u: steps along the axes and the diagonals while one goes deeper,
+// halved where none does, from a sixteenth of the window down to climbResolution of it, in at most
+// mostClimbSteps depths (each with two exact turns).
+Found climb(const CutGeometry& g, const CutSearch& search, double axleX, double u, double reach,
+            double width) {
+    const double centreX = axleX;
+    const double centreU = u;
+    const auto depthAt = [&](double x, double v) {
+        if (std::abs(x - centreX) > reach || std::abs(v - centreU) > width) {
+            return minusInfinity;
+        }
+        const double turn = g.turnAt(x);
+        const double angle = g.turnAt(v);
+        if (std::abs(angle - turn) > quarter) {
+            return minusInfinity;
+        }
+        return search.depth(x, turn, angle, g.radius(v), false);
+    };
+    double deepest = depthAt(axleX, u);
+    const double window = std::max(reach, width);
+    double step = window / 16;
+    const double finest =
+        std::max(climbResolution * window,
+                 4 * std::numeric_limits<double>::epsilon() * (std::abs(axleX) + std::abs(u)));
+    int evaluations = 0;
+    constexpr std::pair<double, double> moves[] = {{1, 0}, {-1, 0},  {0, 1},  {0, -1},
+                                                   {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    while (step > finest && evaluations < mostClimbSteps) {
+        bool moved = false;
+        for (const auto& [dx, du] : moves) {
+            ++evaluations;
+            const double d = depthAt(axleX + dx * step, u + du * step);
+            if (d > deepest) {
+                deepest = d;
+                axleX += dx * step;
+                u += du * step;
+                moved = true;
+            }
+        }
+        if (!moved) {
+            step /= 2;
+        }
+    }
+    return {deepest, axleX};
+}
+
+// Pieces of axle positions and spokes bounded at the most.
+constexpr std::size_t mostPieces = 1 << 18;
+
+// One side of a piece: from `from` to `to`, with the turns at its ends and middle.
+struct Span {
+    double from;
+    double to;
+    double turnFrom;
+    double turnTo;
+    double turnMiddle;
+
+    double middle() const { return from + (to - from) / 2; }
+    double width() const { return to - from; }
+};
+
+// A piece of axle positions x and spokes u named by the road's x, and the bound of the depth
+// over it.
+struct Piece {
+    Span x;
+    Span u;
+    double upper;
+    // The mean value bound's slack from the axle's side and the spokes'.
+    double slackX;
+    double slackU;
+};
+
+// What the bounds prove: no depth beyond `bound`; the deepest depth met at a piece's middle, and
+// that piece's place and size.
+struct Proof {
+    double bound;
+    double depth;
+    double axleX;
+    double spokeU;
+    double reachX;
+    double reachU;
+};
+
+// Bounds of the depth D(X, u) = rho(u) cos(d) - rho(X + rho(u) sin(d)), d = T(u) - T(X), of the
+// spoke of u with the axle at X, over a piece: by interval arithmetic on the bounds of rho over
+// the piece's spokes and over the road's x where they point, the turns at the piece's ends
+// rising in between (T' = 1/rho > 0); and by the mean value theorem from its middle, the partial
+// derivatives
+//   dD/dX = R sin(d) / rho(X) - rho'(p) (1 - R cos(d) / rho(X)),
+//   dD/du = R' cos(d) - sin(d) - rho'(p) (R' sin(d) + cos(d)),   R = rho(u), p = X + R sin(d),
+// bounded over the piece. The smaller of the two holds.
+class DepthBounds {
+public:
+    explicit DepthBounds(const CutGeometry& g)
+        : g_(g), lowest_(g.radiusBounds(g.start, g.start + g.period).value.low) {}
+
+    // The turns' interval between T(ua) - T(xb) and T(ub) - T(xa), with the turns' accuracy.
+    intervals::Interval angles(double txa, double txb, double tua, double tub) const {
+        using namespace intervals;
+        const double scale =
+            std::max({std::abs(txa), std::abs(txb), std::abs(tua), std::abs(tub)}) + g_.turn;
+        const double slack = g_.turnAccuracy * scale;
+        return {below(below(tua - txb) - slack), above(above(tub - txa) + slack)};
+    }
+
+    // The plain bound over [xa, xb] x [ua, ub]. Within `reach` of the contact only: spokes beyond
+    // a quarter turn point above the axle, whose line the road stays below, and are left out.
+    double plain(double xa, double xb, double ua, double ub, const intervals::Interval& turns,
+                 double level, double reach) const {
+        using namespace intervals;
+        const double from = std::max(turns.lower(), -reach);
+        const double to = std::min(turns.upper(), reach);
+        if (from > to) {
+            return minusInfinity;
+        }
+        const Interval angle(from, to);
+        const Interval r = of(g_.radiusBounds(ua, ub).value);
+        const Interval c = checked(cos(angle));
+        const double top = checked(r * c).upper();
+        if (!(top - lowest_ > level)) {
+            return above(top - lowest_);
+        }
+        const Interval across = checked(Interval(xa, xb) + r * checked(sin(angle)));
+        if (!std::isfinite(across.lower()) || !std::isfinite(across.upper())) {
+            return infinity;
+        }
+        return above(top - g_.radiusBounds(across.lower(), across.upper()).value.low);
+    }
+
+    // The bound over a piece, and the share of the mean value bound's slack from each side.
+    double upper(const Piece& p, double level, double& slackX, double& slackU) const {
+        using namespace intervals;
+        slackX = infinity;
+        slackU = infinity;
+        const Interval turns = angles(p.x.turnFrom, p.x.turnTo, p.u.turnFrom, p.u.turnTo);
+        const double plainBound = plain(p.x.from, p.x.to, p.u.from, p.u.to, turns, level, quarter);
+        if (!(plainBound > level)) {
+            return plainBound;
+        }
+        const double cx = p.x.middle();
+        const double cu = p.u.middle();
+        // The depth at the middle, wherever its spoke points.
+        const double middle = plain(
+            cx, cx, cu, cu, angles(p.x.turnMiddle, p.x.turnMiddle, p.u.turnMiddle, p.u.turnMiddle),
+            minusInfinity, infinity);
+        const SlopeBounds spoke = g_.radiusBounds(p.u.from, p.u.to);
+        const SlopeBounds axle = g_.radiusBounds(p.x.from, p.x.to);
+        const Interval r = of(spoke.value);
+        const Interval dr = of(spoke.slope);
+        const Interval c = checked(cos(turns));
+        const Interval s = checked(sin(turns));
+        const Interval across = checked(Interval(p.x.from, p.x.to) + r * s);
+        if (!std::isfinite(across.lower()) || !std::isfinite(across.upper())) {
+            return plainBound;
+        }
+        const Interval ground = of(g_.radiusBounds(across.lower(), across.upper()).slope);
+        const Interval one(1.0, 1.0);
+        const Interval atAxle = checked(one / of(axle.value));
+        const Interval byX = checked(r * s * atAxle - ground * (one - r * c * atAxle));
+        const Interval byU = checked(dr * c - s - ground * (dr * s + c));
+        slackX = above(norm(byX) * (p.x.width() / 2));
+        slackU = above(norm(byU) * (p.u.width() / 2));
+        const double meanValue = above(above(middle + slackX) + slackU);
+        return std::min(plainBound, std::isnan(meanValue) ? infinity : meanValue);
+    }
+
+private:
+    const CutGeometry& g_;
+    double lowest_;
+};
+
+// The spoke's x, a node spacing beyond the one whose turn is `angle`: below it or above it.
+double spokeNear(const CutGeometry& g, double angle, bool belowIt) {
+    const double k = std::floor((angle - g.ts.front()) / g.turn);
+    const double local = angle - k * g.turn;
+    const auto above = std::upper_bound(g.ts.begin() + 1, g.ts.end() - 1, local);
+    const auto j = static_cast<std::size_t>(above - g.ts.begin()) - 1;
+    const double spacing = g.period / static_cast<double>(g.xs.size() - 1);
+    return belowIt ? g.xs[j] + k * g.period - spacing : g.xs[j + 1] + k * g.period + spacing;
+}
+
+// Branch and bound over the pieces of one period of axle positions and every spoke within a
+// quarter turn of the contact: the piece of the largest bound is halved first, on the side whose
+// slack is larger, and a piece is dropped once its bound is at most the level: the threshold, or
+// the deepest depth met (`known` to start with, what the search found) plus the precision. It
+// stops early once the largest bound left rounds to the depth's three printed decimals. What is
+// left when it stops, the pieces run out, or cannot be halved in doubles, raises the bound.
+Proof proveDepth(const CutGeometry& g, const CutSearch& search, double known) {
+    const double unit = std::min(1.0, g.maxRadius);
+    const double threshold = cutThreshold * unit;
+    const double precision = cutPrecision * unit;
+    const DepthBounds bounds(g);
+    Proof proof{0, known, 0, 0, 0, 0};
+    double level = std::max(threshold, known + precision);
+    // The depth at a piece's middle, where its spoke is within a quarter turn of the contact.
+    const auto meet = [&](const Piece& p) {
+        if (std::abs(p.u.turnMiddle - p.x.turnMiddle) > quarter) {
+            return;
+        }
+        const double d = search.depth(p.x.middle(), p.x.turnMiddle, p.u.turnMiddle,
+                                      g.radius(p.u.middle()), false);
+        if (d > proof.depth) {
+            proof = {proof.bound, d, p.x.middle(), p.u.middle(), p.x.width(), p.u.width()};
+            level = std::max(level, d + precision);
+        }
+    };
+    const auto byBound = [](const Piece& a, const Piece& b) { return a.upper < b.upper; };
+    std::priority_queue<Piece, std::vector<Piece>, decltype(byBound)> pending(byBound);
+    const auto add = [&](Piece p) {
+        p.upper = bounds.upper(p, level, p.slackX, p.slackU);
+        if (p.upper > level) {
+            meet(p);
+            pending.push(p);
+        }
+    };
+    const auto span = [&](double from, double to) {
+        return Span{from, to, g.turnAt(from), g.turnAt(to), g.turnAt(from + (to - from) / 2)};
+    };
+    add({span(g.start, g.start + g.period),
+         span(spokeNear(g, g.ts.front() - quarter, true),
+              spokeNear(g, g.ts.back() + quarter, false)),
+         0, 0, 0});
+    double left = minusInfinity;
+    std::size_t made = 1;
+    // The depth printed and the bound alike to its three decimals: the printed digits are
+    // proven.
+    const auto printedAlike = [&](double upper) {
+        return proof.depth >= threshold &&
+               std::round(proof.depth * 1000) == std::round(upper * 1000);
+    };
+    while (!pending.empty() && pending.top().upper > level && !printedAlike(pending.top().upper)) {
+        const Piece p = pending.top();
+        pending.pop();
+        if (made + 2 > mostPieces) {
+            left = std::max(left, p.upper);
+            break;
+        }
+        const double cx = p.x.middle();
+        const double cu = p.u.middle();
+        const bool halvesX = cx > p.x.from && cx < p.x.to;
+        const bool halvesU = cu > p.u.from && cu < p.u.to;
+        const bool alongX =
+            halvesX && (!halvesU || (std::isfinite(p.slackX) && std::isfinite(p.slackU)
+                                         ? p.slackX > p.slackU
+                                         : p.x.width() > p.u.width()));
+        if (!halvesX && !halvesU) {
+            left = std::max(left, p.upper);
+            continue;
+        }
+        made += 2;
+        Span Piece::*const side = alongX ? &Piece::x : &Piece::u;
+        const Span& halved = p.*side;
+        Piece first = p;
+        Piece second = p;
+        (first.*side).to = halved.middle();
+        (first.*side).turnTo = halved.turnMiddle;
+        (second.*side).from = halved.middle();
+        (second.*side).turnFrom = halved.turnMiddle;
+        (first.*side).turnMiddle = g.turnAt((first.*side).middle());
+        (second.*side).turnMiddle = g.turnAt((second.*side).middle());
+        add(first);
+        add(second);
+    }
+    if (!pending.empty() && pending.top().upper > level) {
+        left = std::max(left, pending.top().upper);
+    }
+    proof.bound = std::max(level, left);
+    return proof;
+}
+
 } // namespace
 
-std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
+std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     const CutSearch search(g);
     const double tolerance = cutTolerance * g.maxRadius;
     bool refined = false;
@@ -166,8 +442,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
     const double spacing = g.period / static_cast<double>(count);
     // The deepest cut with the axle within `reach` of X, the spokes within `width` of the road's
     // u, with the exact road and turns; empty when a refinement ran out of steps.
-    const auto refine = [&](double centreX, double centreU, double reach,
-                            double width) -> std::optional<Found> {
+    const auto refine = [&](double centreX, double centreU, double reach, double width,
+                            bool climbing) -> std::optional<Found> {
         bool settled = true;
         const auto deepestAt = [&](double axleX) {
             const double turn = g.turnAt(axleX);
@@ -185,21 +461,52 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
         if (!best.settled || !settled) {
             return std::nullopt;
         }
-        return Found{std::isfinite(best.value) ? best.value : minusInfinity, best.at};
+        if (!climbing) {
+            return Found{std::isfinite(best.value) ? best.value : minusInfinity, best.at};
+        }
+        // Where the depth has a kink (a corner or a cusp of the road), Brent's method settles
+        // short of the top: the spoke found at the axle's place is climbed from.
+        const double turn = g.turnAt(best.at);
+        const ExtremumOutcome spoke =
+            maximise([&](double u) { return search.depthOf(best.at, turn, u); }, centreU - width,
+                     centreU + width, searchSteps);
+        const Found climbed = climb(g, search, best.at, spoke.at, reach / 4, width / 4);
+        if (std::isfinite(best.value) && best.value >= climbed.depth) {
+            return Found{best.value, best.at};
+        }
+        return climbed;
     };
     std::vector<Found> found;
+    // The deepest refinement is climbed from, and how much deeper that went.
+    int deepestCandidate = -1;
+    double deepestRefined = minusInfinity;
     for (const int i : candidates) {
         const double centreX = g.start + i * step;
         const std::optional<Found> best =
-            refine(centreX, deepestU[i], step, 4 * spacing + 2 * step);
+            refine(centreX, deepestU[i], step, 4 * spacing + 2 * step, false);
         if (!best) {
             return std::nullopt;
         }
         found.push_back(*best);
+        if (best->depth > deepestRefined) {
+            deepestRefined = best->depth;
+            deepestCandidate = i;
+        }
         // With the exact road, the search's own depth is one the wheel reaches.
         if (refined) {
             found.push_back({deepest[i], centreX});
         }
+    }
+    double climbGain = 0;
+    if (deepestCandidate >= 0) {
+        const std::optional<Found> climbed =
+            refine(g.start + deepestCandidate * step, deepestU[deepestCandidate], step,
+                   4 * spacing + 2 * step, true);
+        if (!climbed) {
+            return std::nullopt;
+        }
+        found.push_back(*climbed);
+        climbGain = std::max(0.0, climbed->depth - deepestRefined);
     }
     // A step's cut is deepest as the axle nears the seam, on one side or the other.
     if (g.rhos.front() != g.rhos.back()) {
@@ -217,6 +524,22 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
     WheelCut cut;
     for (const Found& f : found) {
         cut.depth = std::max(cut.depth, f.depth);
+    }
+    cut.bound = std::numeric_limits<double>::infinity();
+    if (prove && g.radiusBounds) {
+        const Proof proof = proveDepth(g, search, cut.depth);
+        cut.bound = proof.bound;
+        // A deeper cut than the search's: refined around the piece it was met in.
+        if (proof.depth > cut.depth + tolerance) {
+            const std::optional<Found> best = refine(proof.axleX, proof.spokeU, proof.reachX,
+                                                     proof.reachU + 2 * proof.reachX, true);
+            if (!best) {
+                return std::nullopt;
+            }
+            found.push_back(*best);
+            found.push_back({proof.depth, proof.axleX});
+            cut.depth = std::max(best->depth, proof.depth);
+        }
     }
     cut.cuts = cut.depth > tolerance;
     if (!cut.cuts) {
@@ -298,8 +621,13 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g) {
         const double reach = std::max(j > 0 ? places[j].x - places[j - 1].x : 0,
                                       j + 1 < places.size() ? places[j + 1].x - places[j].x
                                                             : cut.axleX - places[j].x);
-        const std::optional<Found> best =
-            refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach);
+        std::optional<Found> best =
+            refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach, false);
+        // One that may be as deep once climbed from, as the deepest was.
+        if (best && best->depth < cut.depth - tolerance &&
+            best->depth >= cut.depth - climbGain - tolerance) {
+            best = refine(places[j].x, sweptU[j], reach, 4 * spacing + 2 * reach, true);
+        }
         if (!best) {
             return std::nullopt;
         }

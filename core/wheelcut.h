@@ -3,6 +3,8 @@
 // (core/roadwheel.h) gives it that when it is made.
 #pragma once
 
+#include "core/valuebounds.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,6 +32,13 @@ struct CutGeometry {
     std::function<double(double)> quickRadius;
     // T(x) for any x, exactly (quadrature from the nearest node).
     std::function<double(double)> turnAt;
+    // Bounds of rho and of its slope over [a, b] (a <= b, any x): every value `radius` gives there
+    // lies within, and every slope of a chord between two of them; the slope's infinite where rho
+    // jumps. Empty when the road cannot be bounded (a formula read with parameters).
+    std::function<SlopeBounds(double, double)> radiusBounds;
+    // How far turnAt may stray from the exact turn, as a share of the turn's size plus one
+    // period's turn: the quadrature's accuracy with room to spare.
+    double turnAccuracy = 1e-11;
 };
 
 // Found by a search over axle positions (at least 128 a period, up to 512 for a wheel that turns
@@ -49,11 +58,24 @@ struct WheelCut {
     // The axle's x where the cut is deepest, in [0, P); of equally deep cuts (within 1e-9 of the
     // largest radius), the first.
     double axleX = 0;
+    // No point of the wheel lies deeper below the road than this at any position of the axle:
+    // what the bounds of the depth over pieces of axle positions and spokes prove (see
+    // findWheelCut). At most the depth plus cutPrecision, or cutThreshold where that is more, or
+    // alike to the depth in its three printed decimals, when the pieces could be made fine enough
+    // within the allowed number; infinite when the road cannot be bounded or was not asked to be.
+    double bound = 0;
 };
+
+// The depth every cut is found to: a share of the largest radius up to a radius of 1, that many
+// units of length beyond.
+inline constexpr double cutThreshold = 1e-3;
+inline constexpr double cutPrecision = 1e-5;
 
 // A point of the wheel lower than the road by more than this share of the largest radius cuts:
 // rounding in the tables and the formula stays a thousand times below it.
 inline constexpr double cutTolerance = 1e-9;
 
-// The deepest cut of the wheel into its road; empty when a refinement ran out of steps.
-std::optional<WheelCut> findWheelCut(const CutGeometry& geometry);
+// The deepest cut of the wheel into its road; empty when a refinement ran out of steps. With
+// `prove`, and bounds of the road, the bound is proven by branch and bound over pieces of axle
+// positions and spokes (core/wheelcut.cpp says how); without, it is infinite.
+std::optional<WheelCut> findWheelCut(const CutGeometry& geometry, bool prove);

@@ -29,13 +29,20 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
+// A memo in `font` (the parent's without one). Its text comes last, once its width, scroll bar and
+// font are set: a paragraph is laid out as soon as it is set, and again at every change of these.
 inline QPlainTextEdit* memo(QWidget* parent, const char* name, int left, int top, int width,
-                            int height, const QString& text, bool scrollBar) {
-    auto* edit = place(new QPlainTextEdit(text, parent), name, left, top, width, height);
+                            int height, const QString& text, bool scrollBar,
+                            const QFont& font = QFont()) {
+    auto* edit = place(new QPlainTextEdit(parent), name, left, top, width, height);
+    if (font.resolveMask() != 0) {
+        edit->setFont(font);
+    }
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setTabChangesFocus(true);
     edit->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setPlainText(text);
     return edit;
 }
 

@@ -29,23 +29,30 @@ public:
         }
         useGraphicsContextFor(xcb_window_t(window));
         // The rows of the rectangle, packed; a request longer than the server takes is split
-        // into bands of whole rows.
+        // into bands of whole rows. Rows as wide as the bitmap's are packed in it already (the
+        // whole picture, as the window is first shown) and go from it without a copy.
         const std::size_t rowBytes = std::size_t(r.width()) * 4;
+        const bool packed =
+            r.width() == bitmap.width() && std::size_t(bitmap.bytesPerLine()) == rowBytes;
         const int bandRows = int(std::max<std::size_t>(
             1, (maxRequestBytes_ - sizeof(xcb_put_image_request_t)) / rowBytes));
         for (int top = r.top(); top <= r.bottom(); top += bandRows) {
             const int rows = std::min(bandRows, r.bottom() + 1 - top);
-            pixels_.resize(std::size_t(r.width()) * std::size_t(rows));
-            for (int y = 0; y < rows; ++y) {
-                const auto* from =
-                    reinterpret_cast<const QRgb*>(bitmap.constScanLine(top + y)) + r.left();
-                std::copy(from, from + r.width(),
-                          pixels_.begin() + std::ptrdiff_t(y) * std::ptrdiff_t(r.width()));
+            const std::uint8_t* band = bitmap.constScanLine(top);
+            if (!packed) {
+                pixels_.resize(std::size_t(r.width()) * std::size_t(rows));
+                for (int y = 0; y < rows; ++y) {
+                    const auto* from =
+                        reinterpret_cast<const QRgb*>(bitmap.constScanLine(top + y)) + r.left();
+                    std::copy(from, from + r.width(),
+                              pixels_.begin() + std::ptrdiff_t(y) * std::ptrdiff_t(r.width()));
+                }
+                band = reinterpret_cast<const std::uint8_t*>(pixels_.data());
             }
             xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window), gc_,
                           std::uint16_t(r.width()), std::uint16_t(rows), std::int16_t(r.left()),
                           std::int16_t(top), 0, 24, std::uint32_t(rowBytes * std::size_t(rows)),
-                          reinterpret_cast<const std::uint8_t*>(pixels_.data()));
+                          band);
         }
         xcb_flush(connection_);
     }

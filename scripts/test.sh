@@ -125,7 +125,8 @@ build() {
     mapfile -t programs < <(test_programs release; test_programs asan)
     programs+=(build/release/app/Bumpwalk build/release/tests/realwindow/realwindow_driver
         build/release/tests/memcheck/memcheck_session build/release/tests/transcript/page2_transcript
-        build/release/bench/bench_roll build/release/bench/bench_roadwheel build/fuzz/fuzz/fuzz_numbertext
+        build/release/bench/bench_roll build/release/bench/bench_roadwheel build/release/bench/bench_live
+        build/fuzz/fuzz/fuzz_numbertext
         build/fuzz/fuzz/fuzz_setupfile
         build/release/tests/core/tst_realmath_reference build/asan/tests/core/tst_realmath_reference
         build/release/tests/core/tst_formulamath build/asan/tests/core/tst_formulamath)

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "core/numbertext.h"
+#include "pages/roadswheels/parameterrow.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 #include "platform/desktop.h"
 
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -138,7 +141,12 @@ const QStringList labRoads{"-25*cosh(x/25)",
                            "2*t",
                            "sin()",
                            "abc",
-                           "-25*cosh(x/25) - 1e-17"};
+                           "-25*cosh(x/25) - 1e-17",
+                           "-r*cosh(x/r)",
+                           "-a*cosh(x/a)",
+                           "-d-cos(x)",
+                           "-a-b*abs(sin(x))",
+                           "-cosh(x)*sin"};
 const QStringList labPeriods{"2*pi",
                              "2*25*asinh(1)",
                              "2*25*asinh(tan(pi/3))",
@@ -152,7 +160,10 @@ const QStringList labPeriods{"2*pi",
                              "2,5",
                              "1e-10",
                              "",
-                             " 2 * pi "};
+                             " 2 * pi ",
+                             "2*r*asinh(tan(pi/n))",
+                             "2*a*pi",
+                             "-n"};
 const QStringList labWheels{"1.5/(1+0.5*cos(t))",
                             "10",
                             "2+cos(t)",
@@ -168,7 +179,10 @@ const QStringList labWheels{"1.5/(1+0.5*cos(t))",
                             "(2)",
                             "x",
                             "-1",
-                            "2+cos(100*t)"};
+                            "2+cos(100*t)",
+                            "2*(1-k^2)/(1+k*cos(t))",
+                            "a+cos(t)/2",
+                            "k*t"};
 // How the fourth page's error boxes begin: every one in the program's own words.
 const QStringList labMessageStarts{"The road y(x)", "The wheel r(t)", "The period P", "No shift d",
                                    "This wheel is too large"};
@@ -1119,10 +1133,12 @@ private:
             clickPairButton(PairButton::Close);
         } else if (dice <= 60) {
             chooseRoadWheelExample();
-        } else if (dice <= 80) {
+        } else if (dice <= 76) {
             typePairField();
-        } else if (dice <= 88) {
+        } else if (dice <= 82) {
             movePairWheel();
+        } else if (dice <= 88) {
+            actOnParameter();
         } else if (dice <= 95) {
             changePairPeriods();
         } else {
@@ -1168,7 +1184,11 @@ private:
             closeDuringARoll();
             break;
         case 8:
-            changePairPeriods();
+            if (chance(2)) {
+                changePairPeriods();
+            } else {
+                actOnParameter();
+            }
             break;
         case 9:
             movePairWheel();
@@ -1398,6 +1418,81 @@ private:
         require(
             drawn && (p.rolling() || p.scene().axleX() == expected),
             QString("the wheel put at x = %1 stands at %2").arg(expected).arg(p.scene().axleX()));
+    }
+
+    // Moves one of the parameters with a key, types its value or its range, or sweeps it for a
+    // while, and checks that it stays on its range.
+    void actOnParameter() {
+        RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
+        const std::vector<ParameterRow*>& rows = p.ParameterRowsPnl->rows();
+        if (rows.empty()) {
+            return;
+        }
+        ParameterRow* const row = rows[std::size_t(pick(0, int(rows.size()) - 1))];
+        const Parameter& parameter = row->parameter();
+        const QString name = QString::fromStdString(parameter.name());
+        switch (pick(0, 3)) {
+        case 0: {
+            struct Key {
+                Qt::Key key;
+                const char* name;
+                ParameterMove move;
+            };
+            static const Key keys[] = {{Qt::Key_Left, "Left", ParameterMove::StepDown},
+                                       {Qt::Key_Right, "Right", ParameterMove::StepUp},
+                                       {Qt::Key_Down, "Down", ParameterMove::StepDown},
+                                       {Qt::Key_Up, "Up", ParameterMove::StepUp},
+                                       {Qt::Key_PageDown, "Page Down", ParameterMove::PageDown},
+                                       {Qt::Key_PageUp, "Page Up", ParameterMove::PageUp},
+                                       {Qt::Key_Home, "Home", ParameterMove::Home},
+                                       {Qt::Key_End, "End", ParameterMove::End}};
+            const auto& [key, keyName, move] = keys[pick(0, int(std::size(keys)) - 1)];
+            note(QString("press %1 on the slider of %2").arg(keyName, name));
+            const double expected = parameter.moved(move);
+            row->slider->setFocus();
+            QTest::keyClick(row->slider, key);
+            require(
+                parameter.value() == expected,
+                QString("%1 went to %2, not %3").arg(name).arg(parameter.value()).arg(expected));
+            break;
+        }
+        case 1:
+        case 2: {
+            QLineEdit* const fields[] = {row->valueField, row->fromField, row->toField,
+                                         row->stepField};
+            QLineEdit* const field = fields[pick(0, 3)];
+            const QString text = randomText();
+            note(QString("type %1 into %2").arg(quoted(text), field->objectName()));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            for (const QChar c : text) {
+                typeCharacter(field, c);
+            }
+            QTest::keyClick(field, Qt::Key_Tab);
+            break;
+        }
+        default:
+            note("sweep " + name);
+            QTest::mouseClick(row->sweepButton, Qt::LeftButton);
+            require(row->sweeping(), "the sweep of " + name + " did not start");
+            QTest::qWait(pick(10, 120));
+            if (chance(2)) {
+                note("click the sweep's button again");
+                QTest::mouseClick(row->sweepButton, Qt::LeftButton);
+            } else {
+                note("press Escape on page four");
+                QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+            }
+            require(!row->sweeping(), "the sweep of " + name + " goes on");
+            break;
+        }
+        require(parameter.from() < parameter.to() && parameter.step() >= 0 &&
+                    parameter.value() >= parameter.from() && parameter.value() <= parameter.top(),
+                QString("%1 = %2 on its range %3")
+                    .arg(name)
+                    .arg(parameter.value())
+                    .arg(QString::fromStdString(parameter.rangeText("."))));
     }
 
     void changePairPeriods() {

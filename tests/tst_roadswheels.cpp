@@ -6,15 +6,18 @@
 
 #include "gui/background.h"
 #include "gui/layout.h"
+#include "pages/roadswheels/parameterrow.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -30,7 +33,19 @@ constexpr double pi = std::numbers::pi;
 const QRgb grey = levelLineColour.rgb();
 const QRgb green = contactColour.rgb();
 
-enum Example { Square, Triangle, Hexagon, Ellipse, Cosine, AbsSine, Ramps, Circle };
+enum Example {
+    Square,
+    Triangle,
+    Hexagon,
+    Ellipse,
+    Cosine,
+    AbsSine,
+    Ramps,
+    Circle,
+    Polygon,
+    LoweredCosine,
+    Eccentric
+};
 
 RoadsWheelsPage& page(TForm1& form) {
     return *form.page<RoadsWheelsPage>();
@@ -83,6 +98,43 @@ void pasteInto(QLineEdit* field, const QString& text) {
 
 QStringList results(TForm1& form) {
     return memoLines(page(form).ResultsMemo);
+}
+
+ParameterRow* rowOf(TForm1& form, const char* name) {
+    return page(form).ParameterRowsPnl->row(name);
+}
+
+QStringList rowNames(TForm1& form) {
+    QStringList names;
+    for (const ParameterRow* row : page(form).ParameterRowsPnl->rows()) {
+        names << QString::fromStdString(row->parameter().name());
+    }
+    return names;
+}
+
+// Types a number into a field of a parameter's row and leaves it with Tab, as a user does.
+void typeNumber(QLineEdit* field, const QString& text) {
+    typeInto(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Waits until the page has made the pair of what it was last given, and described it: the
+// picture's description follows its drawing from the event loop.
+void settle(RoadsWheelsPage& p) {
+    QTRY_VERIFY(!p.computing());
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
+}
+
+// What the page says, in its lines under the fields and to a screen reader, about a field.
+QString lineUnder(RoadsWheelsPage& p, QLineEdit* field) {
+    QLabel* const line = field == p.RoadEdt     ? p.RoadMsgLbl
+                         : field == p.PeriodEdt ? p.PeriodMsgLbl
+                                                : p.WheelMsgLbl;
+    if (line->isVisible() != !line->accessibleName().isEmpty() ||
+        field->accessibleDescription() != line->accessibleName()) {
+        return "line and description disagree";
+    }
+    return line->accessibleName();
 }
 
 // The highest row of the ground in a column, black or cut, counted from the bottom.
@@ -159,6 +211,19 @@ private slots:
     void periodsOutOfRangeAreRefused();
     void aNumberCopiedFromTheResultsReadsInAField();
     void aBoxsTextIsCopiedWithCtrlC();
+    void theRegularPolygonFollowsItsParameters();
+    void rowsFollowTheNames();
+    void theRowsComeInTheFocusOrder();
+    void aKeystrokeMakesThePair();
+    void anUnreadableFormulaKeepsTheLastPair_data();
+    void anUnreadableFormulaKeepsTheLastPair();
+    void aParameterThatMakesTheRoadReachTheAxle();
+    void aParameterRemakesInTheDirectionLastMade();
+    void examplesShowTheirParameters_data();
+    void examplesShowTheirParameters();
+    void theSweepMovesThePictureUntilEscape();
+    void tooManyNamesAreSaidUnderTheField_data();
+    void tooManyNamesAreSaidUnderTheField();
 };
 
 void TestRoadsWheels::startState() {
@@ -483,9 +548,10 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                                 << "2"
                                 << "" << 4
                                 << "The road y(x) = ln(x) has no finite value at x = " << false;
-    row("road of another letter") << "wheel"
-                                  << "-25*cosh(t/25)" << finePeriod << "" << 4
-                                  << "The road y(x) = -25*cosh(t/25) cannot be read: " << false;
+    row("function's name for a parameter")
+        << "wheel"
+        << "-cosh(x)*sin" << finePeriod << "" << 4
+        << "The road y(x) = -cosh(x)*sin cannot be read: " << false;
     row("empty road") << "wheel"
                       << "" << finePeriod << "" << 4
                       << "The road y(x) is empty: type a formula in x." << true;
@@ -502,8 +568,10 @@ void TestRoadsWheels::badInputChangesNothing_data() {
                            << true;
     row("period infinite") << "wheel" << fine << "1/0"
                            << "" << 4 << "The period P = 1/0 has no finite value." << true;
-    row("period in x") << "wheel" << fine << "2*x"
-                       << "" << 4 << "The period P = 2*x cannot be read: " << false;
+    // A new parameter is 1.
+    row("period negative by its parameter")
+        << "wheel" << fine << "-2*q"
+        << "" << 4 << "The period P = -2*q is -2.000000: a period must be positive." << true;
     row("wheel through the axle") << "road" << fine << finePeriod << "cos(t)" << 4
                                   << "The wheel r(t) = cos(t) is not positive for every t: r = "
                                   << false;
@@ -929,7 +997,7 @@ void TestRoadsWheels::actionsDuringARoll() {
                 p.ExamplesCmb->setCurrentIndex(Hexagon);
                 emit p.ExamplesCmb->activated(Hexagon);
             } else if (action == "bad") {
-                p.RoadEdt->setText("cos(x");
+                p.RoadEdt->setText("1+cos(x)");
                 p.MakeWheelbtn->click();
             } else if (action == "page three") {
                 form->page<WheelsPage>()->WheelRollbtn->click();
@@ -1312,6 +1380,330 @@ void TestRoadsWheels::aBoxsTextIsCopiedWithCtrlC() {
     QCOMPARE(copied, catcher.boxes[0].text);
     QVERIFY(flags & Qt::TextSelectableByKeyboard);
     QVERIFY(flags & Qt::TextSelectableByMouse);
+}
+
+void TestRoadsWheels::theRegularPolygonFollowsItsParameters() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    BoxCatcher none;
+    typeInto(p.RoadEdt, "-r*cosh(x/r)");
+    typeInto(p.PeriodEdt, "2*r*asinh(tan(pi/n))");
+    QCOMPARE(rowNames(*form), (QStringList{"r", "n"}));
+    ParameterRow* const n = rowOf(*form, "n");
+    ParameterRow* const r = rowOf(*form, "r");
+    typeNumber(r->toField, "50");
+    typeNumber(r->valueField, "25");
+    typeNumber(n->fromField, "3");
+    typeNumber(n->toField, "12");
+    typeNumber(n->stepField, "1");
+    typeNumber(n->valueField, "4");
+    settle(p);
+    QStringList lines = results(*form);
+    QVERIFY2(lines.join(' ').contains("turns the wheel by 1.570796 rad"), qPrintable(lines[0]));
+    QCOMPARE(lines.value(1), QString("The wheel closes after 4 periods."));
+    // n to 3 with the keyboard, and no button pressed.
+    n->slider->setFocus();
+    QTest::keyClick(n->slider, Qt::Key_Left);
+    QCOMPARE(n->parameter().value(), 3.0);
+    settle(p);
+    lines = results(*form);
+    QCOMPARE(lines.value(1), QString("The wheel closes after 3 periods."));
+    QVERIFY2(lines.value(2).startsWith("The wheel cuts into the road by up to 2.380 at x = "),
+             qPrintable(lines.value(2)));
+    QVERIFY(none.boxes.empty());
+}
+
+void TestRoadsWheels::rowsFollowTheNames() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    QVERIFY(p.ParameterRowsPnl->rows().empty());
+    typeInto(p.RoadEdt, "-a*cosh(x/a)");
+    QCOMPARE(rowNames(*form), QStringList{"a"});
+    ParameterRow* const a = rowOf(*form, "a");
+    // A new parameter is 1 on -10 to 10, continuous.
+    QCOMPARE((QStringList{a->valueField->text(), a->fromField->text(), a->toField->text(),
+                          a->stepField->text()}),
+             (QStringList{"1", "-10", "10", "0"}));
+    typeNumber(a->valueField, "3");
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(a->slider);
+    QCOMPARE(slider->text(QAccessible::Name) + ", " + slider->text(QAccessible::Value),
+             QString("Parameter a, 3"));
+    // The names of every field, in order; a name that stays keeps its value.
+    typeInto(p.WheelEdt, "b+t/10");
+    typeInto(p.PeriodEdt, "2*c*a");
+    QCOMPARE(rowNames(*form), (QStringList{"a", "c", "b"}));
+    QCOMPARE(rowOf(*form, "a"), a);
+    QCOMPARE(a->parameter().value(), 3.0);
+    // While a field cannot be read it keeps its names.
+    typeInto(p.PeriodEdt, "2*c*(a");
+    QCOMPARE(rowNames(*form), (QStringList{"a", "c", "b"}));
+    typeInto(p.PeriodEdt, "2*pi");
+    QCOMPARE(rowNames(*form), (QStringList{"a", "b"}));
+    // The road's variable is the wheel's parameter, and the other way round; pi and e are none.
+    typeInto(p.RoadEdt, "-e-t-cos(x)");
+    typeInto(p.WheelEdt, "pi+x");
+    QCOMPARE(rowNames(*form), (QStringList{"t", "x"}));
+}
+
+void TestRoadsWheels::theRowsComeInTheFocusOrder() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // Three rows, more than the box shows at once.
+    pasteInto(p.RoadEdt, "-a-b*cos(x)");
+    pasteInto(p.RoadEdt, "-a-b*cos(x)-c");
+    QTest::qWait(50);
+    std::vector<QWidget*> expected{p.MakeClosebtn};
+    for (const char* name : {"a", "b", "c"}) {
+        const std::vector<QWidget*> controls = rowOf(*form, name)->focusOrder();
+        expected.insert(expected.end(), controls.begin(), controls.end());
+    }
+    expected.push_back(p.PairRollbtn);
+    const std::vector<QWidget*> order = p.focusOrder();
+    const auto from = std::find(order.begin(), order.end(), p.MakeClosebtn);
+    QVERIFY(std::equal(expected.begin(), expected.end(), from));
+    p.MakeClosebtn->setFocus();
+    for (std::size_t k = 1; k < expected.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[k]);
+        // The control with the focus is in view, the rows scrolled where they must be.
+        if (expected[k] != p.PairRollbtn) {
+            const QRect shown(expected[k]->mapTo(p.ParametersBox, QPoint(0, 0)),
+                              expected[k]->size());
+            QVERIFY(p.ParametersBox->rect().contains(shown));
+        }
+    }
+}
+
+void TestRoadsWheels::aKeystrokeMakesThePair() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    BoxCatcher none;
+    std::uint64_t drawings = p.scene().drawings();
+    typeInto(p.RoadEdt, "-2-cos(x)");
+    settle(p);
+    QVERIFY(p.scene().drawings() > drawings);
+    QCOMPARE(p.lastMade(), TypedCurve::Road);
+    QVERIFY2(p.pictureDescription().startsWith("The road y(x) = -2-cos(x) of period P"),
+             qPrintable(p.pictureDescription()));
+    drawings = p.scene().drawings();
+    typeInto(p.WheelEdt, "3");
+    settle(p);
+    QVERIFY(p.scene().drawings() > drawings);
+    QCOMPARE(p.lastMade(), TypedCurve::Wheel);
+    QCOMPARE(results(*form).first(), QString("Road period P = 18.849556 (one turn of the wheel)."));
+    QVERIFY(none.boxes.empty());
+}
+
+void TestRoadsWheels::anUnreadableFormulaKeepsTheLastPair_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("road unclosed") << "RoadEdt"
+                                   << "cos(x";
+    QTest::newRow("road above the axle") << "RoadEdt"
+                                         << "1+cos(x)";
+    QTest::newRow("function's name for a parameter") << "RoadEdt"
+                                                     << "-cosh(x)*sin";
+    QTest::newRow("period zero") << "PeriodEdt"
+                                 << "0";
+    QTest::newRow("period empty") << "PeriodEdt"
+                                  << "";
+    QTest::newRow("wheel through the axle") << "WheelEdt"
+                                            << "cos(t)";
+    QTest::newRow("wheel of nothing") << "WheelEdt"
+                                      << "2*";
+}
+
+void TestRoadsWheels::anUnreadableFormulaKeepsTheLastPair() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    auto* const edit = p.findChild<QLineEdit*>(field);
+    settle(p);
+    const PageState before = stateOf(*form);
+    BoxCatcher catcher;
+    // Pasted: typed, the text would be readable on the way.
+    pasteInto(edit, text);
+    settle(p);
+    QVERIFY(catcher.boxes.empty());
+    PageState after = stateOf(*form);
+    after.fields = before.fields;
+    after.example = before.example;
+    QVERIFY(after == before);
+    const QString said = lineUnder(p, edit);
+    QVERIFY(!said.isEmpty());
+    // The button says it in the same words, in its box.
+    QTest::mouseClick(edit == p.WheelEdt ? p.MakeRoadbtn : p.MakeWheelbtn, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QCOMPARE(said, catcher.boxes[0].text);
+    // Readable again, the line goes and the pair is made.
+    typeInto(edit, edit == p.WheelEdt ? "2" : edit == p.PeriodEdt ? "2*pi" : "-3-cos(x)");
+    settle(p);
+    QCOMPARE(lineUnder(p, edit), QString());
+    QVERIFY(p.scene().drawings() > before.drawings);
+}
+
+void TestRoadsWheels::aParameterThatMakesTheRoadReachTheAxle() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    BoxCatcher none;
+    pasteInto(p.RoadEdt, "-a-cos(x)");
+    pasteInto(p.PeriodEdt, "2*pi");
+    typeNumber(rowOf(*form, "a")->valueField, "2");
+    settle(p);
+    QCOMPARE(lineUnder(p, p.RoadEdt), QString());
+    const PageState before = stateOf(*form);
+    typeNumber(rowOf(*form, "a")->valueField, "0.5");
+    settle(p);
+    QVERIFY2(lineUnder(p, p.RoadEdt).startsWith("The road y(x) = -a-cos(x) reaches the axle: y = "),
+             qPrintable(lineUnder(p, p.RoadEdt)));
+    QVERIFY(stateOf(*form) == before);
+    typeNumber(rowOf(*form, "a")->valueField, "3");
+    settle(p);
+    QCOMPARE(lineUnder(p, p.RoadEdt), QString());
+    QVERIFY(p.scene().drawings() > before.drawings);
+    QVERIFY(none.boxes.empty());
+}
+
+void TestRoadsWheels::aParameterRemakesInTheDirectionLastMade() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    pasteInto(p.WheelEdt, "a+cos(t)/2");
+    settle(p);
+    const QString roadPeriod = results(*form).first();
+    QVERIFY2(roadPeriod.startsWith("Road period P = "), qPrintable(roadPeriod));
+    ParameterRow* const a = rowOf(*form, "a");
+    a->slider->setFocus();
+    QTest::keyClick(a->slider, Qt::Key_PageUp);
+    QCOMPARE(a->parameter().value(), 3.0);
+    settle(p);
+    QVERIFY(results(*form).first().startsWith("Road period P = "));
+    QVERIFY(results(*form).first() != roadPeriod);
+    // Made from the road, a move of the same parameter makes the wheel again.
+    pasteInto(p.RoadEdt, "-a-cos(x)");
+    settle(p);
+    QCOMPARE(p.lastMade(), TypedCurve::Road);
+    const std::uint64_t drawings = p.scene().drawings();
+    QTest::keyClick(a->slider, Qt::Key_Right);
+    settle(p);
+    QVERIFY(p.scene().drawings() > drawings);
+    QVERIFY(results(*form).first().startsWith("One period turns the wheel by "));
+}
+
+void TestRoadsWheels::examplesShowTheirParameters_data() {
+    QTest::addColumn<int>("example");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("closes");
+    QTest::newRow("polygon") << int(Polygon) << QStringList{"r 25 1 50 0", "n 4 3 12 1"}
+                             << "The wheel closes after 4 periods.";
+    QTest::newRow("cosine") << int(LoweredCosine) << QStringList{"d 3.16227766017 1.1 10 0"}
+                            << "The wheel closes after 3 periods.";
+    QTest::newRow("ellipse") << int(Eccentric) << QStringList{"k 0.5 0 0.9 0"}
+                             << "The wheel closes after 1 period.";
+}
+
+void TestRoadsWheels::examplesShowTheirParameters() {
+    QFETCH(int, example);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, closes);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    BoxCatcher none;
+    chooseExample(*form, example);
+    QCOMPARE(p.ExamplesCmb->currentIndex(), example);
+    QStringList shown;
+    for (const ParameterRow* row : p.ParameterRowsPnl->rows()) {
+        shown << QStringList{QString::fromStdString(row->parameter().name()),
+                             row->valueField->text(), row->fromField->text(), row->toField->text(),
+                             row->stepField->text()}
+                     .join(' ');
+    }
+    QCOMPARE(shown, rows);
+    QVERIFY2(results(*form).contains(closes), qPrintable(results(*form).join('\n')));
+    QVERIFY(none.boxes.empty());
+    // Moved to its end, the parameter makes another pair.
+    ParameterRow* const last = p.ParameterRowsPnl->rows().back();
+    const std::uint64_t drawings = p.scene().drawings();
+    last->slider->setFocus();
+    QTest::keyClick(last->slider, Qt::Key_End);
+    settle(p);
+    QVERIFY(p.scene().drawings() > drawings);
+    QCOMPARE(p.lastMade(), roadWheelExamples()[std::size_t(example)].shape);
+    if (example == Polygon) {
+        QCOMPARE(results(*form).value(1), QString("The wheel closes after 12 periods."));
+    }
+}
+
+void TestRoadsWheels::theSweepMovesThePictureUntilEscape() {
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    chooseExample(*form, LoweredCosine);
+    ParameterRow* const d = rowOf(*form, "d");
+    const std::uint64_t drawings = p.scene().drawings();
+    QTest::mouseClick(d->sweepButton, Qt::LeftButton);
+    QVERIFY(d->sweeping());
+    QTRY_VERIFY(p.scene().drawings() >= drawings + 3);
+    // Escape anywhere on the page ends the sweep.
+    p.ResultsMemo->setFocus();
+    QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+    QVERIFY(!d->sweeping());
+    QVERIFY(!p.computing());
+    const double value = d->parameter().value();
+    QTest::qWait(100);
+    QCOMPARE(d->parameter().value(), value);
+}
+
+void TestRoadsWheels::tooManyNamesAreSaidUnderTheField_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("wheel");
+    QTest::addColumn<QString>("field");
+    QString names;
+    for (int k = 1; k <= 26; ++k) {
+        names += QString("-p%1").arg(k);
+    }
+    QTest::newRow("27 in the road") << names + "-p27-cos(x)"
+                                    << "2"
+                                    << "RoadEdt";
+    QTest::newRow("27 across the fields") << names + "-cos(x)"
+                                          << "2+w"
+                                          << "WheelEdt";
+}
+
+void TestRoadsWheels::tooManyNamesAreSaidUnderTheField() {
+    QFETCH(QString, road);
+    QFETCH(QString, wheel);
+    QFETCH(QString, field);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    BoxCatcher none;
+    pasteInto(p.WheelEdt, "2");
+    settle(p);
+    pasteInto(p.RoadEdt, road);
+    pasteInto(p.WheelEdt, wheel);
+    settle(p);
+    auto* const edit = p.findChild<QLineEdit*>(field);
+    QVERIFY2(lineUnder(p, edit).contains("27th parameter"), qPrintable(lineUnder(p, edit)));
+    QVERIFY(p.ParameterRowsPnl->rows().size() <= 26);
+    QVERIFY(none.boxes.empty());
+    QTest::mouseClick(edit == p.WheelEdt ? p.MakeRoadbtn : p.MakeWheelbtn, Qt::LeftButton);
+    QCOMPARE(none.boxes.size(), std::size_t(1));
+    QVERIFY2(none.boxes[0].text.contains("27th parameter"), qPrintable(none.boxes[0].text));
 }
 
 QTEST_MAIN(TestRoadsWheels)

@@ -640,9 +640,10 @@ void TestRoadsWheelsTexts::everyExampleMakesItsPair() {
     QStringList names;
     for (const RoadWheelExample& example : roadWheelExamples()) {
         names << QString::fromUtf8(example.name.data(), qsizetype(example.name.size()));
+        auto values = std::make_shared<ParameterValues>(exampleParameters(example));
         const PairOutcome outcome = example.shape == TypedCurve::Road
-                                        ? makeTheWheel(example.formula, example.period, ".")
-                                        : makeTheRoad(example.formula, ".");
+                                        ? makeTheWheel(example.formula, example.period, ".", values)
+                                        : makeTheRoad(example.formula, ".", values);
         QVERIFY(outcome.pair.closing().closes);
         QCOMPARE(example.period.empty(), example.shape == TypedCurve::Wheel);
     }

@@ -8,6 +8,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,9 @@
 #include <optional>
 
 namespace {
+
+// The height of the row's controls, in the window's pixels.
+constexpr int rowHeight = 21;
 
 const QString sweepCaption = QStringLiteral("\u25B6");
 const QString stopCaption = QStringLiteral("\u25A0");
@@ -85,7 +89,9 @@ void writeNumber(QLineEdit* field, double value) {
 }
 
 QString sweepName(const Parameter& parameter) {
-    return "Sweep " + fromStd(parameter.name()) + " back and forth between From and To";
+    return QCoreApplication::translate("ParameterRow",
+                                       "Sweep %1 back and forth between From and To")
+        .arg(fromStd(parameter.name()));
 }
 
 // Tab goes through `order` from first to last.
@@ -112,18 +118,46 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
 // The field's number, or the sentence that says why it is none.
 std::optional<double> numberIn(const QLineEdit* field, const QString& what, QString& message) {
     if (field->text().trimmed().isEmpty()) {
-        message = what + " is empty";
+        message = QCoreApplication::translate("ParameterRow", "%1 is empty").arg(what);
         return std::nullopt;
     }
     try {
         return double(readField(field));
     } catch (const ConversionError&) {
-        message = what + " \"" + field->text() + "\" is not a number";
+        message = QCoreApplication::translate("ParameterRow", "%1 \"%2\" is not a number")
+                      .arg(what, field->text());
         return std::nullopt;
     }
 }
 
+// Tells a screen reader `description` as the control's.
+void describe(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() == description) {
+        return;
+    }
+    control->setAccessibleDescription(description);
+    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
 } // namespace
+
+void sayUnder(QLabel* line, QWidget* field, const QString& message) {
+    if (field != nullptr) {
+        describe(field, message);
+    }
+    if (message == line->accessibleName()) {
+        return;
+    }
+    line->setText(line->wordWrap()
+                      ? message
+                      : line->fontMetrics().elidedText(message, Qt::ElideRight, line->width()));
+    line->setToolTip(line->text() == message ? QString() : message);
+    line->setAccessibleName(message);
+    line->setVisible(!message.isEmpty());
+    QAccessibleEvent named(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
 
 ParameterSlider::ParameterSlider(const Parameter& parameter, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), parameter_(parameter) {
@@ -174,18 +208,18 @@ void ParameterRow::buildControls() {
     const QString name = fromStd(parameter_.name());
     slider = new ParameterSlider(parameter_, this);
     slider->setObjectName("Slider_" + name);
-    slider->setAccessibleName("Parameter " + name);
+    slider->setAccessibleName(tr("Parameter %1").arg(name));
     nameLabel = caption(this, name, slider);
     nameLabel->setObjectName("Name_" + name);
     // Names are formula names, never markup or mnemonics.
     nameLabel->setTextFormat(Qt::PlainText);
-    valueField = numberField(this, "Value of " + name);
+    valueField = numberField(this, tr("Value of %1").arg(name));
     valueField->setObjectName("Value_" + name);
-    fromField = numberField(this, "From, the lowest value of " + name);
+    fromField = numberField(this, tr("From, the lowest value of %1").arg(name));
     fromField->setObjectName("From_" + name);
-    toField = numberField(this, "To, the highest value of " + name);
+    toField = numberField(this, tr("To, the highest value of %1").arg(name));
     toField->setObjectName("To_" + name);
-    stepField = numberField(this, "Step of " + name + ", 0 for continuous");
+    stepField = numberField(this, tr("Step of %1, 0 for continuous").arg(name));
     stepField->setObjectName("Step_" + name);
     sweepButton = new QPushButton(sweepCaption, this);
     sweepButton->setObjectName("Sweep_" + name);
@@ -203,16 +237,21 @@ void ParameterRow::buildControls() {
     controls->addWidget(nameLabel);
     controls->addWidget(slider, 1);
     controls->addWidget(valueField);
-    controls->addWidget(caption(this, "From", fromField));
+    controls->addWidget(caption(this, tr("From"), fromField));
     controls->addWidget(fromField);
-    controls->addWidget(caption(this, "To", toField));
+    controls->addWidget(caption(this, tr("To"), toField));
     controls->addWidget(toField);
-    controls->addWidget(caption(this, "Step", stepField));
+    controls->addWidget(caption(this, tr("Step"), stepField));
     controls->addWidget(stepField);
     controls->addWidget(sweepButton);
-    for (QLineEdit* field : {valueField, fromField, toField, stepField}) {
-        field->setFixedWidth(64);
+    // As high as the page's other fields: under the formulas, the rows scroll rather than shrink.
+    // The value takes the twelve digits it is written with.
+    valueField->setFixedSize(96, rowHeight);
+    for (QLineEdit* field : {fromField, toField, stepField}) {
+        field->setFixedSize(64, rowHeight);
     }
+    slider->setFixedHeight(rowHeight);
+    sweepButton->setFixedHeight(rowHeight);
     nameLabel->setMinimumWidth(24);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -302,9 +341,10 @@ void ParameterRow::moveTo(double value) {
 
 void ParameterRow::readValueField() {
     const QString name = fromStd(parameter_.name());
-    const QString stays = "; " + name + " stays " + numberOf(parameter_.value()) + ".";
+    const QString stays = tr("; %1 stays %2.").arg(name, numberOf(parameter_.value()));
     QString message;
-    const std::optional<double> value = numberIn(valueField, "The value of " + name, message);
+    const std::optional<double> value =
+        numberIn(valueField, tr("The value of %1").arg(name), message);
     if (!value) {
         say(message + stays, valueField);
         return;
@@ -324,12 +364,13 @@ void ParameterRow::readValueField() {
 
 void ParameterRow::readRangeFields() {
     const QString name = fromStd(parameter_.name());
-    const QString stays = "; the range of " + name + " stays " +
-                          fromStd(parameter_.rangeText(decimalSeparator())) + ".";
+    const QString stays = tr("; the range of %1 stays %2.")
+                              .arg(name, fromStd(parameter_.rangeText(decimalSeparator())));
     QString message;
     std::optional<double> numbers[3];
     QLineEdit* const fields[3] = {fromField, toField, stepField};
-    const QString what[3] = {"From of " + name, "To of " + name, "The step of " + name};
+    const QString what[3] = {tr("From of %1").arg(name), tr("To of %1").arg(name),
+                             tr("The step of %1").arg(name)};
     for (int k = 0; k < 3; ++k) {
         numbers[k] = numberIn(fields[k], what[k], message);
         if (!numbers[k]) {
@@ -356,24 +397,10 @@ void ParameterRow::readRangeFields() {
 
 void ParameterRow::say(const QString& message, QLineEdit* field) {
     if (faultyField_ != nullptr && faultyField_ != field) {
-        faultyField_->setAccessibleDescription({});
-        QAccessibleEvent cleared(faultyField_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&cleared);
+        describe(faultyField_, {});
     }
     faultyField_ = message.isEmpty() ? nullptr : field;
-    if (message == messageLine->text()) {
-        return;
-    }
-    messageLine->setText(message);
-    messageLine->setAccessibleName(message);
-    messageLine->setVisible(!message.isEmpty());
-    if (field != nullptr) {
-        field->setAccessibleDescription(message);
-        QAccessibleEvent described(field, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
-    QAccessibleEvent named(messageLine, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    sayUnder(messageLine, field, message);
 }
 
 void ParameterRow::startSweep() {
@@ -385,7 +412,7 @@ void ParameterRow::startSweep() {
     sweepTimer_.start(std::max(1, int(std::lround(1000 / rate))));
     sweepButton->setChecked(true);
     sweepButton->setText(stopCaption);
-    sweepButton->setAccessibleName("Stop the sweep of " + fromStd(parameter_.name()));
+    sweepButton->setAccessibleName(tr("Stop the sweep of %1").arg(fromStd(parameter_.name())));
 }
 
 void ParameterRow::stopSweep() {

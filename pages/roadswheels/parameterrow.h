@@ -22,6 +22,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// Says `message` in `line`, hidden while it is empty, and to a screen reader as the line's name
+// and the description of `field` (which may be null). A line that does not wrap shows what fits,
+// and the whole message as its tool tip.
+void sayUnder(QLabel* line, QWidget* field, const QString& message);
+
 // A parameter's slider: the keys move the parameter as its model says, and a screen reader hears
 // its name ("Parameter n") and its value in the locale's form ("4").
 class ParameterSlider : public QSlider {

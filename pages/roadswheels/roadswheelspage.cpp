@@ -1,5 +1,6 @@
 // The fourth page, "Roads and wheels": typed roads make their wheels and typed wheels their
-// roads, the closing shift, and the roll of the pair.
+// roads, live as they are typed and their parameters move, the closing shift, and the roll of the
+// pair.
 #include "pages/roadswheels/roadswheelspage.h"
 
 #include "core/faults.h"
@@ -8,12 +9,15 @@
 #include "gui/roll.h"
 #include "gui/savefile.h"
 #include "gui/widgets.h"
+#include "pages/roadswheels/parameterrow.h"
 #include "pages/roadswheels/roadswheelsactions.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
+#include "pages/roadswheels/roadswheelstexts.h"
 #include "pages/roadswheels/setupio.h"
 #include "platform/desktop.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -37,15 +42,15 @@ constexpr int fewestPeriodsToClose = 1;
 constexpr int mostPeriodsToClose = 12;
 constexpr int startPeriodsToClose = 4;
 
-const char* const rollCaption = "Roll";
-const char* const stopCaption = "Stop";
-const char* const rollName = "Roll the wheel along its road";
-const char* const stopName = "Stop the roll";
+const char* const rollCaption = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Roll");
+const char* const stopCaption = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Stop");
+const char* const rollName = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Roll the wheel along its road");
+const char* const stopName = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Stop the roll");
 
 // What the examples box says once the road or the wheel was changed by hand.
-const char* const ownRoad = "Your own road or wheel";
-const char* const periodsRange = "1 to 12";
-const char* const periodsRefused = "only 1 to 12";
+const char* const ownRoad = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Your own road or wheel");
+const char* const periodsRange = QT_TRANSLATE_NOOP("RoadsWheelsPage", "1 to 12");
+const char* const periodsRefused = QT_TRANSLATE_NOOP("RoadsWheelsPage", "only 1 to 12");
 
 // The type of the setup files in the dialogs that open and save them.
 QString setupFilter() {
@@ -56,7 +61,8 @@ QString setupFilter() {
 // formulas need it, and a number copied from the results reads in a field.
 constexpr std::string_view pointSeparator = ".";
 
-const char* const explanationText =
+const char* const explanationText = QT_TRANSLATE_NOOP(
+    "RoadsWheelsPage",
     "A wheel need not be round to roll with its axle at one height. Every road that stays below "
     "the axle has exactly one wheel that rolls on it without slipping, and every wheel has "
     "exactly one road. The axle moves along the line y = 0.\n\n"
@@ -66,7 +72,7 @@ const char* const explanationText =
     "dx/r. Adding up these turns from x = 0 gives the angle t(x) = \u222b dx/(\u2212y), and the "
     "wheel is the curve with radius \u2212y(x) at the angle t(x) from straight down.\n\n"
     "Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While "
-    "it turns by dt, the axle moves by dx = r\u00b7dt, so x(t) = \u222b r dt, and the road lies "
+    "it turns by dt, the axle moves by dx = r·dt, so x(t) = \u222b r dt, and the road lies "
     "r(t) "
     "below the axle there: y = \u2212r(t). One turn of the wheel is one period of the road, "
     "P = x(2\u03c0).\n\n"
@@ -84,7 +90,7 @@ const char* const explanationText =
     "e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, "
     "whatever the desktop's language: a number copied from the results reads in a field.\n\n"
     "Enter in a field presses the button of its row. A long computation says that it is working; "
-    "Escape stops it.";
+    "Escape stops it.");
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -92,18 +98,36 @@ QString fromView(std::string_view text) {
 
 // How the picture's description names what its road was made from.
 QString roadOf(const QString& road, const QString& period) {
-    return "The road y(x) = " + road + " of period P = " + period;
+    return QCoreApplication::translate("RoadsWheelsPage", "The road y(x) = %1 of period P = %2")
+        .arg(road, period);
 }
 
 QString roadOfTheWheel(const QString& wheel) {
-    return "The road of the wheel r(t) = " + wheel;
+    return QCoreApplication::translate("RoadsWheelsPage", "The road of the wheel r(t) = %1")
+        .arg(wheel);
 }
 
 QLineEdit* formulaField(QWidget* parent, const char* name, int left, int top, int width,
                         const char* accessibleName) {
     auto* field = place(new QLineEdit(parent), name, left, top, width, 21);
-    field->setAccessibleName(QString::fromLatin1(accessibleName));
+    field->setAccessibleName(QCoreApplication::translate("RoadsWheelsPage", accessibleName));
     return field;
+}
+
+// The line under a formula field, as wide as the page's left column; hidden while it says nothing.
+QLabel* faultLine(QWidget* parent, const char* name, int top) {
+    auto* line = place(new QLabel(parent), name, 112, top, 329, 14);
+    line->setFont(windowFont(11));
+    line->setTextFormat(Qt::PlainText);
+    line->hide();
+    return line;
+}
+
+constexpr std::array<ExpressionKind, 3> fieldKinds{ExpressionKind::Road, ExpressionKind::Period,
+                                                   ExpressionKind::Wheel};
+
+std::size_t fieldIndex(ExpressionKind kind) {
+    return std::size_t(std::find(fieldKinds.begin(), fieldKinds.end(), kind) - fieldKinds.begin());
 }
 
 } // namespace
@@ -114,7 +138,7 @@ RoadsWheelsPage::RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* pare
 }
 
 QString RoadsWheelsPage::title() const {
-    return "Roads and wheels";
+    return tr("Roads and wheels");
 }
 
 void RoadsWheelsPage::buildPage() {
@@ -136,15 +160,16 @@ void RoadsWheelsPage::buildPage() {
 }
 
 void RoadsWheelsPage::buildLayout() {
-    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, "&Examples");
+    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, tr("&Examples"));
     ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 185, 21);
     for (const RoadWheelExample& example : roadWheelExamples()) {
-        ExamplesCmb->addItem(fromView(example.name));
+        ExamplesCmb->addItem(
+            QCoreApplication::translate("RoadsWheelsExamples", std::string(example.name).c_str()));
     }
-    ExamplesCmb->setPlaceholderText(QString::fromLatin1(ownRoad));
-    ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
+    ExamplesCmb->setPlaceholderText(tr(ownRoad));
+    ExamplesCmb->setAccessibleName(tr("Examples: a road or a wheel to start from"));
     // The list that drops down is a control of its own to a screen reader.
-    ExamplesCmb->view()->setAccessibleName("Examples to choose from");
+    ExamplesCmb->view()->setAccessibleName(tr("Examples to choose from"));
     OpenSetupbtn =
         place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Open\u2026"), this),
               "OpenSetupbtn", 304, 14, 66, 25);
@@ -156,31 +181,49 @@ void RoadsWheelsPage::buildLayout() {
     SaveSetupbtn->setAccessibleName(
         QCoreApplication::translate("RoadsWheelsPage", "Save the setup to a file"));
 
-    RoadLbl = label(this, "RoadLbl", 16, 48, 88, 21, "&Road y(x) =");
-    RoadEdt =
-        formulaField(this, "RoadEdt", 112, 48, 329, "Road y(x), one period as a formula in x");
-    PeriodLbl = label(this, "PeriodLbl", 16, 80, 88, 21, "&Period P =");
-    PeriodEdt = formulaField(this, "PeriodEdt", 112, 80, 185,
-                             "Period P of the road, a number or a formula");
-    MakeWheelbtn = place(new QPushButton("Make the wheel", this), "MakeWheelbtn", 304, 78, 137, 25);
-    MakeWheelbtn->setAccessibleName("Make the wheel of the road");
+    RoadLbl = label(this, "RoadLbl", 16, 44, 88, 21, tr("&Road y(x) ="));
+    RoadEdt = formulaField(
+        this, "RoadEdt", 112, 44, 329,
+        QT_TRANSLATE_NOOP("RoadsWheelsPage", "Road y(x), one period as a formula in x"));
+    RoadMsgLbl = faultLine(this, "RoadMsgLbl", 65);
+    PeriodLbl = label(this, "PeriodLbl", 16, 80, 88, 21, tr("&Period P ="));
+    PeriodEdt = formulaField(
+        this, "PeriodEdt", 112, 80, 185,
+        QT_TRANSLATE_NOOP("RoadsWheelsPage", "Period P of the road, a number or a formula"));
+    PeriodMsgLbl = faultLine(this, "PeriodMsgLbl", 101);
+    MakeWheelbtn =
+        place(new QPushButton(tr("Make the wheel"), this), "MakeWheelbtn", 304, 78, 137, 25);
+    MakeWheelbtn->setAccessibleName(tr("Make the wheel of the road"));
 
-    WheelLbl = label(this, "WheelLbl", 16, 112, 88, 21, "&Wheel r(t) =");
-    WheelEdt =
-        formulaField(this, "WheelEdt", 112, 112, 185, "Wheel r(t), its radius as a formula in t");
-    MakeRoadbtn = place(new QPushButton("Make the road", this), "MakeRoadbtn", 304, 110, 137, 25);
-    MakeRoadbtn->setAccessibleName("Make the road of the wheel");
+    WheelLbl = label(this, "WheelLbl", 16, 116, 88, 21, tr("&Wheel r(t) ="));
+    WheelEdt = formulaField(
+        this, "WheelEdt", 112, 116, 185,
+        QT_TRANSLATE_NOOP("RoadsWheelsPage", "Wheel r(t), its radius as a formula in t"));
+    WheelMsgLbl = faultLine(this, "WheelMsgLbl", 137);
+    MakeRoadbtn =
+        place(new QPushButton(tr("Make the road"), this), "MakeRoadbtn", 304, 114, 137, 25);
+    MakeRoadbtn->setAccessibleName(tr("Make the road of the wheel"));
 
-    PeriodsLbl = label(this, "PeriodsLbl", 16, 144, 150, 21, "Close after &N periods");
-    PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 168, 144, 57, 21);
+    PeriodsLbl = label(this, "PeriodsLbl", 16, 152, 150, 21, tr("Close after &N periods"));
+    PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 168, 152, 57, 21);
     PeriodsEdt->setRange(fewestPeriodsToClose, mostPeriodsToClose);
     PeriodsEdt->setValue(startPeriodsToClose);
-    PeriodsEdt->setAccessibleName("Close after N periods, 1 to 12");
+    PeriodsEdt->setAccessibleName(tr("Close after N periods, 1 to 12"));
     PeriodsEdt->installEventFilter(this);
-    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 230, 144, 72, 21, periodsRange);
-    MakeClosebtn = place(new QPushButton("Make it close", this), "MakeClosebtn", 304, 142, 137, 25);
+    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 230, 152, 72, 21, tr(periodsRange));
+    MakeClosebtn =
+        place(new QPushButton(tr("Make it close"), this), "MakeClosebtn", 304, 150, 137, 25);
     MakeClosebtn->setAccessibleName(
-        "Make it close: lower the road so that the wheel closes after N periods");
+        tr("Make it close: lower the road so that the wheel closes after N periods"));
+
+    ParametersBox = place(new QScrollArea(this), "ParametersBox", 16, 180, 745, 48);
+    ParametersBox->setFrameShape(QFrame::NoFrame);
+    ParametersBox->setFocusPolicy(Qt::NoFocus);
+    ParametersBox->setWidgetResizable(true);
+    ParametersBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ParametersBox->setAccessibleName(tr("Parameters of the formulas"));
+    ParameterRowsPnl = new ParameterRows;
+    ParametersBox->setWidget(ParameterRowsPnl);
 
     ExamplesLbl->setBuddy(ExamplesCmb);
     RoadLbl->setBuddy(RoadEdt);
@@ -188,23 +231,22 @@ void RoadsWheelsPage::buildLayout() {
     WheelLbl->setBuddy(WheelEdt);
     PeriodsLbl->setBuddy(PeriodsEdt);
 
-    Memo7 = memo(this, "Memo7", 448, 16, 313, 185, explanationText, true);
+    Memo7 = memo(this, "Memo7", 448, 16, 313, 158, tr(explanationText), true);
     Memo7->setFont(windowFont(13));
     Memo7->setReadOnly(true);
     Memo7->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo7->setFocusPolicy(Qt::StrongFocus);
-    Memo7->setAccessibleName("Explanation");
+    Memo7->setAccessibleName(tr("Explanation"));
 
-    PairRollbtn = place(new QPushButton(QString::fromLatin1(rollCaption), this), "PairRollbtn", 16,
-                        232, 137, 25);
+    PairRollbtn = place(new QPushButton(tr(rollCaption), this), "PairRollbtn", 16, 232, 137, 25);
     roll_.emplace(rolls_, *this, *PairRollbtn,
-                  PageRoll::Captions{rollCaption, stopCaption, rollName, stopName});
+                  PageRoll::Captions{tr(rollCaption), tr(stopCaption), tr(rollName), tr(stopName)});
     PairSavePicbtn =
-        place(new QPushButton("Save picture\u2026", this), "PairSavePicbtn", 16, 264, 137, 25);
-    PairSaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", this), "PairSaveGifbtn",
-                           16, 296, 137, 25);
-    PairSavePicbtn->setAccessibleName("Save the picture as PNG or SVG");
-    PairSaveGifbtn->setAccessibleName("Save the roll as an animated GIF");
+        place(new QPushButton(tr("Save picture\u2026"), this), "PairSavePicbtn", 16, 264, 137, 25);
+    PairSaveGifbtn = place(new QPushButton(tr("Save the roll as GIF\u2026"), this),
+                           "PairSaveGifbtn", 16, 296, 137, 25);
+    PairSavePicbtn->setAccessibleName(tr("Save the picture as PNG or SVG"));
+    PairSaveGifbtn->setAccessibleName(tr("Save the roll as an animated GIF"));
     // Installed after the roll's, so seen first: Escape stops a computation before the roll that
     // it was started in.
     installEventFilter(this);
@@ -212,25 +254,28 @@ void RoadsWheelsPage::buildLayout() {
     Panel4 = bluePanel(this, "Panel4");
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
                    pictureHeight);
-    Image4->setAccessibleName("Picture of the road and its wheel");
+    Image4->setAccessibleName(tr("Picture of the road and its wheel"));
 
     ResultsMemo = memo(this, "ResultsMemo", 160, 445, 601, 64, QString(), false);
     ResultsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ResultsMemo->setReadOnly(true);
     ResultsMemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ResultsMemo->setFocusPolicy(Qt::StrongFocus);
-    ResultsMemo->setAccessibleName("Results");
+    ResultsMemo->setAccessibleName(tr("Results"));
 }
 
 std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
     if (!built()) {
         return {};
     }
-    return {ExamplesCmb, OpenSetupbtn, SaveSetupbtn, RoadEdt, PeriodEdt, MakeWheelbtn, WheelEdt,
-            MakeRoadbtn, PeriodsEdt, MakeClosebtn, PairRollbtn, PairSavePicbtn, PairSaveGifbtn,
-            ResultsMemo, Memo7,
-            // The picture comes last, after what is said about it.
-            Image4};
+    std::vector<QWidget*> order{ExamplesCmb,  OpenSetupbtn, SaveSetupbtn, RoadEdt,    PeriodEdt,
+                                MakeWheelbtn, WheelEdt,     MakeRoadbtn,  PeriodsEdt, MakeClosebtn};
+    const std::vector<QWidget*> rows = ParameterRowsPnl->focusOrder();
+    order.insert(order.end(), rows.begin(), rows.end());
+    order.insert(order.end(), {PairRollbtn, PairSavePicbtn, PairSaveGifbtn, ResultsMemo, Memo7,
+                               // The picture comes last, after what is said about it.
+                               Image4});
+    return order;
 }
 
 void RoadsWheelsPage::connectHandlers() {
@@ -246,14 +291,28 @@ void RoadsWheelsPage::connectHandlers() {
     wire(PairSaveGifbtn, &RoadsWheelsPage::PairSaveGifbtnClick);
     wire(OpenSetupbtn, &RoadsWheelsPage::OpenSetupbtnClick);
     wire(SaveSetupbtn, &RoadsWheelsPage::SaveSetupbtnClick);
-    // Enter in a field presses the button of its row.
-    const auto enter = [this](QLineEdit* field, QPushButton* button) {
+    // Enter in a field presses the button of its row; every change makes the pair again.
+    const auto enter = [this](QLineEdit* field, QPushButton* button, TypedCurve direction) {
         connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
-        connect(field, &QLineEdit::textEdited, this, &RoadsWheelsPage::typedByHand);
+        connect(field, &QLineEdit::textEdited, this, [this, direction] {
+            typedByHand();
+            runGuarded(this, [this, direction] { edited(direction); });
+        });
     };
-    enter(RoadEdt, MakeWheelbtn);
-    enter(PeriodEdt, MakeWheelbtn);
-    enter(WheelEdt, MakeRoadbtn);
+    enter(RoadEdt, MakeWheelbtn, TypedCurve::Road);
+    enter(PeriodEdt, MakeWheelbtn, TypedCurve::Road);
+    enter(WheelEdt, MakeRoadbtn, TypedCurve::Wheel);
+    const auto moved = [this] { runGuarded(this, [this] { remake(lastMade_); }); };
+    connect(ParameterRowsPnl, &ParameterRows::valueChanged, this, moved);
+    connect(ParameterRowsPnl, &ParameterRows::rangeChanged, this, moved);
+    connect(ParameterRowsPnl, &ParameterRows::rowsChanged, this, &RoadsWheelsPage::chainRows);
+    // A row's control that takes the focus, by Tab from outside the rows too, is scrolled into
+    // view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && ParameterRowsPnl->isAncestorOf(now)) {
+            ParametersBox->ensureWidgetVisible(now);
+        }
+    });
     workingTimer_ = new QTimer(this);
     workingTimer_->setSingleShot(true);
     connect(workingTimer_, &QTimer::timeout, this, [this] {
@@ -278,12 +337,12 @@ RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels,
     return {std::move(outcome), std::move(wheel), std::move(wheelPixels)};
 }
 
-void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade direction,
-                           bool keepPlace) {
+void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, bool keepPlace) {
     const PairOutcome& outcome = made.outcome;
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
-        throw BumpwalkError("This wheel is too large or too small against its road's period to "
-                            "be drawn.");
+        throw BumpwalkError(tr("This wheel is too large or too small against its road's period to "
+                               "be drawn.")
+                                .toStdString());
     }
     placer_->draw(outcome.pair, made.wheel, made.wheelPixels, keepPlace);
     QStringList lines;
@@ -293,11 +352,12 @@ void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, SetupMade 
     ResultsMemo->setPlainText(lines.join('\n'));
     ResultsMemo->setAccessibleDescription(QString());
     madeFrom_ = madeFrom;
-    made_ = direction;
+    shownValues_ = outcome.values;
 }
 
-void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
-                              std::function<void(const Made&)> take, double axleX) {
+void RoadsWheelsPage::start(std::function<PairOutcome()> make,
+                            std::function<void(const Made&)> take,
+                            std::function<void(const BumpwalkError&)> refused, double axleX) {
     // Ends the wait of the computation before, whose answer no longer counts.
     workEnded();
     auto outcome = std::make_shared<std::optional<Made>>();
@@ -307,7 +367,8 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
          ratio = picture.devicePixelRatio()] {
             outcome->emplace(madeOf(make(), pixels, ratio, axleX));
         },
-        [this, outcome, take = std::move(take)](std::exception_ptr failure) {
+        [this, outcome, take = std::move(take),
+         refused = std::move(refused)](std::exception_ptr failure) {
             workingTimer_->stop();
             if (failure) {
                 workEnded();
@@ -316,14 +377,28 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
             }
             wake();
             runGuarded(this, [&] {
-                if (failure) {
-                    std::rethrow_exception(failure);
+                try {
+                    if (failure) {
+                        std::rethrow_exception(failure);
+                    }
+                    take(**outcome);
+                } catch (const BumpwalkError& e) {
+                    if (!refused) {
+                        throw;
+                    }
+                    refused(e);
                 }
-                take(**outcome);
             });
         });
     wake();
     workingTimer_->start(workingDelay_);
+}
+
+void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
+                              std::function<void(const Made&)> take, double axleX) {
+    start(std::move(make), std::move(take), nullptr, axleX);
+    liveDirection_.reset();
+    pendingRemake_.reset();
     // While it waits the handler counts as a roll that can be stopped: a close asks it to stop
     // and is carried out once it has returned.
     const Rolls::Scope scope(rolls_, true);
@@ -352,6 +427,7 @@ void RoadsWheelsPage::wake() {
 }
 
 void RoadsWheelsPage::stopComputing() {
+    pendingRemake_.reset();
     if (!background_.busy()) {
         return;
     }
@@ -377,9 +453,9 @@ bool RoadsWheelsPage::refusesPeriods(QKeyEvent* event) {
     const int periods = text.toInt(&number);
     const bool refused =
         !number || periods < PeriodsEdt->minimum() || periods > PeriodsEdt->maximum();
-    PeriodsRangeLbl->setText(QString::fromLatin1(refused ? periodsRefused : periodsRange));
-    PeriodsEdt->setAccessibleDescription(
-        refused ? QString("Refused: %1 periods, only 1 to 12").arg(text) : QString());
+    PeriodsRangeLbl->setText(tr(refused ? periodsRefused : periodsRange));
+    PeriodsEdt->setAccessibleDescription(refused ? tr("Refused: %1 periods, only 1 to 12").arg(text)
+                                                 : QString());
     return refused;
 }
 
@@ -388,9 +464,14 @@ bool RoadsWheelsPage::eventFilter(QObject* watched, QEvent* event) {
         return Page::eventFilter(watched, event);
     }
     auto* const key = static_cast<QKeyEvent*>(event);
-    if (watched == this && key->key() == Qt::Key_Escape && computing()) {
+    if (watched == this && key->key() == Qt::Key_Escape) {
+        // Escape ends the sweeps and the computation they started together.
+        const bool swept = ParameterRowsPnl->stopSweeps();
+        const bool stopped = computing();
         stopComputing();
-        return true;
+        if (swept || stopped) {
+            return true;
+        }
     }
     if (watched != PeriodsEdt) {
         return Page::eventFilter(watched, event);
@@ -409,69 +490,103 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     }
     const RoadWheelExample& example = examples[std::size_t(index)];
     const QString formula = fromView(example.formula);
-    const auto chosen = [this, index](const Made& made, const QString& madeFrom,
-                                      SetupMade direction) {
-        show(made, madeFrom, direction);
+    // The example is made with its own parameters, which the rows take once it is shown.
+    auto values = std::make_shared<ParameterValues>(exampleParameters(example));
+    const auto chosen = [this, index](const Made& made, const QString& madeFrom) {
+        show(made, madeFrom);
         ExamplesCmb->setCurrentIndex(index);
+    };
+    const auto taken = [this, &example] {
+        takeParameters(example);
+        made(example.shape);
     };
     if (example.shape == TypedCurve::Road) {
         const QString period = fromView(example.period);
-        const auto take = [this, chosen, formula, period](const Made& made) {
-            chosen(made, roadOf(formula, period), SetupMade::Wheel);
+        const auto take = [this, chosen, taken, formula, period](const Made& made) {
+            chosen(made, roadOf(formula, period));
             RoadEdt->setText(formula);
             PeriodEdt->setText(period);
+            taken();
         };
         if (!scene_->pair()) {
             // The page opens on its first example, made at once before anything is drawn.
             const QImage& picture = Image4->bitmap();
-            take(madeOf(makeTheWheel(example.formula, example.period, pointSeparator),
+            take(madeOf(makeTheWheel(example.formula, example.period, pointSeparator, values),
                         picture.size(), picture.devicePixelRatio()));
             return;
         }
-        compute([example] { return makeTheWheel(example.formula, example.period, pointSeparator); },
-                take);
+        compute(
+            [example, values] {
+                return makeTheWheel(example.formula, example.period, pointSeparator, values);
+            },
+            take);
     } else {
-        compute([example] { return makeTheRoad(example.formula, pointSeparator); },
-                [this, chosen, formula](const Made& made) {
-                    chosen(made, roadOfTheWheel(formula), SetupMade::Road);
+        compute([example, values] { return makeTheRoad(example.formula, pointSeparator, values); },
+                [this, chosen, taken, formula](const Made& made) {
+                    chosen(made, roadOfTheWheel(formula));
                     WheelEdt->setText(formula);
+                    taken();
                 });
     }
 }
 
+void RoadsWheelsPage::takeParameters(const RoadWheelExample& example) {
+    followNames();
+    const ParameterSet own = exampleParameters(example);
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        ParameterRow* const row = ParameterRowsPnl->row(own[k].name());
+        if (row != nullptr) {
+            row->parameter().setRange(own[k].from(), own[k].to(), own[k].step(), pointSeparator);
+            row->parameter().setValue(own[k].value(), pointSeparator);
+            row->showParameter();
+        }
+    }
+}
+
 void RoadsWheelsPage::MakeWheelbtnClick() {
+    followNamesOrThrow(TypedCurve::Road);
     const QString road = RoadEdt->text();
     const QString period = PeriodEdt->text();
-    compute([road = road.toStdString(),
-             period = period.toStdString()] { return makeTheWheel(road, period, pointSeparator); },
-            [this, road, period](const Made& made) {
-                show(made, roadOf(road, period), SetupMade::Wheel);
-            });
+    compute(
+        [road = road.toStdString(), period = period.toStdString(), values = parameterValues()] {
+            return makeTheWheel(road, period, pointSeparator, values);
+        },
+        [this, road, period](const Made& made) {
+            show(made, roadOf(road, period));
+            this->made(TypedCurve::Road);
+        });
 }
 
 void RoadsWheelsPage::MakeRoadbtnClick() {
+    followNamesOrThrow(TypedCurve::Wheel);
     const QString wheel = WheelEdt->text();
-    compute(
-        [wheel = wheel.toStdString()] { return makeTheRoad(wheel, pointSeparator); },
-        [this, wheel](const Made& made) { show(made, roadOfTheWheel(wheel), SetupMade::Road); });
+    compute([wheel = wheel.toStdString(),
+             values = parameterValues()] { return makeTheRoad(wheel, pointSeparator, values); },
+            [this, wheel](const Made& made) {
+                show(made, roadOfTheWheel(wheel));
+                this->made(TypedCurve::Wheel);
+            });
 }
 
 void RoadsWheelsPage::MakeClosebtnClick() {
+    followNamesOrThrow(TypedCurve::Road);
     // The road the page lowered last is lowered afresh from where it was typed.
     const QString road = !shiftedRoad_.isEmpty() && RoadEdt->text() == shiftedRoad_
                              ? unshiftedRoad_
                              : RoadEdt->text();
     const QString period = PeriodEdt->text();
     compute(
-        [road = road.toStdString(), period = period.toStdString(), periods = PeriodsEdt->value()] {
-            return makeItClose(road, period, periods, pointSeparator);
+        [road = road.toStdString(), period = period.toStdString(), periods = PeriodsEdt->value(),
+         values = parameterValues()] {
+            return makeItClose(road, period, periods, pointSeparator, values);
         },
         [this, road, period](const Made& made) {
             const QString shifted = QString::fromStdString(made.outcome.roadText);
-            show(made, roadOf(shifted, period), SetupMade::Wheel);
+            show(made, roadOf(shifted, period));
             RoadEdt->setText(shifted);
             unshiftedRoad_ = road;
             shiftedRoad_ = shifted;
+            this->made(TypedCurve::Road);
         });
 }
 
@@ -482,6 +597,16 @@ void RoadsWheelsPage::OpenSetupbtnClick() {
         openSetupFile(path);
     }
 }
+
+namespace {
+
+// What a setup keeps of the direction the pair was made in: the wheel, made from a typed road, or
+// the road, made from a typed wheel.
+SetupMade setupMadeOf(TypedCurve typed) {
+    return typed == TypedCurve::Road ? SetupMade::Wheel : SetupMade::Road;
+}
+
+} // namespace
 
 void RoadsWheelsPage::SaveSetupbtnClick() {
     const QString path =
@@ -496,7 +621,7 @@ void RoadsWheelsPage::SaveSetupbtnClick() {
                 PeriodEdt->text().toStdString(),
                 WheelEdt->text().toStdString(),
                 PeriodsEdt->value(),
-                made_,
+                setupMadeOf(lastMade_),
                 {},
                 index >= 0 && std::size_t(index) < examples.size()
                     ? std::string(examples[std::size_t(index)].name)
@@ -545,22 +670,171 @@ bool RoadsWheelsPage::openSetupFile(const QString& path) {
         [this, setup, road, period, wheel, index, refused, &opened](const Made& made) {
             refused([&] {
                 show(made,
-                     setup.made == SetupMade::Wheel ? roadOf(road, period) : roadOfTheWheel(wheel),
-                     setup.made);
+                     setup.made == SetupMade::Wheel ? roadOf(road, period) : roadOfTheWheel(wheel));
             });
             RoadEdt->setText(road);
             PeriodEdt->setText(period);
             WheelEdt->setText(wheel);
             PeriodsEdt->setValue(setup.periods);
             ExamplesCmb->setCurrentIndex(index);
+            followNames();
+            this->made(setup.made == SetupMade::Wheel ? TypedCurve::Road : TypedCurve::Wheel);
             opened = true;
         });
     return opened;
 }
 
+void RoadsWheelsPage::followNames() {
+    const std::array<QLineEdit*, 3> fields = formulaFields();
+    std::vector<std::string> names;
+    std::vector<std::string> distinct;
+    // The field whose names are one too many, if any.
+    std::optional<std::size_t> beyond;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        try {
+            fieldNames_[k] = parameterNames(fieldKinds[k], fields[k]->text().toStdString());
+            readFaults_[k].clear();
+        } catch (const ExpressionError& e) {
+            readFaults_[k] = QString::fromStdString(expressionMessage(e.fault()));
+        }
+        for (const std::string& name : fieldNames_[k]) {
+            if (std::find(distinct.begin(), distinct.end(), name) == distinct.end()) {
+                distinct.push_back(name);
+            }
+        }
+        if (!beyond && distinct.size() > Expression::maxParameters) {
+            beyond = k;
+        }
+        names.insert(names.end(), fieldNames_[k].begin(), fieldNames_[k].end());
+    }
+    try {
+        ParameterRowsPnl->follow(names);
+    } catch (const ParameterError& e) {
+        if (readFaults_[*beyond].isEmpty()) {
+            readFaults_[*beyond] = QString::fromStdString(e.message());
+        }
+    }
+    showFaults();
+}
+
+void RoadsWheelsPage::followNamesOrThrow(TypedCurve direction) {
+    followNames();
+    for (const std::size_t k : fieldsOf(direction)) {
+        if (!readFaults_[k].isEmpty()) {
+            // The press is the newest request: what an earlier change asked for is dropped.
+            stopComputing();
+            throw BumpwalkError(readFaults_[k].toStdString());
+        }
+    }
+}
+
+std::shared_ptr<ParameterValues> RoadsWheelsPage::parameterValues() const {
+    return std::make_shared<ParameterValues>(ParameterRowsPnl->parameters());
+}
+
+void RoadsWheelsPage::edited(TypedCurve direction) {
+    followNames();
+    remake(direction);
+}
+
+std::vector<std::size_t> RoadsWheelsPage::fieldsOf(TypedCurve direction) {
+    if (direction == TypedCurve::Road) {
+        return {fieldIndex(ExpressionKind::Road), fieldIndex(ExpressionKind::Period)};
+    }
+    return {fieldIndex(ExpressionKind::Wheel)};
+}
+
+void RoadsWheelsPage::remake(TypedCurve direction) {
+    const std::vector<std::size_t> fields = fieldsOf(direction);
+    for (const std::size_t k : fields) {
+        if (!readFaults_[k].isEmpty()) {
+            // The picture keeps the last good pair, not one of a text since changed; the line
+            // says why there is no other. A button's computation goes on.
+            if (liveDirection_ == direction) {
+                stopComputing();
+            }
+            return;
+        }
+    }
+    const bool road = direction == TypedCurve::Road;
+    const std::size_t first = fields.front();
+    const auto refused = [this, first](const BumpwalkError& e) {
+        const auto* pairError = dynamic_cast<const PairError*>(&e);
+        makeFaults_[pairError != nullptr ? fieldIndex(pairError->field()) : first] =
+            QString::fromStdString(e.message());
+        showFaults();
+        remakePending();
+    };
+    if (computing() && liveDirection_) {
+        // The remake that runs goes on to its picture, and the newest change follows it: a
+        // sweep or a drag faster than the computations still shows one pair after another.
+        pendingRemake_ = direction;
+        return;
+    }
+    const std::shared_ptr<ParameterValues> values = parameterValues();
+    liveDirection_ = direction;
+    if (road) {
+        const QString formula = RoadEdt->text();
+        const QString period = PeriodEdt->text();
+        start([formula = formula.toStdString(), period = period.toStdString(),
+               values] { return makeTheWheel(formula, period, pointSeparator, values); },
+              [this, formula, period](const Made& made) {
+                  showInPlace(made, roadOf(formula, period));
+                  this->made(TypedCurve::Road);
+                  remakePending();
+              },
+              refused, placer_->axleX());
+    } else {
+        const QString wheel = WheelEdt->text();
+        start([wheel = wheel.toStdString(),
+               values] { return makeTheRoad(wheel, pointSeparator, values); },
+              [this, wheel](const Made& made) {
+                  showInPlace(made, roadOfTheWheel(wheel));
+                  this->made(TypedCurve::Wheel);
+                  remakePending();
+              },
+              refused, placer_->axleX());
+    }
+}
+
+void RoadsWheelsPage::remakePending() {
+    if (const std::optional<TypedCurve> direction = std::exchange(pendingRemake_, std::nullopt)) {
+        remake(*direction);
+    }
+}
+
+void RoadsWheelsPage::made(TypedCurve direction) {
+    lastMade_ = direction;
+    for (QString& fault : makeFaults_) {
+        fault.clear();
+    }
+    showFaults();
+}
+
+void RoadsWheelsPage::showFaults() {
+    const std::array<QLabel*, 3> lines{RoadMsgLbl, PeriodMsgLbl, WheelMsgLbl};
+    const std::array<QLineEdit*, 3> fields = formulaFields();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        sayUnder(lines[k], fields[k], !readFaults_[k].isEmpty() ? readFaults_[k] : makeFaults_[k]);
+    }
+}
+
+void RoadsWheelsPage::chainRows() {
+    std::vector<QWidget*> order{MakeClosebtn};
+    const std::vector<QWidget*> rows = ParameterRowsPnl->focusOrder();
+    order.insert(order.end(), rows.begin(), rows.end());
+    order.push_back(PairRollbtn);
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        setTabOrder(order[k], order[k + 1]);
+    }
+}
+
 void RoadsWheelsPage::stopRoll() {
     if (roll_) {
         roll_->stop();
+    }
+    if (built()) {
+        ParameterRowsPnl->stopSweeps();
     }
     stopComputing();
 }
@@ -593,11 +867,11 @@ QString RoadsWheelsPage::pictureDescription() const {
     // Period 1 is the one from -P/2 to P/2, where the wheel starts.
     const QString on = QString::number(std::floor(scene.axleX() / period + 0.5) + 1, 'f', 0);
     if (rolling()) {
-        text += QString("The wheel is rolling to the right, on period %1.").arg(on);
+        text += tr("The wheel is rolling to the right, on period %1.").arg(on);
     } else if (scene.axleX() == 0) {
-        text += "The wheel rests with its axle at x = 0.";
+        text += tr("The wheel rests with its axle at x = 0.");
     } else if (placer_->rolled()) {
-        text += "The wheel stands where its roll ended.";
+        text += tr("The wheel stands where its roll ended.");
     } else {
         text += QCoreApplication::translate("RoadsWheelsPage",
                                             "The wheel stands with its axle at x = %1, on period "

@@ -1,8 +1,10 @@
 // The fourth page, "Roads and wheels": a road typed as a formula makes the wheel that rolls on it
 // with its axle level, a typed wheel makes its road; the page says whether the wheel closes and
 // whether it cuts into the road, lowers the road until the wheel closes after a chosen number of
-// periods, and rolls the wheel along its road. The page owns its controls, its scene and its
-// test seam.
+// periods, and rolls the wheel along its road. Every other name in the formulas is a parameter with
+// a row of its own under the formulas; every change that leaves the formulas readable makes the
+// pair again at once, and while a formula cannot be read a line under its field says why. The
+// page owns its controls, its scene and its test seam.
 #pragma once
 
 #include "gui/background.h"
@@ -14,26 +16,38 @@
 #include "pages/roadswheels/wheelplacer.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QWidget>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ImageView;
+struct RoadWheelExample;
 class QComboBox;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class PictureFrame;
+class ParameterRows;
+class ParameterValues;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
+class BumpwalkError;
+struct PairOutcome;
 
 class RoadsWheelsPage : public Page {
+    Q_DECLARE_TR_FUNCTIONS(RoadsWheelsPage)
+
 public:
     RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* parent = nullptr);
 
@@ -43,16 +57,23 @@ public:
     QPushButton* SaveSetupbtn;
     QLabel* RoadLbl;
     QLineEdit* RoadEdt;
+    // The lines under the formula fields: why the formula cannot be read, or makes no pair.
+    QLabel* RoadMsgLbl;
     QLabel* PeriodLbl;
     QLineEdit* PeriodEdt;
+    QLabel* PeriodMsgLbl;
     QPushButton* MakeWheelbtn;
     QLabel* WheelLbl;
     QLineEdit* WheelEdt;
+    QLabel* WheelMsgLbl;
     QPushButton* MakeRoadbtn;
     QLabel* PeriodsLbl;
     QSpinBox* PeriodsEdt;
     QLabel* PeriodsRangeLbl;
     QPushButton* MakeClosebtn;
+    // The parameters' rows, under the formulas, scrolled where they are more than fit.
+    QScrollArea* ParametersBox;
+    ParameterRows* ParameterRowsPnl;
     QPushButton* PairRollbtn;
     QPushButton* PairSavePicbtn;
     QPushButton* PairSaveGifbtn;
@@ -104,9 +125,7 @@ public:
     // drawn there at once, otherwise moved there off the window's thread. During a roll, the
     // roll goes on with the new pair from there. `madeFrom` names the road in the picture's
     // description. Throws, changing nothing, when the picture cannot show the pair.
-    void showInPlace(const Made& made, const QString& madeFrom) {
-        show(made, madeFrom, made_, true);
-    }
+    void showInPlace(const Made& made, const QString& madeFrom) { show(made, madeFrom, true); }
 
     // The page's picture, and where its wheel stands.
     const RoadWheelScene& scene() const { return *scene_; }
@@ -114,6 +133,9 @@ public:
     bool rolling() const { return roll_ && roll_->rolling(); }
     // Whether a computation runs whose answer the page waits for.
     bool computing() const { return background_.busy(); }
+    // What the last pair was made from: the road (and its period) or the wheel. A parameter's
+    // change makes the pair again in that direction.
+    TypedCurve lastMade() const { return lastMade_; }
     // Stops the computation that runs, leaving the page as it was before it.
     void stopComputing();
 
@@ -135,16 +157,48 @@ private:
     void buildLayout();
     void connectHandlers();
     // Draws the outcome's pair and writes its results; throws, changing nothing, when the picture
-    // cannot show the pair. `direction` is which of the pair was made. The wheel stands at rest,
-    // or during a roll where the roll got to, from where the roll goes on.
-    void show(const Made& made, const QString& madeFrom, SetupMade direction) {
-        show(made, madeFrom, direction, rolling());
-    }
-    void show(const Made& made, const QString& madeFrom, SetupMade direction, bool keepPlace);
+    // cannot show the pair. The wheel stands at rest, or during a roll where the roll got to,
+    // from where the roll goes on.
+    void show(const Made& made, const QString& madeFrom) { show(made, madeFrom, rolling()); }
+    void show(const Made& made, const QString& madeFrom, bool keepPlace);
     // Runs `make`, and works out the shapes of its wheel with the axle at `axleX` (at rest by
     // default), off the window's thread, and hands them to `take` on it; see ExamplesCmbChoose.
     void compute(std::function<PairOutcome()> make, std::function<void(const Made&)> take,
                  double axleX = 0);
+    // Starts `make` as compute() does and returns at once. A fault of the work or of `take` goes
+    // to `refused` where there is one, to the error box otherwise.
+    void start(std::function<PairOutcome()> make, std::function<void(const Made&)> take,
+               std::function<void(const BumpwalkError&)> refused, double axleX = 0);
+    // The formula fields, in the order of their names: road, period, wheel.
+    std::array<QLineEdit*, 3> formulaFields() const { return {RoadEdt, PeriodEdt, WheelEdt}; }
+    // Makes the parameters' rows those of the names the fields use; a field that cannot be read
+    // keeps the names it had and says why in its line, and so does the field whose names are
+    // more than the rows can hold.
+    void followNames();
+    // The same for a button that makes the pair in `direction`: the fault of one of its fields
+    // is thrown for the box.
+    void followNamesOrThrow(TypedCurve direction);
+    // The fields a pair is made from in `direction`, by their index in formulaFields().
+    static std::vector<std::size_t> fieldsOf(TypedCurve direction);
+    // The parameters' values as they stand, for a computation.
+    std::shared_ptr<ParameterValues> parameterValues() const;
+    // A formula field was changed by the user: its names are followed and, where the formulas
+    // can be read, the pair is made again in `direction`.
+    void edited(TypedCurve direction);
+    // Makes the pair again from the road (and its period) or the wheel, without a box: a fault
+    // is said in the line under its field, and the picture keeps the last good pair.
+    void remake(TypedCurve direction);
+    // Starts the remake asked for while the last one ran, if any.
+    void remakePending();
+    // The pair was made in `direction`: the lines say no more than what cannot be read.
+    void made(TypedCurve direction);
+    // Writes the lines under the formula fields: why a formula cannot be read, else why it makes
+    // no pair.
+    void showFaults();
+    // After the rows came or went: they take the focus after "Make it close", before "Roll".
+    void chainRows();
+    // Sets the parameters to an example's.
+    void takeParameters(const RoadWheelExample& example);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
     // Ends the waits of the computations that no longer count.
@@ -163,8 +217,6 @@ private:
     std::optional<WheelPlacer> placer_;
     // What the picture's road was made from, for its description.
     QString madeFrom_;
-    // Which of the pair the page made last.
-    SetupMade made_ = SetupMade::Wheel;
     std::optional<PageRoll> roll_;
     // A roll's pace: a frame every 9 ms, as on the first page; a saved animation keeps it.
     static constexpr std::chrono::microseconds rollPace{9000};
@@ -182,4 +234,17 @@ private:
     // The road the page last lowered, and what it wrote into the field then.
     QString unshiftedRoad_;
     QString shiftedRoad_;
+    TypedCurve lastMade_ = TypedCurve::Road;
+    // The direction of the remake that was started last, unless a button's or an example's
+    // computation was started after it.
+    std::optional<TypedCurve> liveDirection_;
+    // A remake asked for while another ran, made once that one has answered.
+    std::optional<TypedCurve> pendingRemake_;
+    // The parameters' values that the picture's pair reads.
+    std::shared_ptr<ParameterValues> shownValues_;
+    // For each formula field: the names it used when it was last read, why it cannot be read
+    // now, and why its formula made no pair the last time the page made one.
+    std::array<std::vector<std::string>, 3> fieldNames_;
+    std::array<QString, 3> readFaults_;
+    std::array<QString, 3> makeFaults_;
 };

@@ -127,8 +127,7 @@ void WheelsPage::buildPage() {
 }
 
 void WheelsPage::buildLayout() {
-    Memo6 = memo(this, "Memo6", 24, 16, 409, 185, wheelsText(), true);
-    Memo6->setFont(windowFont(13));
+    Memo6 = memo(this, "Memo6", 24, 16, 409, 185, wheelsText(), true, windowFont(13));
 
     NumbersGrid =
         place(new NumbersTable(mostSides - fewestSides + 1, int(numberColumns().size()), this),

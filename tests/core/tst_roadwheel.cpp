@@ -32,6 +32,8 @@ private slots:
     void cutRegionNarrowerThanTheRoadsNodes();
     void cutsThatSharpen_data();
     void cutsThatSharpen();
+    void cutsAtCusps_data();
+    void cutsAtCusps();
     void faults_data();
     void faults();
     void closingShiftOfTheCosineRoad();
@@ -102,12 +104,13 @@ void TestRoadWheel::cutRegionNarrowerThanTheRoadsNodes() {
     }
 }
 
-// Roads whose cuts grow sharper: steps ever higher at the period's ends, and waves ever more
-// frequent, up to a thousand in one period, whose cut the search follows wave by wave; and roads
-// whose wheel only touches however fast it turns. The depths are independent of the program: a
-// step's height in closed form; for the waves a dense scan of the axle's and the spoke's places
-// over one wave with the closed-form turn, 2 / (k sqrt 3) atan(tan(k x / 2) / sqrt 3), its
-// deepest point zoomed in on with mpmath at 30 digits (negative: no cut).
+// Roads whose cuts grow sharper: steps ever higher at the period's ends, corners there ever
+// sharper, and waves ever more frequent, up to a thousand in one period, whose cut the search
+// follows wave by wave; and roads whose wheel only touches however fast it turns. Each proves its
+// bound. (Ten and a hundred thousand waves take seconds: bench/bench_cuts.cpp.) The depths are
+// independent of the program: a step's height in closed form; for the waves a dense scan of the
+// axle's and the spoke's places over one wave with the closed-form turn, 2 / (k sqrt 3) atan(tan(k
+// x / 2) / sqrt 3), its deepest point zoomed in on with mpmath at 30 digits (negative: no cut).
 void TestRoadWheel::cutsThatSharpen_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("period");
@@ -132,6 +135,16 @@ void TestRoadWheel::cutsThatSharpen_data() {
                                                   << "pi" << -1.0 << 0.0;
     QTest::newRow("a corner at the period's ends, touching") << "-1-abs(x)"
                                                              << "2" << -1.0 << 0.0;
+    QTest::newRow("step of -exp(10*x)") << "-exp(10*x)"
+                                        << "1" << 2 * std::sinh(5.0) << 0.5;
+    // Corners at the period's ends ever sharper, the slopes there 2, 4 and 8: the turn is
+    // atan(x) in closed form, the deepest points from tests/core/cutreference.py.
+    QTest::newRow("corners of slope 2") << "-1-x^2"
+                                        << "2" << 0.19632514363471931 << 0.27911512973655761;
+    QTest::newRow("corners of slope 4") << "-1-x^2"
+                                        << "4" << 2.7514905030052481 << 0.51496334157564227;
+    QTest::newRow("corners of slope 8") << "-1-x^2"
+                                        << "8" << 14.696098439234863 << 1.3724548436007187;
 }
 
 void TestRoadWheel::cutsThatSharpen() {
@@ -139,8 +152,20 @@ void TestRoadWheel::cutsThatSharpen() {
     QFETCH(QString, period);
     QFETCH(double, depth);
     QFETCH(double, place);
-    const WheelCut cut = wheelOf(road.toStdString().c_str(), period.toStdString().c_str()).cut();
+    const RoadWheel pair = wheelOf(road.toStdString().c_str(), period.toStdString().c_str());
+    const WheelCut cut = pair.cut();
     QCOMPARE(cut.cuts, depth > 0);
+    // The bound holds the independent depth and closes on the depth found, or on its printed
+    // digits: no cut is deeper. Proving it finds the same cut.
+    const WheelCut proven = pair.provenCut();
+    const double unit = std::min(1.0, pair.maxRadius());
+    QVERIFY2(proven.bound >= depth, qPrintable(QString::number(proven.bound, 'g', 17)));
+    QVERIFY2(proven.bound <= std::max(cutThreshold * unit, cut.depth + cutPrecision * unit) ||
+                 std::round(proven.bound * 1000) == std::round(cut.depth * 1000),
+             qPrintable(QString::number(proven.bound, 'g', 17)));
+    QCOMPARE(proven.depth, cut.depth);
+    QCOMPARE(proven.axleX, cut.axleX);
+    QVERIFY(std::isinf(cut.bound));
     if (depth > 0) {
         QVERIFY2(relativeError(cut.depth, depth) <= 1e-8,
                  qPrintable(QString::number(cut.depth, 'g', 17)));
@@ -148,6 +173,30 @@ void TestRoadWheel::cutsThatSharpen() {
         QVERIFY2(relativeError(cut.axleX, place) <= 5e-5,
                  qPrintable(QString::number(cut.axleX, 'g', 17)));
     }
+}
+
+// Cusps ever sharper at the road's top, where the depth has a kink along the places whose wheel
+// point reaches the cusp: the bound holds the independent depth (tests/core/cutreference.py, which
+// follows the kinks) and the depth found is the same to the printed digits.
+void TestRoadWheel::cutsAtCusps_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<double>("depth");
+    QTest::newRow("square root") << "-1-abs(x)^0.5" << 0.16552381879816025;
+    QTest::newRow("fourth root") << "-1-abs(x)^0.25" << 0.40311495819317011;
+}
+
+void TestRoadWheel::cutsAtCusps() {
+    QFETCH(QString, road);
+    QFETCH(double, depth);
+    const RoadWheel pair = wheelOf(road.toStdString().c_str(), "2");
+    const WheelCut cut = pair.cut();
+    QVERIFY(cut.cuts);
+    const WheelCut proven = pair.provenCut();
+    QVERIFY2(proven.bound >= depth, qPrintable(QString::number(proven.bound, 'g', 17)));
+    QCOMPARE(std::round(proven.bound * 1000), std::round(depth * 1000));
+    QVERIFY2(cut.depth <= depth && cut.depth >= depth - 5e-4,
+             qPrintable(QString::number(cut.depth, 'g', 17)));
+    QCOMPARE(std::round(cut.depth * 1000), std::round(depth * 1000));
 }
 
 void TestRoadWheel::faults_data() {
