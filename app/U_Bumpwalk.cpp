@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,80 @@ const char* const directHintText =
 const char* const noResultYet = QT_TRANSLATE_NOOP(
     "CatenaryPage", "No result yet: the three buttons on the right write their results here.");
 
+// The English titles of page two's boxes and the captions before their fields.
+const char* const targetsTitle = QT_TRANSLATE_NOOP("CatenaryPage", "Target valuess");
+const char* const guessTitle =
+    QT_TRANSLATE_NOOP("CatenaryPage", "Independent variables (initial guess)");
+const char* const heightCaption = QT_TRANSLATE_NOOP("CatenaryPage", "Height (H)");
+const char* const arcCaption = QT_TRANSLATE_NOOP("CatenaryPage", "1/2  arc length (S)");
+const char* const halfWidthCaption = QT_TRANSLATE_NOOP("CatenaryPage", "Half width (A)");
+const char* const cCaption = QT_TRANSLATE_NOOP("CatenaryPage", " C parameter (C)");
+
+// The widest page two's boxes grow: from 8 pixels right of the explanation to 8 pixels short of
+// the page's right edge, as much on each side of their centres.
+constexpr int boxesWidest = 303;
+// The room a label keeps from its box's left edge.
+constexpr int boxMargin = 8;
+
+// A control's text and the English source it was translated from.
+struct Caption {
+    QWidget* control;
+    const char* source;
+};
+
+bool translated(const QString& text, const char* source) {
+    return text != QString::fromUtf8(source);
+}
+
+// How many pixels wider than `box` its title needs it, with as much room on its right as on its
+// left.
+int titleLack(const QGroupBox* box) {
+    const QRect title = titleRect(box);
+    return title.right() + 1 + title.left() - box->width();
+}
+
+// Page two's boxes are drawn for the English texts, and keep that drawing for them to the pixel.
+// Where a translated title or caption lacks room, both boxes widen alike about their centres, as
+// far as `boxesWidest`, their fields keeping their distance from the boxes' right edges; a caption
+// still too narrow then reaches left to the box's margin, set against its field.
+void makeRoomForTranslations(const std::vector<QGroupBox*>& boxes,
+                             const std::vector<Caption>& titles,
+                             const std::vector<Caption>& captions) {
+    int lack = 0;
+    for (const Caption& title : titles) {
+        const auto* box = static_cast<const QGroupBox*>(title.control);
+        if (translated(box->title(), title.source)) {
+            lack = std::max(lack, titleLack(box));
+        }
+    }
+    std::vector<QLabel*> longer;
+    for (const Caption& caption : captions) {
+        auto* label = static_cast<QLabel*>(caption.control);
+        if (translated(label->text(), caption.source) &&
+            textWidth(label) > label->contentsRect().width()) {
+            longer.push_back(label);
+            lack = std::max(lack, textWidth(label) - (label->geometry().right() + 1 - boxMargin));
+        }
+    }
+    const int widen = std::min(lack, boxesWidest - boxes.front()->width());
+    if (widen > 0) {
+        for (QGroupBox* box : boxes) {
+            box->setGeometry(box->x() - (widen + 1) / 2, box->y(), box->width() + widen,
+                             box->height());
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                child->move(child->x() + widen, child->y());
+            }
+        }
+    }
+    for (QLabel* label : longer) {
+        if (textWidth(label) > label->contentsRect().width()) {
+            label->setGeometry(boxMargin, label->y(), label->geometry().right() + 1 - boxMargin,
+                               label->height());
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
 // The blue of the credit line.
 const QColor fixedBlue(0, 0, 255);
 
@@ -121,10 +196,10 @@ void TForm1::buildLayout() {
 
     Memo2 =
         memo(TabSheet1, "Memo2", 24, 16, 737, 185, RollPage::tr(introductionText), false, large);
-    Roadbtn =
-        place(new QPushButton(RollPage::tr("Draw roadbed"), TabSheet1), "Roadbtn", 48, 232, 89, 25);
-    Rollbtn = place(new QPushButton(RollPage::tr("Roll the wheel"), TabSheet1), "Rollbtn", 48, 376,
+    Roadbtn = place(new WrappingButton(RollPage::tr("Draw roadbed"), TabSheet1), "Roadbtn", 48, 232,
                     89, 25);
+    Rollbtn = place(new WrappingButton(RollPage::tr("Roll the wheel"), TabSheet1), "Rollbtn", 48,
+                    376, 89, 25);
     Panel1 = bluePanel(TabSheet1, "Panel1");
     Image1 = place(new ImageView(Panel1), "Image1", pictureFrame, pictureFrame, pictureWidth,
                    pictureHeight);
@@ -137,33 +212,39 @@ void TForm1::buildLayout() {
     cream.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(cream);
 
-    GroupBox1 = place(new QGroupBox(CatenaryPage::tr("Target valuess"), TabSheet2), "GroupBox1",
-                      512, 8, 241, 81);
-    Label3 = label(GroupBox1, "Label3", 69, 20, 60, 16, CatenaryPage::tr("Height (H)"));
+    GroupBox1 = place(new QGroupBox(CatenaryPage::tr(targetsTitle), TabSheet2), "GroupBox1", 512, 8,
+                      241, 81);
+    Label3 = label(GroupBox1, "Label3", 69, 20, 60, 16, CatenaryPage::tr(heightCaption));
     HEdt = place(new QLineEdit(GroupBox1), "HEdt", 136, 20, 73, 21);
-    Label4 = label(GroupBox1, "Label4", 25, 43, 102, 16, CatenaryPage::tr("1/2  arc length (S)"));
+    Label4 = label(GroupBox1, "Label4", 25, 43, 102, 16, CatenaryPage::tr(arcCaption));
     ArcEdt = place(new QLineEdit(GroupBox1), "ArcEdt", 136, 43, 73, 21);
 
-    GroupBox2 =
-        place(new QGroupBox(CatenaryPage::tr("Independent variables (initial guess)"), TabSheet2),
-              "GroupBox2", 512, 96, 241, 81);
-    Label1 = label(GroupBox2, "Label1", 52, 19, 77, 16, CatenaryPage::tr("Half width (A)"));
+    GroupBox2 = place(new QGroupBox(CatenaryPage::tr(guessTitle), TabSheet2), "GroupBox2", 512, 96,
+                      241, 81);
+    Label1 = label(GroupBox2, "Label1", 52, 19, 77, 16, CatenaryPage::tr(halfWidthCaption));
     RangeEdt = place(new QLineEdit(GroupBox2), "RangeEdt", 136, 19, 65, 21);
-    Label2 = label(GroupBox2, "Label2", 32, 44, 97, 16, CatenaryPage::tr(" C parameter (C)"));
+    Label2 = label(GroupBox2, "Label2", 32, 44, 97, 16, CatenaryPage::tr(cCaption));
     CEdt = place(new QLineEdit(GroupBox2), "CEdt", 136, 44, 65, 21);
+    makeRoomForTranslations({GroupBox1, GroupBox2},
+                            {{GroupBox1, targetsTitle}, {GroupBox2, guessTitle}},
+                            {{Label3, heightCaption},
+                             {Label4, arcCaption},
+                             {Label1, halfWidthCaption},
+                             {Label2, cCaption}});
 
     Memo3 = memo(TabSheet2, "Memo3", 488, 192, 281, 49, CatenaryPage::tr(trialHintText), false);
     Calcbtn =
-        place(new QPushButton(CatenaryPage::tr("Calculate trial H  and S using given A and C"),
-                              TabSheet2),
+        place(new WrappingButton(CatenaryPage::tr("Calculate trial H  and S using given A and C"),
+                                 TabSheet2),
               "Calcbtn", 512, 240, 241, 25);
     Memo4 = memo(TabSheet2, "Memo4", 488, 280, 281, 49, CatenaryPage::tr(newtonHintText), true);
-    Button1 = place(new QPushButton(CatenaryPage::tr("Solve using Newton's method"), TabSheet2),
+    Button1 = place(new WrappingButton(CatenaryPage::tr("Solve using Newton's method"), TabSheet2),
                     "Button1", 512, 328, 241, 25);
     Memo5 = memo(TabSheet2, "Memo5", 496, 368, 273, 97, CatenaryPage::tr(directHintText), true);
-    ZembriksBtn = place(
-        new QPushButton(CatenaryPage::tr("Find A and C directly from target values "), TabSheet2),
-        "ZembriksBtn", 512, 465, 241, 25);
+    ZembriksBtn =
+        place(new WrappingButton(CatenaryPage::tr("Find A and C directly from target values "),
+                                 TabSheet2),
+              "ZembriksBtn", 512, 465, 241, 25);
 
     // The pages beyond the first two, in their tabs' order: a page is its folder and one line
     // here.

@@ -6,10 +6,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
+
+#include <algorithm>
 
 inline QFont windowFont(int pixelSize) {
     QFont font;
@@ -61,4 +65,35 @@ inline QLabel* label(QWidget* parent, const char* name, int left, int top, int w
     auto* l = place(new QLabel(caption, parent), name, left, top, width, height);
     l->setFont(windowFont(13));
     return l;
+}
+
+// The width of `label`'s text on one line.
+inline int textWidth(const QLabel* label) {
+    return label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), 0, label->text()).width();
+}
+
+// Gives `label`'s text the width it lacks by moving `field`, the control on its right, further
+// right, no further than `right`, the edge of their column.
+inline void widenBeforeField(QLabel* label, QWidget* field, int right) {
+    const int lack = std::min(textWidth(label) - label->contentsRect().width(),
+                              right - field->geometry().right() - 1);
+    if (lack > 0) {
+        label->resize(label->width() + lack, label->height());
+        field->move(field->x() + lack, field->y());
+    }
+}
+
+// Where the style draws `box`'s title, in the box.
+inline QRect titleRect(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) {
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    }
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                        box);
 }

@@ -79,6 +79,9 @@ void PageRoll::stop() {
 
 void PageRoll::showCaptions(bool rolling) {
     button_.setText(rolling ? captions_.stop : captions_.roll);
+    if (auto* wrapping = qobject_cast<WrappingButton*>(&button_)) {
+        wrapping->fitHeight();
+    }
     const QString& name = rolling ? captions_.stopName : captions_.rollName;
     if (!name.isEmpty()) {
         button_.setAccessibleName(name);

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -303,4 +305,60 @@ void NumbersTable::setMarkedRow(int row) {
     }
     QAccessibleEvent within(this, QAccessible::SelectionWithin);
     QAccessible::updateAccessibility(&within);
+}
+
+namespace {
+
+constexpr int wrappedFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+} // namespace
+
+QRect WrappingButton::textRoom() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+bool WrappingButton::wraps() const {
+    return fontMetrics().size(Qt::TextShowMnemonic, text()).width() > textRoom().width();
+}
+
+bool WrappingButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    const bool polished = testAttribute(Qt::WA_WState_Polished);
+    if (event->type() == QEvent::Polish || (polished && (event->type() == QEvent::FontChange ||
+                                                         event->type() == QEvent::StyleChange))) {
+        fitHeight();
+    }
+    return handled;
+}
+
+void WrappingButton::fitHeight() {
+    if (placedHeight_ == 0) {
+        placedHeight_ = height();
+    }
+    int lack = 0;
+    if (wraps()) {
+        const QRect room = textRoom();
+        const int needed =
+            fontMetrics()
+                .boundingRect(QRect(0, 0, room.width(), 100000), wrappedFlags, text())
+                .height();
+        lack = std::max(0, needed - (room.height() - (height() - placedHeight_)));
+    }
+    resize(width(), placedHeight_ + lack);
+}
+
+void WrappingButton::paintEvent(QPaintEvent* event) {
+    if (!wraps()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(textRoom(), wrappedFlags, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
 }

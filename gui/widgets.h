@@ -1,8 +1,8 @@
-// Four small widgets that the toolkit does not have as such: an image that holds a bitmap with
+// Five small widgets that the toolkit does not have as such: an image that holds a bitmap with
 // a drawing surface, repaints on demand and says in words what it shows; the blue frame round a
-// picture, which keeps itself legible on any palette; a static text that reports clicks; and a
-// read-only table with one marked row. The image, the static text and the table have accessible
-// interfaces of their own (gui/accessible.h).
+// picture, which keeps itself legible on any palette; a static text that reports clicks; a
+// read-only table with one marked row; and a push button that wraps a text too long for it. The
+// image, the static text and the table have accessible interfaces of their own (gui/accessible.h).
 #pragma once
 
 #include "gui/canvas.h"
@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QTableWidget>
 #include <QTimer>
@@ -127,4 +128,29 @@ public:
 
 private:
     int markedRow_ = -1;
+};
+
+// A push button that shows its text on one line where the line fits, exactly as QPushButton does,
+// and otherwise breaks it at its blanks over as many lines as it takes, the button made taller by
+// what the lines need beyond the room its placed height gives (measured once the button is
+// polished, again when its font or style changes, and by `fitHeight` after a change of text). Its
+// text, and so its accessible name, stays the whole text.
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    // The rectangle the style gives the button's text.
+    QRect textRoom() const;
+    // Whether the text is wider than its room and is drawn over several lines.
+    bool wraps() const;
+    // Makes the button as tall as its text's lines need, and no less tall than it was placed.
+    void fitHeight();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The height the button was placed with; 0 until it is first fitted.
+    int placedHeight_ = 0;
 };

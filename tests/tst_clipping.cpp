@@ -2,7 +2,9 @@
 // pseudo-language with every text 40 % longer, each translation), on every page and at the scale
 // factor ctest gives; and no two controls side by side overlap.
 #include "app/language.h"
+#include "gui/layout.h"
 #include "gui/messages.h"
+#include "gui/widgets.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 #include "testsupport.h"
 
@@ -103,24 +105,24 @@ void checkButton(QStringList& cut, const QAbstractButton* button) {
         room.rwidth() -= button->iconSize().width() + 4;
     }
     const QFontMetrics metrics(button->font(), button);
-    compare(cut, button, text, metrics.size(Qt::TextShowMnemonic, text), room);
+    QSize needed = metrics.size(Qt::TextShowMnemonic, text);
+    // A button that wraps a text too long for one line needs the lines' height in the room's
+    // width, and each word must fit that width.
+    const auto* wrapping = qobject_cast<const WrappingButton*>(button);
+    if (wrapping != nullptr && needed.width() > room.width()) {
+        needed = metrics
+                     .boundingRect(QRect(0, 0, room.width(), 100000),
+                                   Qt::TextWordWrap | Qt::TextShowMnemonic, text)
+                     .size();
+    }
+    compare(cut, button, text, needed, room);
 }
 
 void checkGroupBox(QStringList& cut, const QGroupBox* box) {
     if (box->title().isEmpty()) {
         return;
     }
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable()) {
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    }
-    const QRect title =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect title = titleRect(box);
     if (!box->rect().contains(title)) {
         cut << QString("%1 title \"%2\" reaches %3, the box %4")
                    .arg(nameOf(box), box->title(),
@@ -223,25 +225,29 @@ QStringList problems(const QWidget* window) {
     return found;
 }
 
-// Page two's layout is fixed, and where it gives a text a pixel too few or a control a row of
-// its neighbour's, that shows here and not as a fault of a translation: the closing bracket of
-// three labels is cut, and each of the two buttons covers the last row of the box above it.
+// Page two's layout is fixed, and where it gives an English text a pixel too few or a control a
+// row of its neighbour's, that shows here and not as a fault of a translation: the closing bracket
+// of three English captions is cut, and each of the two buttons covers the last row of the box
+// above it. A translated caption has the room it needs.
 const QStringList fixedLayoutFaults = {
-    "page 2: GroupBox1.Label4 (QLabel) ",
-    "page 2: GroupBox2.Label1 (QLabel) ",
-    "page 2: GroupBox2.Label2 (QLabel) ",
-    "page 2: TabSheet2.Button1 (QPushButton) overlaps TabSheet2.Memo4 ",
-    "page 2: TabSheet2.Calcbtn (QPushButton) overlaps TabSheet2.Memo3 ",
+    "page 2: GroupBox1.Label4 (QLabel) \"1/2  arc length (S)\" ",
+    "page 2: GroupBox2.Label1 (QLabel) \"Half width (A)\" ",
+    "page 2: GroupBox2.Label2 (QLabel) \" C parameter (C)\" ",
+    "page 2: TabSheet2.Button1 (WrappingButton) overlaps TabSheet2.Memo4 ",
+    "page 2: TabSheet2.Calcbtn (WrappingButton) overlaps TabSheet2.Memo3 ",
 };
 
-// Where the pseudo-language's longer texts find no room in the first three pages' fixed widths:
-// the buttons and labels whose layouts are yet to make room, at every scale factor.
-const QStringList pseudoLanguageClips = {
-    "page 1: TabSheet1.Roadbtn (QPushButton) ",  "page 1: TabSheet1.Rollbtn (QPushButton) ",
-    "page 2: GroupBox1.Label3 (QLabel) ",        "page 2: TabSheet2.GroupBox2 (QGroupBox) title ",
-    "page 2: TabSheet2.Calcbtn (QPushButton) ",  "page 2: TabSheet2.ZembriksBtn (QPushButton) ",
-    "page 3: TabSheet3.SidesLbl (QLabel) ",      "page 3: TabSheet3.SaveGifbtn (QPushButton) ",
-    "page 3: TabSheet3.Solvebtn (QPushButton) ",
+// Where the pseudo-language's longer texts find no room on the fourth page, whose layout is yet
+// to make room for them, with every example: its captions before the fields, the examples' list
+// and the roll's GIF button.
+const QStringList pageFourClips = {
+    "TabSheet4.ExamplesLbl (QLabel) ",
+    "TabSheet4.ExamplesCmb (QComboBox) ",
+    "TabSheet4.RoadLbl (QLabel) ",
+    "TabSheet4.PeriodLbl (QLabel) ",
+    "TabSheet4.WheelLbl (QLabel) ",
+    "TabSheet4.PeriodsLbl (QLabel) ",
+    "TabSheet4.PairSaveGifbtn (QPushButton) ",
 };
 
 bool listed(const QStringList& faults, const QString& problem) {
@@ -289,9 +295,11 @@ void TestClipping::everyTextHasRoom() {
     QStringList fixed;
     QStringList faults;
     for (const QString& problem : found) {
-        const bool known = listed(fixedLayoutFaults, problem) ||
-                           (language == "pseudo" && listed(pseudoLanguageClips, problem));
-        (known ? fixed : faults) << problem;
+        const bool pageFour =
+            language == "pseudo" && problem.startsWith("page 4, example ") &&
+            std::any_of(pageFourClips.begin(), pageFourClips.end(),
+                        [&](const QString& clip) { return problem.contains(": " + clip); });
+        (listed(fixedLayoutFaults, problem) || pageFour ? fixed : faults) << problem;
     }
     // Qt Test cuts a long message: each fault is on a line of its own.
     for (const QString& fault : faults) {
@@ -300,7 +308,7 @@ void TestClipping::everyTextHasRoom() {
     QVERIFY2(faults.isEmpty(),
              qPrintable(QString("%1 texts cut or controls overlapping").arg(faults.size())));
     if (!fixed.isEmpty()) {
-        QEXPECT_FAIL("", "page two's fixed layout, and the pseudo-language's clips", Continue);
+        QEXPECT_FAIL("", "page two's fixed layout, and the pseudo-language on page four", Continue);
     }
     QVERIFY2(fixed.isEmpty(), qPrintable("\n" + fixed.join('\n')));
 }

@@ -1,6 +1,8 @@
 // The window as it opens: layout, start values, focus order, the credit line and the error box.
 #include "testsupport.h"
 
+#include "gui/layout.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGroupBox>
@@ -26,6 +28,8 @@ private slots:
     void focusOrder_data();
     void focusOrder();
     void laterPagesAreBuiltWhenFirstShown();
+    void aButtonWrapsOnlyATextTooLongForOneLine_data();
+    void aButtonWrapsOnlyATextTooLongForOneLine();
     void creditLineOpensTheHomePage();
     void anErrorShowsTheBoxAndTheProgramGoesOn();
     void theErrorBoxShowsTheTextAsTyped_data();
@@ -215,6 +219,49 @@ void TestWindow::focusOrder() {
 
 // The window opens without the controls of the pages it does not show; a page makes them when it
 // is first shown, and then they show with it.
+void TestWindow::aButtonWrapsOnlyATextTooLongForOneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("one line") << "Draw roadbed" << false;
+    QTest::newRow("two lines") << "Draw the roadbed and the wheel" << true;
+    QTest::newRow("three lines") << "Draw the roadbed, its bumps and the square wheel" << true;
+}
+
+// A text that one line holds is drawn as a push button draws it, to the pixel, in the button's
+// placed size; a longer one is broken into lines that the button grows tall enough for, and the
+// button goes back to its size when its text is short again.
+void TestWindow::aButtonWrapsOnlyATextTooLongForOneLine() {
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    QWidget window;
+    window.setFont(windowFont(11));
+    auto* plain = place(new QPushButton(text, &window), "plain", 8, 88, 89, 25);
+    auto* wrapping = place(new WrappingButton(text, &window), "wrapping", 8, 48, 89, 25);
+    // Neither takes the focus, whose frame would tell them apart.
+    plain->setFocusPolicy(Qt::NoFocus);
+    wrapping->setFocusPolicy(Qt::NoFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(wrapping->wraps(), wraps);
+    QCOMPARE(wrapping->accessibleName().isEmpty() ? wrapping->text() : wrapping->accessibleName(),
+             text);
+    if (!wraps) {
+        QCOMPARE(wrapping->size(), QSize(89, 25));
+        QCOMPARE(wrapping->grab().toImage(), plain->grab().toImage());
+        return;
+    }
+    const QRect room = wrapping->textRoom();
+    const QRect lines = wrapping->fontMetrics().boundingRect(
+        QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignCenter, text);
+    QVERIFY2(lines.height() > wrapping->fontMetrics().height(), "more than one line");
+    QVERIFY(wrapping->height() > 25);
+    QVERIFY(room.height() >= lines.height());
+    QVERIFY(room.width() >= lines.width());
+    wrapping->setText("Roll");
+    wrapping->fitHeight();
+    QCOMPARE(wrapping->size(), QSize(89, 25));
+}
+
 void TestWindow::laterPagesAreBuiltWhenFirstShown() {
     auto form = makeForm();
     const std::vector<Page*>& pages = form->pages();

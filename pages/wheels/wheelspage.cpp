@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int startSides = 5;
+// The right edge of the column of controls under the table.
+constexpr int columnRight = 153;
 
 using std::chrono::microseconds;
 
@@ -152,8 +154,11 @@ void WheelsPage::buildLayout() {
     SidesLbl = label(this, "SidesLbl", 16, 232, 40, 21, tr("Sides"));
     SidesEdt = place(new QSpinBox(this), "SidesEdt", 64, 232, 49, 21);
     SidesEdt->setRange(fewestSides, mostSides);
-    WheelRoadbtn = place(new QPushButton(tr("Draw road"), this), "WheelRoadbtn", 16, 264, 137, 25);
-    WheelRollbtn = place(new QPushButton(tr(rollCaption), this), "WheelRollbtn", 16, 296, 137, 25);
+    widenBeforeField(SidesLbl, SidesEdt, columnRight);
+    WheelRoadbtn =
+        place(new WrappingButton(tr("Draw road"), this), "WheelRoadbtn", 16, 264, 137, 25);
+    WheelRollbtn =
+        place(new WrappingButton(tr(rollCaption), this), "WheelRollbtn", 16, 296, 137, 25);
     TraceChk = place(new QCheckBox(tr("Trace a corner"), this), "TraceChk", 16, 328, 137, 17);
     TraceChk->setFocusPolicy(Qt::StrongFocus);
     SpeedLbl = place(new QLabel(this), "SpeedLbl", 16, 352, 137, 16);
@@ -164,11 +169,11 @@ void WheelsPage::buildLayout() {
     SpeedBar->setPageStep(2);
     SpeedBar->setFocusPolicy(Qt::StrongFocus);
     SavePicbtn =
-        place(new QPushButton(tr("Save picture\u2026"), this), "SavePicbtn", 16, 400, 137, 25);
-    SaveGifbtn = place(new QPushButton(tr("Save the roll as GIF\u2026"), this), "SaveGifbtn", 16,
+        place(new WrappingButton(tr("Save picture\u2026"), this), "SavePicbtn", 16, 400, 137, 25);
+    SaveGifbtn = place(new WrappingButton(tr("Save the roll as GIF\u2026"), this), "SaveGifbtn", 16,
                        432, 137, 25);
-    Solvebtn =
-        place(new QPushButton(tr("Solve these on page two"), this), "Solvebtn", 16, 464, 137, 25);
+    Solvebtn = place(new WrappingButton(tr("Solve these on page two"), this), "Solvebtn", 16, 464,
+                     137, 25);
 
     Panel3 = bluePanel(this, "Panel3");
     Image3 = place(new ImageView(Panel3), "Image3", pictureFrame, pictureFrame, pictureWidth,
