@@ -68,7 +68,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location line="+1"/>
         <source>1/2  arc length (S)</source>
-        <translation>Bogenlänge/2 (S)</translation>
+        <translation>1/2 Bogenlänge (S)</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -78,7 +78,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location line="+3"/>
         <source>Half width (A)</source>
-        <translation>Breite/2 (A)</translation>
+        <translation>Halbe Breite (A)</translation>
     </message>
     <message>
         <location line="+1"/>
