@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+48"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -51,42 +51,42 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Ainda sem resultado: os três botões à direita escrevem os seus resultados aqui.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+116"/>
         <source>Find Catenary parameters</source>
         <translation>Achar parâmetros da catenária</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-112"/>
         <source>Target valuess</source>
         <translation>Valores-alvo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Height (H)</source>
         <translation>Altura (H)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>1/2  arc length (S)</source>
         <translation>½ comp. arco (S)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-2"/>
         <source>Independent variables (initial guess)</source>
         <translation>Variáveis independentes (estimativa inicial)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Half width (A)</source>
         <translation>Semilarg. (A)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source> C parameter (C)</source>
         <translation>Parâmetro C (C)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+148"/>
         <source>Calculate trial H  and S using given A and C</source>
         <translation>Calcular H e S de teste com A e C dados</translation>
     </message>
@@ -101,7 +101,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
         <translation>Achar A e C diretamente dos valores-alvo</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Explanation and results</source>
         <translation>Explicação e resultados</translation>
     </message>
@@ -1188,27 +1188,27 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-273"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Rodas não precisam ser redondas! Uma roda de qualquer formato rola suavemente se a estrada sob ela sobe e desce na medida certa, mantendo o centro da roda sempre à mesma altura. Para rodas que são polígonos regulares, a estrada é uma série de lombadas iguais, e cada lombada é uma catenária invertida, a curva de uma corrente pendurada virada de cabeça para baixo. O difícil é descobrir a largura e a altura que as lombadas devem ter; a segunda página, &quot;Achar parâmetros da catenária&quot;, faz essa conta. Este exemplo faz rolar um quadrado; pentágonos, hexágonos ou octógonos funcionam da mesma forma, com lombadas mais estreitas e mais baixas. Use os dois botões abaixo para desenhar a estrada e fazer a roda rolar.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+157"/>
         <source>Roll a square wheel</source>
         <translation>Rolar uma roda quadrada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Draw roadbed</source>
         <translation>Traçar estrada</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Roll the wheel</source>
         <translation>Rolar a roda</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Introdução: rodas não precisam ser redondas</translation>
     </message>
@@ -1332,7 +1332,7 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
 <context>
     <name>WheelsPage</name>
     <message>
-        <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
+        <location filename="../pages/wheels/wheelspage.cpp" line="+41"/>
         <source>Roll the wheel</source>
         <translation>Rolar a roda</translation>
     </message>
@@ -1400,12 +1400,12 @@ O triângulo (%6) não consegue rolar na sua estrada: enquanto ele rola, os seus
         <translation>Lados</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Draw road</source>
         <translation>Desenhar estrada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Trace a corner</source>
         <translation>Seguir um vértice</translation>
     </message>
@@ -1420,12 +1420,12 @@ O triângulo (%6) não consegue rolar na sua estrada: enquanto ele rola, os seus
         <translation>Salvar animação GIF…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solve these on page two</source>
         <translation>Resolver na página dois</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Speed: %1 x</source>
         <translation>Velocidade: %1 x</translation>
     </message>
