@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+48"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -51,42 +51,42 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>Noch kein Ergebnis: Die drei Schaltflächen rechts schreiben ihre Ergebnisse hierher.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+116"/>
         <source>Find Catenary parameters</source>
         <translation>Parameter der Kettenlinie finden</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-112"/>
         <source>Target valuess</source>
         <translation>Zielwerte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Height (H)</source>
         <translation>Höhe (H)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>1/2  arc length (S)</source>
         <translation>Bogenlänge/2 (S)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-2"/>
         <source>Independent variables (initial guess)</source>
         <translation>Unabhängige Variablen (Startwerte)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Half width (A)</source>
         <translation>Breite/2 (A)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source> C parameter (C)</source>
         <translation>Parameter (C)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+148"/>
         <source>Calculate trial H  and S using given A and C</source>
         <translation>H und S aus A und C berechnen</translation>
     </message>
@@ -101,7 +101,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
         <translation>A und C direkt aus H und S berechnen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Explanation and results</source>
         <translation>Erklärung und Ergebnisse</translation>
     </message>
@@ -1188,27 +1188,27 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-273"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Räder müssen nicht rund sein! Ein Rad von beliebiger Form rollt ruhig, wenn die Straße darunter genau passend steigt und fällt, sodass der Mittelpunkt des Rades immer auf derselben Höhe bleibt. Für Räder in Form regelmäßiger Vielecke besteht die Straße aus einer Reihe gleicher Buckel, und jeder Buckel ist eine umgedrehte Kettenlinie, die Kurve einer hängenden Kette, auf den Kopf gestellt. Schwierig ist herauszufinden, wie breit und wie hoch die Buckel sein müssen; das rechnet die zweite Seite, „Parameter der Kettenlinie finden“, aus. In diesem Beispiel rollt ein Quadrat; Fünfecke, Sechsecke oder Achtecke funktionieren genauso, mit schmaleren und flacheren Buckeln. Mit den beiden Schaltflächen unten zeichnen Sie die Straße und lassen das Rad rollen.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+157"/>
         <source>Roll a square wheel</source>
         <translation>Quadratisches Rad rollen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Draw roadbed</source>
         <translation>Straße zeichnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Roll the wheel</source>
         <translation>Rad rollen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Einführung: Räder müssen nicht rund sein</translation>
     </message>
@@ -1332,7 +1332,7 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
 <context>
     <name>WheelsPage</name>
     <message>
-        <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
+        <location filename="../pages/wheels/wheelspage.cpp" line="+41"/>
         <source>Roll the wheel</source>
         <translation>Rad rollen</translation>
     </message>
@@ -1400,12 +1400,12 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
         <translation>Seiten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Draw road</source>
         <translation>Straße zeichnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Trace a corner</source>
         <translation>Ecke nachzeichnen</translation>
     </message>
@@ -1420,12 +1420,12 @@ Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden sei
         <translation>Als GIF speichern…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solve these on page two</source>
         <translation>Auf Seite zwei lösen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Speed: %1 x</source>
         <translation>Tempo: %1 x</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+48"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -51,42 +51,42 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Aún no hay resultados: los tres botones de la derecha escriben aquí sus resultados.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+116"/>
         <source>Find Catenary parameters</source>
         <translation>Parámetros de la catenaria</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-112"/>
         <source>Target valuess</source>
         <translation>Valores objetivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Height (H)</source>
         <translation>Altura (H)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>1/2  arc length (S)</source>
         <translation>1/2 long. arco (S)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-2"/>
         <source>Independent variables (initial guess)</source>
         <translation>Variables independientes (valor inicial)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Half width (A)</source>
         <translation>Semiancho A</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source> C parameter (C)</source>
         <translation> Parámetro C</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+148"/>
         <source>Calculate trial H  and S using given A and C</source>
         <translation>Calcular H y S de prueba con A y C dados</translation>
     </message>
@@ -101,7 +101,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
         <translation>Hallar A y C directamente a partir de H y S</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Explanation and results</source>
         <translation>Explicación y resultados</translation>
     </message>
@@ -1188,27 +1188,27 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-273"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>¡Las ruedas no tienen por qué ser redondas! Una rueda de cualquier forma puede rodar suavemente si el camino que tiene debajo sube y baja justo lo necesario para que su centro se mantenga a una altura constante. Para las ruedas que son polígonos regulares, el camino es una serie de jorobas iguales, y cada joroba es una catenaria invertida: la curva de una cadena colgante puesta boca abajo. Lo difícil es averiguar qué anchura y qué altura deben tener las jorobas; la segunda página, «Parámetros de la catenaria», lo calcula. Este ejemplo hace rodar un cuadrado; los pentágonos, hexágonos u octógonos funcionan igual, con jorobas más estrechas y más bajas. Usa los dos botones de abajo para dibujar el camino y hacer rodar la rueda.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+157"/>
         <source>Roll a square wheel</source>
         <translation>Rodar una rueda cuadrada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Draw roadbed</source>
         <translation>Dibujar camino</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Roll the wheel</source>
         <translation>Rodar la rueda</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Introducción: las ruedas no tienen por qué ser redondas</translation>
     </message>
@@ -1332,7 +1332,7 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
 <context>
     <name>WheelsPage</name>
     <message>
-        <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
+        <location filename="../pages/wheels/wheelspage.cpp" line="+41"/>
         <source>Roll the wheel</source>
         <translation>Rodar la rueda</translation>
     </message>
@@ -1400,12 +1400,12 @@ El triángulo (%6) no puede rodar sobre su camino: mientras rueda, sus vértices
         <translation>Lados</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Draw road</source>
         <translation>Dibujar camino</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Trace a corner</source>
         <translation>Rastro de un vértice</translation>
     </message>
@@ -1420,12 +1420,12 @@ El triángulo (%6) no puede rodar sobre su camino: mientras rueda, sus vértices
         <translation>Guardar animación GIF…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solve these on page two</source>
         <translation>Resolver en la página 2</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Speed: %1 x</source>
         <translation>Velocidad: %1 x</translation>
     </message>

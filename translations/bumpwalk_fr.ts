@@ -4,7 +4,7 @@
 <context>
     <name>CatenaryPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="+47"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="+48"/>
         <source>A square of side L standing on a corner rolls an eighth of a turn up half a bump and the next eighth down its other half, and its centre keeps its height all the way.
 
 The bump&apos;s height H is the distance from the centre to a corner less half a side: √2·L/2 − L/2, which is 10.355 for L = 50. Since the edge rolls without slipping, the whole bump&apos;s arc length is L, and half of it is S = L/2 = 25.
@@ -51,42 +51,42 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Pas encore de résultat&#xa0;: les trois boutons de droite écrivent leurs résultats ici.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+116"/>
         <source>Find Catenary parameters</source>
         <translation>Paramètres de la chaînette</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-112"/>
         <source>Target valuess</source>
         <translation>Valeurs cibles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Height (H)</source>
         <translation>Hauteur H</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>1/2  arc length (S)</source>
         <translation>1/2 long. d&apos;arc S</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-2"/>
         <source>Independent variables (initial guess)</source>
         <translation>Inconnues (valeurs de départ)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Half width (A)</source>
         <translation>Demi-larg. A</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source> C parameter (C)</source>
         <translation>Paramètre C</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+148"/>
         <source>Calculate trial H  and S using given A and C</source>
         <translation>Calculer H et S à partir de A et C</translation>
     </message>
@@ -101,7 +101,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
         <translation>Trouver A et C directement à partir de H et S</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Explanation and results</source>
         <translation>Explications et résultats</translation>
     </message>
@@ -1188,27 +1188,27 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
 <context>
     <name>RollPage</name>
     <message>
-        <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
+        <location filename="../app/U_Bumpwalk.cpp" line="-273"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
         <translation>Les roues n&apos;ont pas besoin d&apos;être rondes&#xa0;! Une roue de n&apos;importe quelle forme roule sans à-coups si la route sous elle monte et descend exactement comme il faut, de sorte que le centre de la roue reste à hauteur constante. Pour les roues en forme de polygone régulier, la route est une suite de bosses identiques, et chaque bosse est une chaînette renversée, la courbe d&apos;une chaîne suspendue mise à l&apos;envers. Le plus difficile est de trouver la largeur et la hauteur des bosses&#xa0;; c&apos;est ce que calcule la deuxième page, «&#xa0;Paramètres de la chaînette&#xa0;». Cet exemple fait rouler un carré&#xa0;; les pentagones, hexagones ou octogones fonctionnent de la même façon, avec des bosses plus étroites et moins hautes. Utilisez les deux boutons ci-dessous pour tracer la route et faire rouler la roue.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+157"/>
         <source>Roll a square wheel</source>
         <translation>Faire rouler une roue carrée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Draw roadbed</source>
         <translation>Tracer la route</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Roll the wheel</source>
         <translation>Faire rouler</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+95"/>
         <source>Introduction: wheels need not be round</source>
         <translation>Introduction&#xa0;: les roues n&apos;ont pas besoin d&apos;être rondes</translation>
     </message>
@@ -1332,7 +1332,7 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
 <context>
     <name>WheelsPage</name>
     <message>
-        <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
+        <location filename="../pages/wheels/wheelspage.cpp" line="+41"/>
         <source>Roll the wheel</source>
         <translation>Faire rouler</translation>
     </message>
@@ -1400,12 +1400,12 @@ Le triangle (%6) ne peut pas rouler sur sa route&#xa0;: en roulant, ses sommets 
         <translation>Côtés</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Draw road</source>
         <translation>Tracer la route</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Trace a corner</source>
         <translation>Suivre un sommet</translation>
     </message>
@@ -1420,12 +1420,12 @@ Le triangle (%6) ne peut pas rouler sur sa route&#xa0;: en roulant, ses sommets 
         <translation>Enregistrer en GIF…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solve these on page two</source>
         <translation>Résoudre en page deux</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Speed: %1 x</source>
         <translation>Vitesse&#xa0;: %1 x</translation>
     </message>
