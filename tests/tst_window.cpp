@@ -82,9 +82,7 @@ void TestWindow::layout_data() {
     QTest::newRow("Image3") << "Image3" << QRect(8, 8, 585, 193) << "";
     QTest::newRow("NoteLbl") << "NoteLbl" << QRect(160, 445, 601, 17) << "";
     QTest::newRow("ExamplesLbl") << "ExamplesLbl" << QRect(16, 16, 88, 21) << "&Examples";
-    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(112, 16, 185, 21) << "";
-    QTest::newRow("OpenSetupbtn") << "OpenSetupbtn" << QRect(304, 14, 66, 25) << "Open\u2026";
-    QTest::newRow("SaveSetupbtn") << "SaveSetupbtn" << QRect(375, 14, 66, 25) << "Save\u2026";
+    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(112, 16, 329, 21) << "";
     QTest::newRow("RoadLbl") << "RoadLbl" << QRect(16, 44, 88, 21) << "&Road y(x) =";
     QTest::newRow("RoadEdt") << "RoadEdt" << QRect(112, 44, 329, 21) << "";
     QTest::newRow("PeriodLbl") << "PeriodLbl" << QRect(16, 80, 88, 21) << "&Period P =";
@@ -103,6 +101,12 @@ void TestWindow::layout_data() {
     QTest::newRow("WheelMsgLbl") << "WheelMsgLbl" << QRect(112, 137, 329, 14) << "";
     QTest::newRow("ParametersBox") << "ParametersBox" << QRect(16, 180, 745, 48) << "";
     QTest::newRow("PairRollbtn") << "PairRollbtn" << QRect(16, 232, 137, 25) << "Roll";
+    QTest::newRow("PairSavePicbtn")
+        << "PairSavePicbtn" << QRect(16, 264, 137, 25) << "Save picture\u2026";
+    QTest::newRow("PairSaveGifbtn")
+        << "PairSaveGifbtn" << QRect(16, 296, 137, 25) << "Save the roll as GIF\u2026";
+    QTest::newRow("OpenSetupbtn") << "OpenSetupbtn" << QRect(16, 328, 137, 25) << "Open\u2026";
+    QTest::newRow("SaveSetupbtn") << "SaveSetupbtn" << QRect(16, 360, 137, 25) << "Save\u2026";
     QTest::newRow("Panel4") << "Panel4" << QRect(160, 232, 601, 209) << "";
     QTest::newRow("Image4") << "Image4" << QRect(8, 8, 585, 193) << "";
     QTest::newRow("ResultsMemo") << "ResultsMemo" << QRect(160, 445, 601, 64) << "";

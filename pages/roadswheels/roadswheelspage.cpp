@@ -158,7 +158,9 @@ void RoadsWheelsPage::buildPage() {
 
 void RoadsWheelsPage::buildLayout() {
     ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, "&Examples");
-    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 185, 21);
+    // The examples' names take the row, as wide as the formulas; opening and saving a setup are
+    // buttons under those of the picture.
+    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 329, 21);
     for (const RoadWheelExample& example : roadWheelExamples()) {
         ExamplesCmb->addItem(
             QCoreApplication::translate("RoadsWheelsExamples", std::string(example.name).c_str()));
@@ -169,12 +171,12 @@ void RoadsWheelsPage::buildLayout() {
     ExamplesCmb->view()->setAccessibleName("Examples to choose from");
     OpenSetupbtn =
         place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Open\u2026"), this),
-              "OpenSetupbtn", 304, 14, 66, 25);
+              "OpenSetupbtn", 16, 328, 137, 25);
     OpenSetupbtn->setAccessibleName(
         QCoreApplication::translate("RoadsWheelsPage", "Open a setup file"));
     SaveSetupbtn =
         place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Save\u2026"), this),
-              "SaveSetupbtn", 375, 14, 66, 25);
+              "SaveSetupbtn", 16, 360, 137, 25);
     SaveSetupbtn->setAccessibleName(
         QCoreApplication::translate("RoadsWheelsPage", "Save the setup to a file"));
 
@@ -342,6 +344,8 @@ void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, bool keepP
     }
     ResultsMemo->setPlainText(lines.join('\n'));
     ResultsMemo->setAccessibleDescription(QString());
+    // The results are the new pair's, whatever they said while it was being made.
+    resultsBeforeWork_.reset();
     madeFrom_ = madeFrom;
     shownValues_ = outcome.values;
 }
@@ -361,13 +365,11 @@ void RoadsWheelsPage::start(std::function<PairOutcome()> make,
         [this, outcome, take = std::move(take),
          refused = std::move(refused)](std::exception_ptr failure) {
             workingTimer_->stop();
-            if (failure) {
-                workEnded();
-            } else {
-                resultsBeforeWork_.reset();
-            }
             wake();
             runGuarded(this, [&] {
+                // An answer that writes no results, refused or failed, leaves them as they were
+                // before the work.
+                const auto kept = qScopeGuard([this] { restoreResults(); });
                 try {
                     if (failure) {
                         std::rethrow_exception(failure);
@@ -402,6 +404,10 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
 
 void RoadsWheelsPage::workEnded() {
     workingTimer_->stop();
+    restoreResults();
+}
+
+void RoadsWheelsPage::restoreResults() {
     if (resultsBeforeWork_) {
         ResultsMemo->setPlainText(*resultsBeforeWork_);
         ResultsMemo->setAccessibleDescription(QString());
