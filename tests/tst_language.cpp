@@ -4,6 +4,8 @@
 #include "core/faults.h"
 #include "gui/accessible.h"
 #include "gui/messages.h"
+#include "pages/roadswheels/parameterrow.h"
+#include "pages/roadswheels/roadswheelspage.h"
 #include "pages/roadswheels/roadswheelstexts.h"
 #include "testsupport.h"
 
@@ -35,6 +37,7 @@ private slots:
     void pluralForms_data();
     void pluralForms();
     void theFirstPagesSpeakTheLanguage();
+    void theFourthPageSpeaksTheLanguage();
 };
 
 void TestLanguage::theProgramSpeaksItsBuiltInLanguages() {
@@ -242,6 +245,54 @@ void TestLanguage::theFirstPagesSpeakTheLanguage() {
     QCOMPARE(catcher.boxes[0].title, QString("[Ɓümpŵáļķƀümp]"));
     QCOMPARE(catcher.boxes[0].text,
              QString("['x' íšíš ñöţñö áá váļíđváļ fļöáţíñğfļöáţ pöíñţpöí váļüé]."));
+}
+
+// The same for the fourth page with an example of parameters made: its controls, the parameters'
+// rows (but for the parameters' names and the sweep's symbol), the examples, the results and the
+// picture's description.
+void TestLanguage::theFourthPageSpeaksTheLanguage() {
+    QCOMPARE(useLanguage({"Bumpwalk", "--language", "pseudo"}), QString("pseudo"));
+    BoxCatcher catcher;
+    installAccessibleInterfaces();
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    auto* page = form->page<RoadsWheelsPage>();
+    QVERIFY(page != nullptr);
+    form->PageControl1->setCurrentWidget(page);
+    QStringList texts{form->PageControl1->tabText(form->PageControl1->indexOf(page))};
+    const int polygon = 8;
+    page->ExamplesCmb->setCurrentIndex(polygon);
+    emit page->ExamplesCmb->activated(polygon);
+    QTRY_VERIFY(!page->computing());
+    QTRY_VERIFY(!page->ParameterRowsPnl->rows().empty());
+    for (int k = 0; k < page->ExamplesCmb->count(); ++k) {
+        texts << page->ExamplesCmb->itemText(k);
+    }
+    texts << page->ExamplesCmb->placeholderText();
+    for (const QWidget* widget : page->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (!name.startsWith("Name_")) {
+                texts << label->text();
+            }
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            if (!name.startsWith("Sweep_")) {
+                texts << button->text();
+            }
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
+            // The results are a sentence a line; the explanation is one text.
+            texts << (memo == page->ResultsMemo ? memo->toPlainText().split('\n')
+                                                : QStringList{memo->toPlainText()});
+        }
+        texts << widget->accessibleName() << widget->accessibleDescription();
+    }
+    QTRY_VERIFY(!page->Image4->accessibleDescription().isEmpty());
+    texts << page->Image4->accessibleDescription();
+    texts.removeAll(QString());
+    for (const QString& text : texts) {
+        QVERIFY2(text.startsWith('[') && text.endsWith(']'), qPrintable(text));
+    }
+    QVERIFY(catcher.boxes.empty());
 }
 
 QTEST_MAIN(TestLanguage)

@@ -211,7 +211,9 @@ void TestSetupOpening::theCommandLineOpensPageFour_data() {
     QTest::newRow("a setup") << QStringList{circle} << opened;
     QTest::newRow("Qt's options and a setup")
         << QStringList{"-style", "Fusion", "-platform", "offscreen", circle} << opened;
-    QTest::newRow("--language de and a setup") << QStringList{"--language", "de", circle} << opened;
+    // The examples' names are in the program's language.
+    QTest::newRow("--language de and a setup")
+        << QStringList{"--language", "de", circle} << QStringList{"page 4", "example Kreis"};
     QTest::newRow("a setup and another") << QStringList{circle, "notes.txt"} << opened;
     QTest::newRow("-- and a name like an option")
         << QStringList{"--", "-odd.bumpwalk"}

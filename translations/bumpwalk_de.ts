@@ -15,224 +15,235 @@ H and S fix a unique catenary. The upright and the inverted curve give the same 
 with the half width A and the parameter C unknown.
 
 Find them by trial with the upper button, or by Newton&apos;s method with the second button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quadrat mit der Seitenlänge L, das auf einer Ecke steht, rollt mit einer Achteldrehung einen halben Buckel hinauf und mit der nächsten Achteldrehung die andere Hälfte hinunter, und sein Mittelpunkt behält dabei immer dieselbe Höhe.
+
+Die Höhe H des Buckels ist der Abstand vom Mittelpunkt zu einer Ecke minus die halbe Seitenlänge: √2·L/2 − L/2, also 10,355 für L = 50. Da die Kante abrollt, ohne zu rutschen, ist die Bogenlänge des ganzen Buckels L, und die Hälfte davon ist S = L/2 = 25.
+
+H und S legen eine Kettenlinie eindeutig fest. Die nach oben und die nach unten geöffnete Kurve liefern dieselben Werte (die Höhe wird an den Enden statt in der Mitte erreicht), deshalb genügt die nach oben geöffnete Kurve y = C·cosh(x/C) − C mit ihrem tiefsten Punkt im Ursprung und der Bogenlänge S = C·sinh(A/C) über 0..A. Die beiden Bedingungen lauten
+    H = C·(cosh(A/C) − 1)
+    S = C·sinh(A/C)
+mit der halben Breite A und dem Parameter C als Unbekannten.
+
+Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Verfahren (zweite Schaltfläche).</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Find A and C values that produce the two target values: change the values and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie Werte für A und C, die die beiden Zielwerte ergeben: Ändern Sie die Werte und klicken Sie auf die Schaltfläche darunter.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or let the program use Newton&apos;s method: enter initial guesses for A and C and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder das Programm rechnet mit dem Newton-Verfahren: Geben Sie Startwerte für A und C ein und klicken Sie auf die Schaltfläche darunter.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A contributor, Zembrik, found an analytical solution:
     a = c·ln((s+h)/(s−h))
     c = (s²−h²)/(2h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mitwirkender, Zembrik, hat eine analytische Lösung gefunden:
+    a = c·ln((s+h)/(s−h))
+    c = (s²−h²)/(2h)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No result yet: the three buttons on the right write their results here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Ergebnis: Die drei Schaltflächen rechts schreiben ihre Ergebnisse hierher.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Find Catenary parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Kettenlinie finden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target valuess</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielwerte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Height (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (H)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge/2 (S)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Independent variables (initial guess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unabhängige Variablen (Startwerte)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite/2 (A)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate trial H  and S using given A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>H und S aus A und C berechnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Solve using Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Newton-Verfahren lösen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Find A and C directly from target values </source>
-        <translation type="unfinished"></translation>
+        <translation>A und C direkt aus H und S berechnen</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Explanation and results</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung und Ergebnisse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hint: A and C by trial</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: A und C durch Probieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint: A and C by Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: A und C mit dem Newton-Verfahren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed-form solution for A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung in geschlossener Form für A und C</translation>
     </message>
     <message>
         <location filename="../app/catenarypage.cpp" line="+40"/>
         <source>When C=%6.2f and A=%6.2f then</source>
-        <translation type="unfinished"></translation>
+        <translation>Für C=%6.2f und A=%6.2f ist</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>        Height = C*(cosh(A/C)-1) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Höhe = C*(cosh(A/C)-1) =%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>        Arc Len = C*sinh(A/C) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Bogenlänge = C*sinh(A/C) =%6.2f</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Initial Guesses: A=f%6.2f  C=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwerte: A=%6.2f  C=%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Beginn: Höhenfehler=%6.2f  Bogenlängenfehler=%6.2f</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>#%2d Height error(f1)=%6.3f  f1&apos;=%6.3f  Arclen error(f2)=%6.3f f2&apos;=%6.3f </source>
-        <translation type="unfinished"></translation>
+        <translation>#%2d Höhenfehler(f1)=%6.3f  f1&apos;=%6.3f  Bogenlängenfehler(f2)=%6.3f f2&apos;=%6.3f </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>         nexta=%6.3f, nextc=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>         neues a=%6.3f, neues c=%6.3f</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No solution found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung gefunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Solved in %d iterations: A=%6.3f, C=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst (Iterationen: %d): A=%6.3f, C=%6.3f</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Final: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende: Höhenfehler=%6.2f  Bogenlängenfehler=%6.2f</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Für H=%6.2f und S=%6.2f ist C=%6.3f und A=%6.3f</translation>
     </message>
     <message>
         <location filename="../core/closedform.cpp" line="+7"/>
         <source>Derivation (thanks to Zembrik)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herleitung (mit Dank an Zembrik)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Given s=c*sinh(a/c) and h=c*cosh(a/c)-c=c(cosh(a/c)-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben sind s=c*sinh(a/c) und h=c*cosh(a/c)-c=c(cosh(a/c)-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>By definition, sinh(x)=(e^x-e^-x)/2 and cosh(x)=(e^x+e^-x)/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Definition ist sinh(x)=(e^x-e^-x)/2 und cosh(x)=(e^x+e^-x)/2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If we let e^(a/c)=u  {Eq 1}  we have</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen wir e^(a/c)=u  {Gl. 1}, so gilt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sinh(a/c)=(u-1/u)/2 and multiply by (u/u) we get (u^2-1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh(a/c)=(u-1/u)/2, und Multiplizieren mit (u/u) ergibt (u^2-1)/(2u)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Similarly cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenso ist cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The system now becomes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gleichungssystem lautet nun:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s=c*(u^2-1)/(2u) {Eq 2}</source>
-        <translation type="unfinished"></translation>
+        <translation>s=c*(u^2-1)/(2u) {Gl. 2}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>then s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit ist s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplying nominator and denominater of the right hand side by 2u we</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren wir Zähler und Nenner der rechten Seite mit 2u, so</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>get s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</source>
-        <translation type="unfinished"></translation>
+        <translation>erhalten wir s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>So h(u+1)=s(u-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Also ist h(u+1)=s(u-1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Having calculated u, with {Eq 2} we can calculate that c=2u*s/(u^2-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem berechneten u liefert {Gl. 2} dann c=2u*s/(u^2-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also e^(a/c)=u {Eq 1}by definition which implies that a/c=ln(u) so a=c*ln(u).</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem ist nach Definition e^(a/c)=u {Gl. 1}, also a/c=ln(u) und damit a=c*ln(u).</translation>
     </message>
 </context>
 <context>
@@ -240,17 +251,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../packaging/desktoptexts.h" line="+12"/>
         <source>Bumpwalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Square Wheel Demonstration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorführung des quadratischen Rades</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>See a square wheel roll smoothly over a road of catenary bumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen, wie ein quadratisches Rad ruhig über eine Straße aus Kettenlinien-Buckeln rollt</translation>
     </message>
 </context>
 <context>
@@ -258,22 +269,22 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../core/faults.cpp" line="+36"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommadivision durch null</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommaüberlauf</translation>
     </message>
 </context>
 <context>
@@ -281,12 +292,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../gui/gifroll.cpp" line="+52"/>
         <source>Rendering the roll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rollen wird gezeichnet…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -295,7 +306,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <location filename="../gui/messages.cpp" line="+132"/>
         <source>Bumpwalk</source>
         <comment>the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -304,16 +315,180 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
-    <name>Picture</name>
+    <name>Parameter</name>
     <message>
-        <location filename="../gui/picture.cpp" line="+32"/>
-        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
+        <source>from %1 to %2, continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; it stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot take a number that large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 = %2 lies outside its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; its range stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
+        <source>The range of %1 cannot hold a number that large</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From must be below To, and %1 cannot run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The range of %1 %2 is too wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The step %1 of %2 is larger than its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRow</name>
+    <message>
+        <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
+        <source>Sweep %1 back and forth between From and To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Parameter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From, the lowest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To, the highest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step of %1, 0 for continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>; %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>; the range of %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The step of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Stop the sweep of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSet</name>
+    <message>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
+        <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../gui/picture.cpp" line="+32"/>
+        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <translation>PNG-Bilder (*.png);;SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -323,17 +498,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location line="+70"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern…</translation>
     </message>
 </context>
 <context>
@@ -341,75 +516,157 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat auf Kettenlinien</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Triangle on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck auf Kettenlinien</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hexagon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechseck auf Kettenlinien</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ellipse about a focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse um einen Brennpunkt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cosine road</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus-Straße</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>|sin| road</source>
-        <translation type="unfinished"></translation>
+        <translation>|sin|-Straße</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Straight ramps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade Rampen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>n-Eck auf Kettenlinien</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ellipse, eccentricity k</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Cosine road lowered by d</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus-Straße, um d gesenkt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Ellipse, Exzentrizität k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
-        <source>Bumpwalk setups (*.bumpwalk)</source>
-        <translation>Bumpwalk-Aufbauten (*.bumpwalk)</translation>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation type="unfinished">Stopp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll the wheel along its road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop the roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your own road or wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bumpwalk setups (*.bumpwalk)</source>
+        <translation>Bumpwalk-Dateien (*.bumpwalk)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A wheel need not be round to roll with its axle at one height. Every road that stays below the axle has exactly one wheel that rolls on it without slipping, and every wheel has exactly one road. The axle moves along the line y = 0.
+
+Road to wheel. Type the road y(x) as one period, from x = −P/2 to P/2; the picture repeats it. Where the wheel touches the road, its radius is the road&apos;s depth, r = −y. While the axle moves by dx, the wheel rolls that far along its rim and so turns by dx/r. Adding up these turns from x = 0 gives the angle t(x) = ∫ dx/(−y), and the wheel is the curve with radius −y(x) at the angle t(x) from straight down.
+
+Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While it turns by dt, the axle moves by dx = r·dt, so x(t) = ∫ r dt, and the road lies r(t) below the axle there: y = −r(t). One turn of the wheel is one period of the road, P = x(2π).
+
+Closing. One period turns the wheel by t(P). The wheel&apos;s rim joins up after N periods when t(P) = 2π/N; otherwise the road makes no closed wheel. A lower road turns the wheel less: &quot;Make it close&quot; finds how far, d, to lower the road so that the wheel closes after N periods, and writes the lowered road into its field.
+
+Crashing. A wheel that rolls must touch the road only where it rests on it. If another part of the wheel comes below the road, the wheel crashes into it: the results give the deepest cut and where the axle is then, and the roll shows the cut in red. The square on its catenaries touches at one point only; the triangle on its own catenaries cuts 2.380 deep.
+
+Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
+
+Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The road y(x) = %1 of period P = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The road of the wheel r(t) = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Roads and wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Examples: a road or a wheel to start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Examples to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open…</source>
         <translation>Öffnen…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open a setup file</source>
-        <translation>Eine Aufbau-Datei öffnen</translation>
+        <translation>Eine Aufbaudatei öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -422,12 +679,127 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Den Aufbau in einer Datei speichern</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+2"/>
+        <source>&amp;Road y(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Road y(x), one period as a formula in x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Period P =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Period P of the road, a number or a formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the wheel of the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wheel r(t) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wheel r(t), its radius as a formula in t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the road of the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close after &amp;N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close after N periods, 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make it close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make it close: lower the road so that the wheel closes after N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Parameters of the formulas</source>
         <translation>Parameter der Formeln</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+15"/>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save picture…</source>
+        <translation type="unfinished">Bild speichern…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as GIF…</source>
+        <translation type="unfinished">Als GIF speichern…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the picture as PNG or SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as an animated GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture of the road and its wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Refused: %1 periods, only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Open setup</source>
         <translation>Aufbau öffnen</translation>
     </message>
@@ -439,12 +811,37 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>seine Formeln verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
+        <translation>die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+230"/>
+        <source>The wheel is rolling to the right, on period %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel rests with its axle at x = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel stands where its roll ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation>Das Rad steht mit seiner Achse bei x = %1, auf Periode %2.</translation>
+        <translation>Das Rad steht mit seiner Achse bei x = %1 in Periode %2.</translation>
+    </message>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
+        <source>Save the roll as GIF</source>
+        <translation type="unfinished">Rollen als GIF speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation type="unfinished">GIF-Animationen (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -452,329 +849,329 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelstexts.cpp" line="+76"/>
         <source>The road y(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße y(x)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel r(t)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad r(t)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The period P</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Periode P</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>each function takes one argument, with no comma</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Funktion hat nur ein Argument, ohne Komma</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>decimals are written with a point, as in 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalzahlen schreibt man mit Punkt, wie in 2.5</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>unexpected &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes &quot;,&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the number %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1 ist zu groß</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 without its argument in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ohne Argument in Klammern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write %1: a function&apos;s name cannot name a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>schreiben Sie %1: Ein Parameter kann nicht wie eine Funktion heißen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>schreiben Sie %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the period is a number, with no variable</source>
-        <translation type="unfinished"></translation>
+        <translation>die Periode ist eine Zahl, ohne Variable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the road y(x) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Straße y(x) ist eine Formel in %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the wheel r(t) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Rad r(t) ist eine Formel in %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ln is the natural logarithm, log10 the common one</source>
-        <translation type="unfinished"></translation>
+        <translation>ln ist der natürliche Logarithmus, log10 der Zehnerlogarithmus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write pi</source>
-        <translation type="unfinished"></translation>
+        <translation>schreiben Sie pi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Name %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name ist zu lang</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>a parameter&apos;s name has at most %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der Name eines Parameters hat höchstens %n Zeichen</numerusform>
+            <numerusform>der Name eines Parameters hat höchstens %n Zeichen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a %2th parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wäre der %2. Parameter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>at most %1 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1 auf einmal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missing &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlendes &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected operator %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwarteter Operator %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operator before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Operator vor %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing argument of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlendes Argument von %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operand before &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Operand vor &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;)&quot; without a matching &quot;(&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;)&quot; ohne passendes &quot;(&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing operand</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlender Operand</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the length of its road</source>
-        <translation type="unfinished"></translation>
+        <translation>der Länge seiner Straße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the turn of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drehung ihres Rades</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its smallest radius</source>
-        <translation type="unfinished"></translation>
+        <translation>seinem kleinsten Radius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its highest point</source>
-        <translation type="unfinished"></translation>
+        <translation>ihrem höchsten Punkt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the shift that closes its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verschiebung, die das Rad schließt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the deepest cut of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>dem tiefsten Schnitt des Rades</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is too long to read: %2 characters, at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu lang: %2 Zeichen, erlaubt sind höchstens %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is empty: type a number or a formula such as 2*pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer: Geben Sie eine Zahl oder eine Formel wie 2*pi ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is empty: type a formula in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer: Geben Sie eine Formel in %2 ein.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be read: %2 at position %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2 an Position %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be read: %2 at position %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2 an Position %3 (%4).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has no finite value at %2 = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat bei %2 = %3 keinen endlichen Wert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 reaches the axle: y = %2 at x = %3, and the road must stay below y = 0 all along the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erreicht die Achse: y = %2 bei x = %3, aber die Straße muss über die ganze Periode unter y = 0 bleiben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not positive for every t: r = %2 at t = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht für jedes t positiv: r = %2 bei t = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no finite value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen endlichen Wert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is zero: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist null: Eine Periode muss positiv sein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2: Eine Periode muss positiv sein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is too small to compute with: a period must be at least 1e-300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu klein, um damit zu rechnen: Eine Periode muss mindestens 1e-300 sein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is too large to compute with: a period must be at most 1e300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß, um damit zu rechnen: Eine Periode darf höchstens 1e300 sein.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 turns the wheel too far in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dreht das Rad in einer Periode zu weit; das lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 turns the wheel too little in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dreht das Rad in einer Periode zu wenig; das lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 makes a road too long to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ergibt eine zu lange Straße; sie lässt sich nicht berechnen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 makes a road too short to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ergibt eine zu kurze Straße; sie lässt sich nicht berechnen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No shift d closes the wheel after %n period(s): even raised until it nearly touches the axle, the road turns the wheel by only %1 rad a period, short of the %2 rad that it needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Verschiebung d schließt das Rad nach %n Periode: Selbst so weit angehoben, dass sie die Achse fast berührt, dreht die Straße das Rad nur um %1 rad pro Periode statt der nötigen %2 rad.</numerusform>
+            <numerusform>Keine Verschiebung d schließt das Rad nach %n Perioden: Selbst so weit angehoben, dass sie die Achse fast berührt, dreht die Straße das Rad nur um %1 rad pro Periode statt der nötigen %2 rad.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The wheel can close only after 1 period or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad kann sich frühestens nach 1 Periode schließen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be computed: the search for %2 ran out of steps before it settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht berechnet werden: Die Suche nach %2 kam in den erlaubten Schritten zu keinem Ergebnis.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One period turns the wheel by %1 rad (%2°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Periode dreht das Rad um %1 rad (%2°).</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The wheel closes after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Rad schließt sich nach %n Periode.</numerusform>
+            <numerusform>Das Rad schließt sich nach %n Perioden.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel does not close: one turn takes %1 periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad schließt sich nicht: Eine Umdrehung dauert %1 Perioden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The wheel cuts into the road by up to %1 at x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad schneidet bei x = %2 bis zu %1 tief in die Straße.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel touches the road at one point only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad berührt die Straße nur in einem Punkt.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Shift d = %1: the road y(x) − d closes the wheel after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verschiebung d = %1: Die Straße y(x) − d schließt das Rad nach %n Periode.</numerusform>
+            <numerusform>Verschiebung d = %1: Die Straße y(x) − d schließt das Rad nach %n Perioden.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Road period P = %1 (one turn of the wheel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode der Straße P = %1 (eine Umdrehung des Rades).</translation>
     </message>
 </context>
 <context>
@@ -782,77 +1179,77 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Räder müssen nicht rund sein! Ein Rad von beliebiger Form rollt ruhig, wenn die Straße darunter genau passend steigt und fällt, sodass der Mittelpunkt des Rades immer auf derselben Höhe bleibt. Für Räder in Form regelmäßiger Vielecke besteht die Straße aus einer Reihe gleicher Buckel, und jeder Buckel ist eine umgedrehte Kettenlinie, die Kurve einer hängenden Kette, auf den Kopf gestellt. Schwierig ist herauszufinden, wie breit und wie hoch die Buckel sein müssen; das rechnet die zweite Seite, „Parameter der Kettenlinie finden“, aus. In diesem Beispiel rollt ein Quadrat; Fünfecke, Sechsecke oder Achtecke funktionieren genauso, mit schmaleren und flacheren Buckeln. Mit den beiden Schaltflächen unten zeichnen Sie die Straße und lassen das Rad rollen.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Roll a square wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisches Rad rollen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Draw roadbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße zeichnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad rollen</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung: Räder müssen nicht rund sein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisches Rad auf seiner Straße</translation>
     </message>
     <message>
         <location filename="../app/U_Bumpwalk.h" line="+34"/>
         <source>Woo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhu!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amazing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstaunlich!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Math Rules!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathe rockt!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hi Pimsy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo Pimsy!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How &apos;bout that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh mal an!</translation>
     </message>
     <message>
         <location filename="../app/roadbed.cpp" line="+75"/>
         <source>The road of %1 catenary bumps: black ground under a white sky. The violet square wheel rests on the second bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße aus %1 Buckeln in Form von Kettenlinien: schwarzer Boden unter weißem Himmel. Das violette quadratische Rad liegt auf dem zweiten Buckel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The violet square wheel rolls to the right over bump %1 of %2, its centre at one height, drawing a straight black track behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das violette quadratische Rad rollt nach rechts über Buckel %1 von %2; sein Mittelpunkt bleibt auf einer Höhe und hinterlässt eine gerade schwarze Spur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The roll has ended at the right edge: the track of the wheel&apos;s centre runs straight along the road, and the exclamation &quot;%1&quot; is shown in the middle of the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad ist am rechten Rand angekommen: Die Spur seines Mittelpunkts verläuft gerade entlang der Straße, und in der Mitte des Bildes steht der Ausruf „%1“.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: &quot;Draw roadbed&quot; draws the road and the wheel, &quot;Roll the wheel&quot; rolls it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer: „Straße zeichnen“ zeichnet die Straße und das Rad, „Rad rollen“ lässt es rollen.</translation>
     </message>
 </context>
 <context>
@@ -894,21 +1291,49 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
+    <name>SetupFiles</name>
+    <message>
+        <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>there is no permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it cannot be read from the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WheelsPage</name>
     <message>
         <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad rollen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A = %1, H = %2, S = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A = %1, H = %2, S = %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -927,182 +1352,196 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rad in Form eines regelmäßigen Vielecks mit n Seiten rollt ruhig, den Mittelpunkt immer auf derselben Höhe, über eine Straße aus Stücken einer umgedrehten Kettenlinie: y = r·cosh(x/r) unterhalb der Achslinie, wobei r der Abstand vom Mittelpunkt des Rades zur Mitte einer Seite ist. Jedes Stück liegt unter einer Stelle, an der eine Seite des Rades flach aufliegt.
+
+Hier ist r = 25 Pixel, die halbe Seitenlänge des Quadrats, also ist jede Straße dieselbe Kettenlinie, C = 25, und nur die Breite der Buckel ändert sich mit n:
+    halbe Breite A = r·asinh(tan(π/n))
+    Höhe H = r·(1/cos(π/n) − 1)
+    halbe Bogenlänge S = r·tan(π/n), eine halbe Seite
+    Eckenradius R = r/cos(π/n)
+
+Das Rad rollt exakt: Ist sein Mittelpunkt um x von der Mitte eines Stücks entfernt, so ist es um atan(sinh(x/r)) gegenüber der flachen Lage gedreht. Über jedem Buckel dreht es sich also um 2π/n und berührt die Straße nur in einem Punkt. (Das Quadrat auf der ersten Seite dreht sich dagegen um einen festen Winkel von π/88 pro Pixel und sinkt deshalb um bis zu %1 Pixel in die Straße ein.)
+
+Je mehr Seiten, desto schmaler und flacher die Buckel: n = 4 ergibt %2, den Buckel der ersten Seite; n = 6 ergibt %3; n = 8 ergibt %4; n = 12 ergibt %5.
+
+Das Dreieck (%6) kann auf seiner Straße nicht rollen: Beim Rollen schneiden seine Ecken bis zu etwa %7 Pixel tief in die benachbarten Buckel, und das Bild zeigt den Schnitt in Rot.
+
+„Auf Seite zwei lösen“ überträgt H und S dieses Rades auf die zweite Seite, wo das Newton-Verfahren oder die Lösung in geschlossener Form A und C dazu findet.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dreieck kann auf seiner Straße nicht rollen: Seine Ecken schneiden in die benachbarten Buckel (rot).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>side</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Räder</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw road</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße zeichnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trace a corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecke nachzeichnen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als GIF speichern…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Solve these on page two</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Seite zwei lösen</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Speed: %1 x</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1 x</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen als GIF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Animationen (*.gif)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfeck</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechseck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heptagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Siebeneck</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Achteck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nonagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuneck</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>decagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehneck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hendecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfeck</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>dodecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwölfeck</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About the other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die anderen Räder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers of the wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte der Räder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump&apos;s H, S, A and C. The current wheel&apos;s row is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jedes Rad mit 3 bis 12 Seiten: seine Seitenlänge, sein Eckenradius R und H, S, A und C seines Buckels. Die Zeile des aktuellen Rades ist ausgewählt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed of the roll, in times the first page&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo des Rollens, als Vielfaches des Tempos der ersten Seite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polygon wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieleckiges Rad auf seiner Straße</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: choosing the number of sides or &quot;Draw road&quot; draws a wheel on its road.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer: Die Wahl der Seitenzahl oder „Straße zeichnen“ zeichnet ein Rad auf seiner Straße.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the %1 (%2 sides): black ground under a white sky. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße für das %1 (%2 Seiten): schwarzer Boden unter weißem Himmel. </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The violet %1 rests on the first bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das violette %1 liegt auf dem ersten Buckel.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 has rolled to the right edge; the track of its centre runs straight along the road.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1 ist bis zum rechten Rand gerollt; die Spur seines Mittelpunkts verläuft gerade entlang der Straße.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The violet %1 has rolled to bump %2, its centre at one height all the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das violette %1 ist bis zum Buckel %2 gerollt, wobei sein Mittelpunkt immer auf derselben Höhe blieb.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> A green line traces the path of one corner.</source>
-        <translation type="unfinished"></translation>
+        <translation> Eine grüne Linie zeigt die Bahn einer Ecke.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Its corners cut into the neighbouring bumps: the cut is shown in red.</source>
-        <translation type="unfinished"></translation>
+        <translation> Seine Ecken schneiden in die benachbarten Buckel: Der Schnitt ist rot dargestellt.</translation>
     </message>
 </context>
 <context>
@@ -1110,22 +1549,22 @@ The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk © 2026 Die Bumpwalk-Entwickler — %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarten der Seiten</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opens the project&apos;s home page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Website des Projekts in Ihrem Browser.</translation>
     </message>
 </context>
 </TS>

@@ -15,224 +15,235 @@ H and S fix a unique catenary. The upright and the inverted curve give the same 
 with the half width A and the parameter C unknown.
 
 Find them by trial with the upper button, or by Newton&apos;s method with the second button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cuadrado de lado L apoyado sobre un vértice rueda un octavo de vuelta subiendo media joroba y el octavo siguiente bajando la otra mitad, y su centro mantiene la altura todo el tiempo.
+
+La altura H de la joroba es la distancia del centro a un vértice menos medio lado: √2·L/2 − L/2, que vale 10.355 para L = 50. Como el lado rueda sin deslizar, la longitud de arco de la joroba entera es L, y la mitad es S = L/2 = 25.
+
+H y S determinan una única catenaria. La curva sin invertir y la invertida dan los mismos valores (la altura se alcanza en los extremos en lugar de en el centro), así que sirve la curva sin invertir y = C·cosh(x/C) − C, con su punto más bajo en el origen y la longitud de arco S = C·sinh(A/C) sobre 0..A. Las dos condiciones son
+    H = C·(cosh(A/C) − 1)
+    S = C·sinh(A/C)
+con el semiancho A y el parámetro C como incógnitas.
+
+Hállalos por tanteo con el botón de arriba, o por el método de Newton con el segundo botón.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Find A and C values that produce the two target values: change the values and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca valores de A y C que den los dos valores objetivo: cámbialos y haz clic en el botón de abajo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or let the program use Newton&apos;s method: enter initial guesses for A and C and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>O deja que el programa use el método de Newton: escribe valores iniciales de A y C y haz clic en el botón de abajo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A contributor, Zembrik, found an analytical solution:
     a = c·ln((s+h)/(s−h))
     c = (s²−h²)/(2h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un colaborador, Zembrik, encontró una solución analítica:
+    a = c·ln((s+h)/(s−h))
+    c = (s²−h²)/(2h)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No result yet: the three buttons on the right write their results here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay resultados: los tres botones de la derecha escriben aquí sus resultados.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Find Catenary parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de la catenaria</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target valuess</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores objetivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Height (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (H)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2 long. arco (S)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Independent variables (initial guess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables independientes (valor inicial)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiancho A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation type="unfinished"></translation>
+        <translation> Parámetro C</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate trial H  and S using given A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular H y S de prueba con A y C dados</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Solve using Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver con el método de Newton</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Find A and C directly from target values </source>
-        <translation type="unfinished"></translation>
+        <translation>Hallar A y C directamente a partir de H y S</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Explanation and results</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación y resultados</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hint: A and C by trial</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: A y C por tanteo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint: A and C by Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: A y C por el método de Newton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed-form solution for A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución en forma cerrada para A y C</translation>
     </message>
     <message>
         <location filename="../app/catenarypage.cpp" line="+40"/>
         <source>When C=%6.2f and A=%6.2f then</source>
-        <translation type="unfinished"></translation>
+        <translation>Con C=%6.2f y A=%6.2f resulta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>        Height = C*(cosh(A/C)-1) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Altura = C*(cosh(A/C)-1) =%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>        Arc Len = C*sinh(A/C) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Long. arco = C*sinh(A/C) =%6.2f</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Initial Guesses: A=f%6.2f  C=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores iniciales: A=%6.2f  C=%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inicial: error de altura=%6.2f  error de long. arco=%6.2f</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>#%2d Height error(f1)=%6.3f  f1&apos;=%6.3f  Arclen error(f2)=%6.3f f2&apos;=%6.3f </source>
-        <translation type="unfinished"></translation>
+        <translation>#%2d Error altura(f1)=%6.3f  f1&apos;=%6.3f  Error long. arco(f2)=%6.3f f2&apos;=%6.3f </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>         nexta=%6.3f, nextc=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>         nueva a=%6.3f, nueva c=%6.3f</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No solution found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna solución</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Solved in %d iterations: A=%6.3f, C=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto en %d iteraciones: A=%6.3f, C=%6.3f</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Final: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Final: error de altura=%6.2f  error de long. arco=%6.2f</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Para H=%6.2f y S=%6.2f, C=%6.3f y A=%6.3f</translation>
     </message>
     <message>
         <location filename="../core/closedform.cpp" line="+7"/>
         <source>Derivation (thanks to Zembrik)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deducción (gracias a Zembrik)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Given s=c*sinh(a/c) and h=c*cosh(a/c)-c=c(cosh(a/c)-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados s=c*sinh(a/c) y h=c*cosh(a/c)-c=c(cosh(a/c)-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>By definition, sinh(x)=(e^x-e^-x)/2 and cosh(x)=(e^x+e^-x)/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Por definición, sinh(x)=(e^x-e^-x)/2 y cosh(x)=(e^x+e^-x)/2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If we let e^(a/c)=u  {Eq 1}  we have</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tomamos e^(a/c)=u  {Ec. 1}  tenemos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sinh(a/c)=(u-1/u)/2 and multiply by (u/u) we get (u^2-1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh(a/c)=(u-1/u)/2 y, multiplicando por (u/u), queda (u^2-1)/(2u)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Similarly cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Del mismo modo, cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The system now becomes:</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema queda así:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s=c*(u^2-1)/(2u) {Eq 2}</source>
-        <translation type="unfinished"></translation>
+        <translation>s=c*(u^2-1)/(2u) {Ec. 2}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>then s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</source>
-        <translation type="unfinished"></translation>
+        <translation>luego s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplying nominator and denominater of the right hand side by 2u we</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicando por 2u el numerador y el denominador del segundo miembro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>get s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</source>
-        <translation type="unfinished"></translation>
+        <translation>se obtiene s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>So h(u+1)=s(u-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Así, h(u+1)=s(u-1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Having calculated u, with {Eq 2} we can calculate that c=2u*s/(u^2-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculado u, con la {Ec. 2} obtenemos c=2u*s/(u^2-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also e^(a/c)=u {Eq 1}by definition which implies that a/c=ln(u) so a=c*ln(u).</source>
-        <translation type="unfinished"></translation>
+        <translation>Además, por definición e^(a/c)=u {Ec. 1}, de donde a/c=ln(u) y, por tanto, a=c*ln(u).</translation>
     </message>
 </context>
 <context>
@@ -240,17 +251,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../packaging/desktoptexts.h" line="+12"/>
         <source>Bumpwalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Square Wheel Demonstration</source>
-        <translation type="unfinished"></translation>
+        <translation>Demostración de la rueda cuadrada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>See a square wheel roll smoothly over a road of catenary bumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa una rueda cuadrada rodando suavemente sobre un camino de jorobas de catenaria</translation>
     </message>
 </context>
 <context>
@@ -258,22 +269,22 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../core/faults.cpp" line="+36"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número válido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación numérica no válida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento: un número es demasiado grande</translation>
     </message>
 </context>
 <context>
@@ -281,12 +292,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../gui/gifroll.cpp" line="+52"/>
         <source>Rendering the roll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando la animación…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -295,7 +306,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <location filename="../gui/messages.cpp" line="+132"/>
         <source>Bumpwalk</source>
         <comment>the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -304,16 +315,180 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
-    <name>Picture</name>
+    <name>Parameter</name>
     <message>
-        <location filename="../gui/picture.cpp" line="+32"/>
-        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
+        <source>from %1 to %2, continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; it stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot take a number that large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 = %2 lies outside its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; its range stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
+        <source>The range of %1 cannot hold a number that large</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From must be below To, and %1 cannot run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The range of %1 %2 is too wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The step %1 of %2 is larger than its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRow</name>
+    <message>
+        <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
+        <source>Sweep %1 back and forth between From and To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Parameter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From, the lowest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To, the highest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step of %1, 0 for continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>; %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>; the range of %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The step of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Stop the sweep of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSet</name>
+    <message>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
+        <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../gui/picture.cpp" line="+32"/>
+        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <translation>Imágenes PNG (*.png);;Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -323,17 +498,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location line="+70"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen…</translation>
     </message>
 </context>
 <context>
@@ -341,68 +516,150 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado sobre catenarias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Triangle on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo sobre catenarias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hexagon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono sobre catenarias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ellipse about a focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse en torno a un foco</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cosine road</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino coseno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>|sin| road</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino |sin|</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Straight ramps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampas rectas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>n-ágono sobre catenarias</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ellipse, eccentricity k</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Cosine road lowered by d</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino coseno bajado en d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Elipse de excentricidad k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation type="unfinished">Detener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll the wheel along its road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop the roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your own road or wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configuraciones de Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+7"/>
+        <source>A wheel need not be round to roll with its axle at one height. Every road that stays below the axle has exactly one wheel that rolls on it without slipping, and every wheel has exactly one road. The axle moves along the line y = 0.
+
+Road to wheel. Type the road y(x) as one period, from x = −P/2 to P/2; the picture repeats it. Where the wheel touches the road, its radius is the road&apos;s depth, r = −y. While the axle moves by dx, the wheel rolls that far along its rim and so turns by dx/r. Adding up these turns from x = 0 gives the angle t(x) = ∫ dx/(−y), and the wheel is the curve with radius −y(x) at the angle t(x) from straight down.
+
+Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While it turns by dt, the axle moves by dx = r·dt, so x(t) = ∫ r dt, and the road lies r(t) below the axle there: y = −r(t). One turn of the wheel is one period of the road, P = x(2π).
+
+Closing. One period turns the wheel by t(P). The wheel&apos;s rim joins up after N periods when t(P) = 2π/N; otherwise the road makes no closed wheel. A lower road turns the wheel less: &quot;Make it close&quot; finds how far, d, to lower the road so that the wheel closes after N periods, and writes the lowered road into its field.
+
+Crashing. A wheel that rolls must touch the road only where it rests on it. If another part of the wheel comes below the road, the wheel crashes into it: the results give the deepest cut and where the axle is then, and the roll shows the cut in red. The square on its catenaries touches at one point only; the triangle on its own catenaries cuts 2.380 deep.
+
+Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
+
+Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The road y(x) = %1 of period P = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The road of the wheel r(t) = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Roads and wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Examples: a road or a wheel to start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Examples to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -422,12 +679,127 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Guardar la configuración en un archivo</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+2"/>
+        <source>&amp;Road y(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Road y(x), one period as a formula in x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Period P =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Period P of the road, a number or a formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the wheel of the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wheel r(t) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wheel r(t), its radius as a formula in t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the road of the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close after &amp;N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close after N periods, 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make it close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make it close: lower the road so that the wheel closes after N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Parameters of the formulas</source>
         <translation>Parámetros de las fórmulas</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+15"/>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save picture…</source>
+        <translation type="unfinished">Guardar imagen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as GIF…</source>
+        <translation type="unfinished">Guardar animación GIF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the picture as PNG or SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as an animated GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture of the road and its wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Refused: %1 periods, only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Open setup</source>
         <translation>Abrir configuración</translation>
     </message>
@@ -442,9 +814,34 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+230"/>
+        <source>The wheel is rolling to the right, on period %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel rests with its axle at x = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel stands where its roll ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation>La rueda está con su eje en x = %1, en el período %2.</translation>
+        <translation>La rueda está parada con su eje en x = %1, en el período %2.</translation>
+    </message>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
+        <source>Save the roll as GIF</source>
+        <translation type="unfinished">Guardar la animación como GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation type="unfinished">Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -452,329 +849,329 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelstexts.cpp" line="+76"/>
         <source>The road y(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino y(x)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel r(t)</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda r(t)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The period P</source>
-        <translation type="unfinished"></translation>
+        <translation>El período P</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>carácter %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>each function takes one argument, with no comma</source>
-        <translation type="unfinished"></translation>
+        <translation>cada función lleva un solo argumento, sin comas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>decimals are written with a point, as in 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>los decimales se escriben con punto, como en 2.5</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>unexpected &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>coma inesperada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inesperado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the number %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el número %1 es demasiado grande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 without its argument in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin su argumento entre paréntesis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write %1: a function&apos;s name cannot name a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe %1: el nombre de una función no puede ser el de un parámetro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the period is a number, with no variable</source>
-        <translation type="unfinished"></translation>
+        <translation>el período es un número, sin variable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the road y(x) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el camino y(x) es una fórmula en %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the wheel r(t) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la rueda r(t) es una fórmula en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ln is the natural logarithm, log10 the common one</source>
-        <translation type="unfinished"></translation>
+        <translation>ln es el logaritmo natural; log10, el decimal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write pi</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe pi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre desconocido %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre es demasiado largo</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>a parameter&apos;s name has at most %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el nombre de un parámetro tiene como máximo %n carácter</numerusform>
+            <numerusform>el nombre de un parámetro tiene como máximo %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a %2th parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sería un %2.º parámetro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>at most %1 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo %1 a la vez</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missing &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected operator %1</source>
-        <translation type="unfinished"></translation>
+        <translation>operador %1 inesperado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operator before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un operador antes de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing argument of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el argumento de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operand before &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un operando antes de &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;)&quot; without a matching &quot;(&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;)&quot; sin su &quot;(&quot; correspondiente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing operand</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un operando</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the length of its road</source>
-        <translation type="unfinished"></translation>
+        <translation>la longitud de su camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the turn of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>el giro de su rueda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its smallest radius</source>
-        <translation type="unfinished"></translation>
+        <translation>su radio mínimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its highest point</source>
-        <translation type="unfinished"></translation>
+        <translation>su punto más alto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the shift that closes its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>el desplazamiento que cierra su rueda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the deepest cut of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>el corte más profundo de su rueda</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is too long to read: %2 characters, at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene demasiados caracteres para leerse: %2, como máximo %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is empty: type a number or a formula such as 2*pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en blanco: escribe un número o una fórmula como 2*pi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is empty: type a formula in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en blanco: escribe una fórmula en %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be read: %2 at position %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: %2 en la posición %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be read: %2 at position %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer: %2 en la posición %3 (%4).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has no finite value at %2 = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene un valor finito en %2 = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 reaches the axle: y = %2 at x = %3, and the road must stay below y = 0 all along the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 llega al eje: y = %2 en x = %3, y el camino debe quedar por debajo de y = 0 a lo largo de todo el período.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not positive for every t: r = %2 at t = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es positiva para todo t: r = %2 en t = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no finite value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene un valor finito.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is zero: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es cero: un período debe ser positivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vale %2: un período debe ser positivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is too small to compute with: a period must be at least 1e-300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado pequeño para calcular con él: un período debe ser al menos 1e-300.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is too large to compute with: a period must be at most 1e300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para calcular con él: un período debe ser como máximo 1e300.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 turns the wheel too far in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace girar la rueda tanto en un período que no se puede calcular.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 turns the wheel too little in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace girar la rueda tan poco en un período que no se puede calcular.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 makes a road too long to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da un camino tan largo que no se puede calcular.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 makes a road too short to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da un camino tan corto que no se puede calcular.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No shift d closes the wheel after %n period(s): even raised until it nearly touches the axle, the road turns the wheel by only %1 rad a period, short of the %2 rad that it needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún desplazamiento d cierra la rueda tras %n período: incluso subido hasta casi tocar el eje, el camino solo hace girar la rueda %1 rad por período, menos de los %2 rad que necesita.</numerusform>
+            <numerusform>Ningún desplazamiento d cierra la rueda tras %n períodos: incluso subido hasta casi tocar el eje, el camino solo hace girar la rueda %1 rad por período, menos de los %2 rad que necesita.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The wheel can close only after 1 period or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda solo puede cerrarse tras 1 período o más.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be computed: the search for %2 ran out of steps before it settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede calcular: al buscar %2 se agotaron los pasos antes de que la búsqueda se estabilizara.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One period turns the wheel by %1 rad (%2°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un período hace girar la rueda %1 rad (%2°).</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The wheel closes after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La rueda se cierra tras %n período.</numerusform>
+            <numerusform>La rueda se cierra tras %n períodos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel does not close: one turn takes %1 periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda no se cierra: una vuelta equivale a %1 períodos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The wheel cuts into the road by up to %1 at x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda corta el camino hasta una profundidad de %1 en x = %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel touches the road at one point only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda toca el camino en un solo punto.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Shift d = %1: the road y(x) − d closes the wheel after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desplazamiento d = %1: el camino y(x) − d cierra la rueda tras %n período.</numerusform>
+            <numerusform>Desplazamiento d = %1: el camino y(x) − d cierra la rueda tras %n períodos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Road period P = %1 (one turn of the wheel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Período del camino P = %1 (una vuelta de la rueda).</translation>
     </message>
 </context>
 <context>
@@ -782,77 +1179,77 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las ruedas no tienen por qué ser redondas! Una rueda de cualquier forma puede rodar suavemente si el camino que tiene debajo sube y baja justo lo necesario para que su centro se mantenga a una altura constante. Para las ruedas que son polígonos regulares, el camino es una serie de jorobas iguales, y cada joroba es una catenaria invertida: la curva de una cadena colgante puesta boca abajo. Lo difícil es averiguar qué anchura y qué altura deben tener las jorobas; la segunda página, «Parámetros de la catenaria», lo calcula. Este ejemplo hace rodar un cuadrado; los pentágonos, hexágonos u octógonos funcionan igual, con jorobas más estrechas y más bajas. Usa los dos botones de abajo para dibujar el camino y hacer rodar la rueda.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Roll a square wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar una rueda cuadrada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Draw roadbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar la rueda</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción: las ruedas no tienen por qué ser redondas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda cuadrada sobre su camino</translation>
     </message>
     <message>
         <location filename="../app/U_Bumpwalk.h" line="+34"/>
         <source>Woo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Yuju!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amazing!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Increíble!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Math Rules!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vivan las mates!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hi Pimsy!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hola, Pimsy!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How &apos;bout that!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Quién lo diría!</translation>
     </message>
     <message>
         <location filename="../app/roadbed.cpp" line="+75"/>
         <source>The road of %1 catenary bumps: black ground under a white sky. The violet square wheel rests on the second bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino de %1 jorobas de catenaria: suelo negro bajo un cielo blanco. La rueda cuadrada violeta descansa sobre la segunda joroba.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The violet square wheel rolls to the right over bump %1 of %2, its centre at one height, drawing a straight black track behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda cuadrada violeta avanza rodando hacia la derecha sobre la joroba %1 de %2, con su centro a una altura fija, y deja detrás un rastro negro recto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The roll has ended at the right edge: the track of the wheel&apos;s centre runs straight along the road, and the exclamation &quot;%1&quot; is shown in the middle of the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda ha terminado de rodar en el borde derecho: el rastro de su centro sigue recto a lo largo del camino, y en el centro de la imagen aparece la exclamación «%1».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: &quot;Draw roadbed&quot; draws the road and the wheel, &quot;Roll the wheel&quot; rolls it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía: «Dibujar camino» dibuja el camino y la rueda; «Rodar la rueda» la hace rodar.</translation>
     </message>
 </context>
 <context>
@@ -894,21 +1291,49 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
+    <name>SetupFiles</name>
+    <message>
+        <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>there is no permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it cannot be read from the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WheelsPage</name>
     <message>
         <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar la rueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A = %1, H = %2, S = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A = %1, H = %2, S = %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -927,182 +1352,196 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una rueda con forma de polígono regular de n lados rueda suavemente, con su centro siempre a la misma altura, sobre un camino hecho de trozos de una catenaria invertida, y = r·cosh(x/r) por debajo de la línea del eje, donde r es la distancia del centro de la rueda al punto medio de un lado (la apotema). Cada trozo queda bajo un punto donde un lado de la rueda se apoya de plano.
+
+Aquí r = 25 píxeles, la mitad del lado del cuadrado, así que todos los caminos son la misma catenaria, C = 25, y con n solo cambia la anchura de las jorobas:
+    semiancho A = r·asinh(tan(π/n))
+    altura H = r·(1/cos(π/n) − 1)
+    media longitud de arco S = r·tan(π/n), medio lado
+    radio R = r/cos(π/n), del centro a un vértice
+
+El giro de la rueda es exacto: cuando su centro está a una distancia x del punto medio de un trozo, la rueda está girada atan(sinh(x/r)) respecto de la posición en que apoya un lado de plano. Así gira 2π/n en cada joroba y toca el camino en un solo punto. (El cuadrado de la primera página, en cambio, gira un ángulo fijo de π/88 por píxel, y por eso se hunde en el camino hasta %1 píxeles.)
+
+Cuantos más lados, más estrechas y más bajas son las jorobas: n = 4 da %2, la joroba de la primera página; n = 6 da %3; n = 8 da %4; n = 12 da %5.
+
+El triángulo (%6) no puede rodar sobre su camino: mientras rueda, sus vértices cortan las jorobas vecinas hasta unos %7 píxeles de profundidad, y la imagen muestra el corte en rojo.
+
+«Resolver en la página 2» copia la H y la S de esta rueda en la segunda página, donde el método de Newton o la forma cerrada hallan su A y su C.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un triángulo no puede rodar sobre su camino: sus vértices cortan las jorobas vecinas (en rojo).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>side</source>
-        <translation type="unfinished"></translation>
+        <translation>lado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras ruedas</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lados</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw road</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar camino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trace a corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastro de un vértice</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar animación GIF…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Solve these on page two</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver en la página 2</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Speed: %1 x</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: %1 x</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la animación como GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaciones GIF (*.gif)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triángulo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>cuadrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>pentágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>hexágono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heptagon</source>
-        <translation type="unfinished"></translation>
+        <translation>heptágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octógono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nonagon</source>
-        <translation type="unfinished"></translation>
+        <translation>eneágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>decagon</source>
-        <translation type="unfinished"></translation>
+        <translation>decágono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hendecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>endecágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>dodecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>dodecágono</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About the other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre las otras ruedas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers of the wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas de las ruedas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump&apos;s H, S, A and C. The current wheel&apos;s row is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cada rueda de 3 a 12 lados: su lado, su radio R (del centro a un vértice) y la H, S, A y C de su joroba. La fila de la rueda actual está seleccionada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed of the roll, in times the first page&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la rueda, en múltiplos de la velocidad de la primera página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polygon wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda poligonal sobre su camino</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: choosing the number of sides or &quot;Draw road&quot; draws a wheel on its road.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía: al elegir el número de lados o con «Dibujar camino» se dibuja una rueda sobre su camino.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the %1 (%2 sides): black ground under a white sky. </source>
-        <translation type="unfinished"></translation>
+        <translation>El camino del %1 (%2 lados): suelo negro bajo un cielo blanco. </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The violet %1 rests on the first bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 violeta descansa sobre la primera joroba.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 has rolled to the right edge; the track of its centre runs straight along the road.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 ha rodado hasta el borde derecho; el rastro de su centro sigue recto a lo largo del camino.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The violet %1 has rolled to bump %2, its centre at one height all the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 violeta ha rodado hasta la joroba %2, con su centro a la misma altura en todo momento.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> A green line traces the path of one corner.</source>
-        <translation type="unfinished"></translation>
+        <translation> Una línea verde traza la trayectoria de un vértice.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Its corners cut into the neighbouring bumps: the cut is shown in red.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sus vértices cortan las jorobas vecinas: el corte se ve en rojo.</translation>
     </message>
 </context>
 <context>
@@ -1110,22 +1549,22 @@ The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk © 2026 Los desarrolladores de Bumpwalk — %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas de las páginas</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opens the project&apos;s home page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la página de inicio del proyecto en tu navegador.</translation>
     </message>
 </context>
 </TS>

@@ -15,224 +15,235 @@ H and S fix a unique catenary. The upright and the inverted curve give the same 
 with the half width A and the parameter C unknown.
 
 Find them by trial with the upper button, or by Newton&apos;s method with the second button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carré de côté L posé sur un sommet roule d&apos;un huitième de tour en montant une demi-bosse, puis du huitième suivant en descendant l&apos;autre moitié, et son centre garde la même hauteur tout du long.
+
+La hauteur H de la bosse est la distance du centre à un sommet moins un demi-côté&#xa0;: √2·L/2 − L/2, soit 10,355 pour L = 50. Comme le côté roule sans glisser, la longueur d&apos;arc de la bosse entière vaut L, et sa moitié vaut S = L/2 = 25.
+
+H et S déterminent une chaînette unique. La courbe à l&apos;endroit et la courbe renversée donnent les mêmes valeurs (la hauteur est atteinte aux extrémités au lieu du milieu)&#xa0;: on prend donc la courbe à l&apos;endroit y = C·cosh(x/C) − C, dont le point le plus bas est à l&apos;origine et dont la longueur d&apos;arc entre 0 et A est S = C·sinh(A/C). Les deux conditions sont
+    H = C·(cosh(A/C) − 1)
+    S = C·sinh(A/C)
+où la demi-largeur A et le paramètre C sont inconnus.
+
+Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec le deuxième bouton.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Find A and C values that produce the two target values: change the values and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherchez des valeurs de A et C qui donnent les deux valeurs cibles&#xa0;: modifiez-les et cliquez sur le bouton ci-dessous.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or let the program use Newton&apos;s method: enter initial guesses for A and C and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou laissez le programme appliquer la méthode de Newton&#xa0;: entrez des valeurs de départ pour A et C et cliquez sur le bouton ci-dessous.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A contributor, Zembrik, found an analytical solution:
     a = c·ln((s+h)/(s−h))
     c = (s²−h²)/(2h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contributeur, Zembrik, a trouvé une solution analytique&#xa0;:
+    a = c·ln((s+h)/(s−h))
+    c = (s²−h²)/(2h)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No result yet: the three buttons on the right write their results here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résultat&#xa0;: les trois boutons de droite écrivent leurs résultats ici.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Find Catenary parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la chaînette</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target valuess</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs cibles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Height (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur H</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2 long. d&apos;arc S</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Independent variables (initial guess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnues (valeurs de départ)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-larg. A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre C</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate trial H  and S using given A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer H et S à partir de A et C</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Solve using Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre par la méthode de Newton</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Find A and C directly from target values </source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver A et C directement à partir de H et S</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Explanation and results</source>
-        <translation type="unfinished"></translation>
+        <translation>Explications et résultats</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hint: A and C by trial</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication&#xa0;: A et C par essais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint: A and C by Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication&#xa0;: A et C par la méthode de Newton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed-form solution for A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule explicite de A et C</translation>
     </message>
     <message>
         <location filename="../app/catenarypage.cpp" line="+40"/>
         <source>When C=%6.2f and A=%6.2f then</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand C=%6.2f et A=%6.2f, alors</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>        Height = C*(cosh(A/C)-1) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Hauteur = C*(cosh(A/C)-1) =%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>        Arc Len = C*sinh(A/C) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Longueur d&apos;arc = C*sinh(A/C) =%6.2f</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Initial Guesses: A=f%6.2f  C=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de départ&#xa0;: A=%6.2f  C=%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de départ&#xa0;: hauteur=%6.2f  longueur d&apos;arc=%6.2f</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>#%2d Height error(f1)=%6.3f  f1&apos;=%6.3f  Arclen error(f2)=%6.3f f2&apos;=%6.3f </source>
-        <translation type="unfinished"></translation>
+        <translation>#%2d Erreur sur H(f1)=%6.3f  f1&apos;=%6.3f  erreur sur S(f2)=%6.3f f2&apos;=%6.3f </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>         nexta=%6.3f, nextc=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>         nouveau a=%6.3f, nouveau c=%6.3f</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No solution found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune solution trouvée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Solved in %d iterations: A=%6.3f, C=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu en %d itérations&#xa0;: A=%6.3f, C=%6.3f</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Final: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs finales&#xa0;: hauteur=%6.2f  longueur d&apos;arc=%6.2f</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour H=%6.2f et S=%6.2f, C=%6.3f et A=%6.3f</translation>
     </message>
     <message>
         <location filename="../core/closedform.cpp" line="+7"/>
         <source>Derivation (thanks to Zembrik)</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonstration (merci à Zembrik)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Given s=c*sinh(a/c) and h=c*cosh(a/c)-c=c(cosh(a/c)-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>On a s=c*sinh(a/c) et h=c*cosh(a/c)-c=c(cosh(a/c)-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>By definition, sinh(x)=(e^x-e^-x)/2 and cosh(x)=(e^x+e^-x)/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Par définition, sinh(x)=(e^x-e^-x)/2 et cosh(x)=(e^x+e^-x)/2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If we let e^(a/c)=u  {Eq 1}  we have</source>
-        <translation type="unfinished"></translation>
+        <translation>Si on pose e^(a/c)=u  {Éq 1}  on a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sinh(a/c)=(u-1/u)/2 and multiply by (u/u) we get (u^2-1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh(a/c)=(u-1/u)/2 et, en multipliant par (u/u), on obtient (u^2-1)/(2u)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Similarly cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>De même cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The system now becomes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système devient&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s=c*(u^2-1)/(2u) {Eq 2}</source>
-        <translation type="unfinished"></translation>
+        <translation>s=c*(u^2-1)/(2u) {Éq 2}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>then s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</source>
-        <translation type="unfinished"></translation>
+        <translation>donc s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplying nominator and denominater of the right hand side by 2u we</source>
-        <translation type="unfinished"></translation>
+        <translation>En multipliant par 2u le numérateur et le dénominateur du membre de droite, on</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>get s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</source>
-        <translation type="unfinished"></translation>
+        <translation>obtient s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>So h(u+1)=s(u-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donc h(u+1)=s(u-1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Having calculated u, with {Eq 2} we can calculate that c=2u*s/(u^2-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois u calculé, {Éq 2} permet de calculer c=2u*s/(u^2-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also e^(a/c)=u {Eq 1}by definition which implies that a/c=ln(u) so a=c*ln(u).</source>
-        <translation type="unfinished"></translation>
+        <translation>De plus, e^(a/c)=u {Éq 1} par définition, d&apos;où a/c=ln(u) et donc a=c*ln(u).</translation>
     </message>
 </context>
 <context>
@@ -240,17 +251,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../packaging/desktoptexts.h" line="+12"/>
         <source>Bumpwalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Square Wheel Demonstration</source>
-        <translation type="unfinished"></translation>
+        <translation>Démonstration de la roue carrée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>See a square wheel roll smoothly over a road of catenary bumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir une roue carrée rouler sans à-coups sur une route de bosses en chaînette</translation>
     </message>
 </context>
 <context>
@@ -258,22 +269,22 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../core/faults.cpp" line="+36"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro en virgule flottante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération en virgule flottante invalide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité en virgule flottante</translation>
     </message>
 </context>
 <context>
@@ -281,12 +292,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../gui/gifroll.cpp" line="+52"/>
         <source>Rendering the roll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;animation…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -295,7 +306,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <location filename="../gui/messages.cpp" line="+132"/>
         <source>Bumpwalk</source>
         <comment>the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -304,16 +315,180 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
-    <name>Picture</name>
+    <name>Parameter</name>
     <message>
-        <location filename="../gui/picture.cpp" line="+32"/>
-        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
+        <source>from %1 to %2, continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; it stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot take a number that large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 = %2 lies outside its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; its range stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
+        <source>The range of %1 cannot hold a number that large</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From must be below To, and %1 cannot run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The range of %1 %2 is too wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The step %1 of %2 is larger than its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRow</name>
+    <message>
+        <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
+        <source>Sweep %1 back and forth between From and To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Parameter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From, the lowest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To, the highest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step of %1, 0 for continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>; %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>; the range of %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The step of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Stop the sweep of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSet</name>
+    <message>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
+        <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../gui/picture.cpp" line="+32"/>
+        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <translation>Images PNG (*.png);;Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -323,17 +498,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location line="+70"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image…</translation>
     </message>
 </context>
 <context>
@@ -341,68 +516,150 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré sur chaînettes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Triangle on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle sur chaînettes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hexagon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagone sur chaînettes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ellipse about a focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse autour d&apos;un foyer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cosine road</source>
-        <translation type="unfinished"></translation>
+        <translation>Route en cosinus</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>|sin| road</source>
-        <translation type="unfinished"></translation>
+        <translation>Route en |sin|</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Straight ramps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampes droites</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygone sur chaînettes</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ellipse, eccentricity k</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Cosine road lowered by d</source>
-        <translation type="unfinished"></translation>
+        <translation>Route en cosinus abaissée de d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Ellipse d&apos;excentricité k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation type="unfinished">Arrêter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll the wheel along its road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop the roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your own road or wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configurations Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+7"/>
+        <source>A wheel need not be round to roll with its axle at one height. Every road that stays below the axle has exactly one wheel that rolls on it without slipping, and every wheel has exactly one road. The axle moves along the line y = 0.
+
+Road to wheel. Type the road y(x) as one period, from x = −P/2 to P/2; the picture repeats it. Where the wheel touches the road, its radius is the road&apos;s depth, r = −y. While the axle moves by dx, the wheel rolls that far along its rim and so turns by dx/r. Adding up these turns from x = 0 gives the angle t(x) = ∫ dx/(−y), and the wheel is the curve with radius −y(x) at the angle t(x) from straight down.
+
+Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While it turns by dt, the axle moves by dx = r·dt, so x(t) = ∫ r dt, and the road lies r(t) below the axle there: y = −r(t). One turn of the wheel is one period of the road, P = x(2π).
+
+Closing. One period turns the wheel by t(P). The wheel&apos;s rim joins up after N periods when t(P) = 2π/N; otherwise the road makes no closed wheel. A lower road turns the wheel less: &quot;Make it close&quot; finds how far, d, to lower the road so that the wheel closes after N periods, and writes the lowered road into its field.
+
+Crashing. A wheel that rolls must touch the road only where it rests on it. If another part of the wheel comes below the road, the wheel crashes into it: the results give the deepest cut and where the axle is then, and the roll shows the cut in red. The square on its catenaries touches at one point only; the triangle on its own catenaries cuts 2.380 deep.
+
+Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
+
+Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The road y(x) = %1 of period P = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The road of the wheel r(t) = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Roads and wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Examples: a road or a wheel to start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Examples to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -422,12 +679,127 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Enregistrer la configuration dans un fichier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+2"/>
+        <source>&amp;Road y(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Road y(x), one period as a formula in x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Period P =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Period P of the road, a number or a formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the wheel of the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wheel r(t) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wheel r(t), its radius as a formula in t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the road of the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close after &amp;N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close after N periods, 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make it close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make it close: lower the road so that the wheel closes after N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Parameters of the formulas</source>
         <translation>Paramètres des formules</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+15"/>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save picture…</source>
+        <translation type="unfinished">Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as GIF…</source>
+        <translation type="unfinished">Enregistrer en GIF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the picture as PNG or SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as an animated GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture of the road and its wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Refused: %1 periods, only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Open setup</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -442,9 +814,34 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+230"/>
+        <source>The wheel is rolling to the right, on period %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel rests with its axle at x = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel stands where its roll ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation>La roue se tient avec son essieu en x = %1, sur la période %2.</translation>
+        <translation>La roue est posée, son essieu en x = %1, sur la période %2.</translation>
+    </message>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
+        <source>Save the roll as GIF</source>
+        <translation type="unfinished">Enregistrer le roulement en GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation type="unfinished">Animations GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -452,329 +849,329 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelstexts.cpp" line="+76"/>
         <source>The road y(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>La route y(x)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel r(t)</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue r(t)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The period P</source>
-        <translation type="unfinished"></translation>
+        <translation>La période P</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>each function takes one argument, with no comma</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque fonction prend un seul argument, sans virgule</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>decimals are written with a point, as in 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>les nombres décimaux s&apos;écrivent avec un point, comme dans 2.5</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>unexpected &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule &quot;,&quot; inattendue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inattendu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the number %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1 est trop grand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 without its argument in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans son argument entre parenthèses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write %1: a function&apos;s name cannot name a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez %1&#xa0;: un nom de fonction ne peut pas servir de nom de paramètre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the period is a number, with no variable</source>
-        <translation type="unfinished"></translation>
+        <translation>la période est un nombre, sans variable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the road y(x) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la route y(x) est une formule en %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the wheel r(t) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la roue r(t) est une formule en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ln is the natural logarithm, log10 the common one</source>
-        <translation type="unfinished"></translation>
+        <translation>ln est le logarithme népérien, log10 le logarithme décimal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write pi</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez pi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nom %1 inconnu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom est trop long</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>a parameter&apos;s name has at most %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un nom de paramètre a au plus %n caractère</numerusform>
+            <numerusform>un nom de paramètre a au plus %n caractères</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a %2th parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 serait un %2e paramètre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>at most %1 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au plus à la fois</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missing &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>parenthèse &quot;)&quot; manquante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected operator %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opérateur %1 inattendu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operator before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opérateur manquant avant %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing argument of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argument de %1 manquant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operand before &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opérande manquant avant &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;)&quot; without a matching &quot;(&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;)&quot; sans &quot;(&quot; correspondante</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing operand</source>
-        <translation type="unfinished"></translation>
+        <translation>opérande manquant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the length of its road</source>
-        <translation type="unfinished"></translation>
+        <translation>la longueur de sa route</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the turn of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;angle dont tourne sa roue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its smallest radius</source>
-        <translation type="unfinished"></translation>
+        <translation>son plus petit rayon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its highest point</source>
-        <translation type="unfinished"></translation>
+        <translation>son point le plus haut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the shift that closes its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>le décalage qui referme sa roue</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the deepest cut of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;endroit où sa roue entame le plus la route</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is too long to read: %2 characters, at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop longue pour être lue&#xa0;: %2 caractères, pour %3 au plus.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is empty: type a number or a formula such as 2*pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide&#xa0;: tapez un nombre ou une formule comme 2*pi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is empty: type a formula in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide&#xa0;: tapez une formule en %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be read: %2 at position %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est illisible&#xa0;: %2 à la position %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be read: %2 at position %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est illisible&#xa0;: %2 à la position %3 (%4).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has no finite value at %2 = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de valeur finie en %2 = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 reaches the axle: y = %2 at x = %3, and the road must stay below y = 0 all along the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atteint l&apos;essieu&#xa0;: y = %2 en x = %3, alors que la route doit rester sous y = 0 sur toute la période.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not positive for every t: r = %2 at t = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas positive pour tout t&#xa0;: r = %2 en t = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no finite value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de valeur finie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is zero: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est nulle&#xa0;: une période doit être positive.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut %2&#xa0;: une période doit être positive.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is too small to compute with: a period must be at least 1e-300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop petite pour le calcul&#xa0;: une période doit valoir au moins 1e-300.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is too large to compute with: a period must be at most 1e300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop grande pour le calcul&#xa0;: une période doit valoir au plus 1e300.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 turns the wheel too far in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait trop tourner la roue en une période pour que le calcul soit possible.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 turns the wheel too little in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait trop peu tourner la roue en une période pour que le calcul soit possible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 makes a road too long to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 donne une route trop longue pour être calculée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 makes a road too short to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 donne une route trop courte pour être calculée.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No shift d closes the wheel after %n period(s): even raised until it nearly touches the axle, the road turns the wheel by only %1 rad a period, short of the %2 rad that it needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun décalage d ne referme la roue après %n période&#xa0;: même remontée jusqu&apos;à frôler l&apos;essieu, la route ne fait tourner la roue que de %1 rad par période, au lieu des %2 rad nécessaires.</numerusform>
+            <numerusform>Aucun décalage d ne referme la roue après %n périodes&#xa0;: même remontée jusqu&apos;à frôler l&apos;essieu, la route ne fait tourner la roue que de %1 rad par période, au lieu des %2 rad nécessaires.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The wheel can close only after 1 period or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue ne peut se refermer qu&apos;après au moins 1 période.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be computed: the search for %2 ran out of steps before it settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être calculée&#xa0;: la recherche a atteint sa limite d&apos;étapes avant de trouver %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One period turns the wheel by %1 rad (%2°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une période fait tourner la roue de %1 rad (%2°).</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The wheel closes after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La roue se referme après %n période.</numerusform>
+            <numerusform>La roue se referme après %n périodes.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel does not close: one turn takes %1 periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue ne se referme pas&#xa0;: un tour prend %1 périodes.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The wheel cuts into the road by up to %1 at x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue entame la route jusqu&apos;à une profondeur de %1 en x = %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel touches the road at one point only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue ne touche la route qu&apos;en un seul point.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Shift d = %1: the road y(x) − d closes the wheel after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Décalage d = %1&#xa0;: la route y(x) − d referme la roue après %n période.</numerusform>
+            <numerusform>Décalage d = %1&#xa0;: la route y(x) − d referme la roue après %n périodes.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Road period P = %1 (one turn of the wheel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de la route P = %1 (un tour de roue).</translation>
     </message>
 </context>
 <context>
@@ -782,77 +1179,77 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les roues n&apos;ont pas besoin d&apos;être rondes&#xa0;! Une roue de n&apos;importe quelle forme roule sans à-coups si la route sous elle monte et descend exactement comme il faut, de sorte que le centre de la roue reste à hauteur constante. Pour les roues en forme de polygone régulier, la route est une suite de bosses identiques, et chaque bosse est une chaînette renversée, la courbe d&apos;une chaîne suspendue mise à l&apos;envers. Le plus difficile est de trouver la largeur et la hauteur des bosses&#xa0;; c&apos;est ce que calcule la deuxième page, «&#xa0;Paramètres de la chaînette&#xa0;». Cet exemple fait rouler un carré&#xa0;; les pentagones, hexagones ou octogones fonctionnent de la même façon, avec des bosses plus étroites et moins hautes. Utilisez les deux boutons ci-dessous pour tracer la route et faire rouler la roue.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Roll a square wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire rouler une roue carrée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Draw roadbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la route</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire rouler</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction&#xa0;: les roues n&apos;ont pas besoin d&apos;être rondes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Roue carrée sur sa route</translation>
     </message>
     <message>
         <location filename="../app/U_Bumpwalk.h" line="+34"/>
         <source>Woo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Youpi&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amazing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incroyable&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Math Rules!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vive les maths&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hi Pimsy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salut Pimsy&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How &apos;bout that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas mal, hein&#xa0;!</translation>
     </message>
     <message>
         <location filename="../app/roadbed.cpp" line="+75"/>
         <source>The road of %1 catenary bumps: black ground under a white sky. The violet square wheel rests on the second bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>La route de %1 bosses en chaînette&#xa0;: un sol noir sous un ciel blanc. La roue carrée violette repose sur la deuxième bosse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The violet square wheel rolls to the right over bump %1 of %2, its centre at one height, drawing a straight black track behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue carrée violette roule vers la droite sur la bosse %1 des %2, son centre toujours à la même hauteur, en laissant derrière elle une trace noire rectiligne.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The roll has ended at the right edge: the track of the wheel&apos;s centre runs straight along the road, and the exclamation &quot;%1&quot; is shown in the middle of the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue a fini de rouler au bord droit&#xa0;: la trace de son centre longe la route en ligne droite, et l&apos;exclamation «&#xa0;%1&#xa0;» s&apos;affiche au milieu de l&apos;image.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: &quot;Draw roadbed&quot; draws the road and the wheel, &quot;Roll the wheel&quot; rolls it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide&#xa0;: «&#xa0;Tracer la route&#xa0;» dessine la route et la roue, «&#xa0;Faire rouler&#xa0;» la fait rouler.</translation>
     </message>
 </context>
 <context>
@@ -894,21 +1291,49 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
+    <name>SetupFiles</name>
+    <message>
+        <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>there is no permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it cannot be read from the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WheelsPage</name>
     <message>
         <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire rouler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A = %1, H = %2, S = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A = %1&#xa0;; H = %2&#xa0;; S = %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -927,182 +1352,196 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une roue en forme de polygone régulier à n côtés roule sans à-coups, son centre toujours à la même hauteur, sur une route faite de morceaux d&apos;une chaînette renversée, y = r·cosh(x/r) sous la ligne de l&apos;essieu, où r est la distance du centre de la roue au milieu d&apos;un côté. Chaque morceau se trouve sous un endroit où un côté de la roue est à plat.
+
+Ici r = 25 pixels, la moitié du côté du carré&#xa0;: toutes les routes sont donc la même chaînette, C = 25, et seule la largeur des bosses change avec n&#xa0;:
+    demi-largeur A = r·asinh(tan(π/n))
+    hauteur H = r·(1/cos(π/n) − 1)
+    demi-longueur d&apos;arc S = r·tan(π/n), un demi-côté
+    rayon au sommet R = r/cos(π/n)
+
+La roue roule exactement&#xa0;: quand son centre est à une distance x du milieu d&apos;un morceau, elle a tourné de atan(sinh(x/r)) depuis la position à plat. Elle tourne donc de 2π/n sur chaque bosse et ne touche la route qu&apos;en un seul point. (Le carré de la première page tourne au contraire d&apos;un angle fixe de π/88 par pixel, et s&apos;enfonce donc dans la route de %1 pixels au plus.)
+
+Plus il y a de côtés, plus les bosses sont étroites et basses&#xa0;: n = 4 donne %2, la bosse de la première page&#xa0;; n = 6 donne %3&#xa0;; n = 8 donne %4&#xa0;; n = 12 donne %5.
+
+Le triangle (%6) ne peut pas rouler sur sa route&#xa0;: en roulant, ses sommets entament les bosses voisines jusqu&apos;à environ %7 pixels de profondeur, et l&apos;image montre en rouge la partie entamée.
+
+«&#xa0;Résoudre en page deux&#xa0;» copie les H et S de cette roue dans la deuxième page, où la méthode de Newton ou la formule explicite trouve ses A et C.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un triangle ne peut pas rouler sur sa route&#xa0;: ses sommets entament les bosses voisines (en rouge).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>side</source>
-        <translation type="unfinished"></translation>
+        <translation>côté</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres roues</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Côtés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw road</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la route</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trace a corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre un sommet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en GIF…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Solve these on page two</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre en page deux</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Speed: %1 x</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: %1 x</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le roulement en GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animations GIF (*.gif)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>carré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>pentagone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>hexagone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heptagon</source>
-        <translation type="unfinished"></translation>
+        <translation>heptagone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octogone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nonagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ennéagone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>decagon</source>
-        <translation type="unfinished"></translation>
+        <translation>décagone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hendecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>hendécagone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>dodecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>dodécagone</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About the other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des autres roues</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers of the wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs des roues</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump&apos;s H, S, A and C. The current wheel&apos;s row is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour chaque roue de 3 à 12 côtés&#xa0;: son côté, son rayon au sommet R, et les H, S, A et C de sa bosse. La ligne de la roue actuelle est sélectionnée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed of the roll, in times the first page&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du roulement, en multiples de la vitesse de la première page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polygon wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Roue polygonale sur sa route</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: choosing the number of sides or &quot;Draw road&quot; draws a wheel on its road.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide&#xa0;: choisir le nombre de côtés ou cliquer sur «&#xa0;Tracer la route&#xa0;» dessine une roue sur sa route.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the %1 (%2 sides): black ground under a white sky. </source>
-        <translation type="unfinished"></translation>
+        <translation>La route d&apos;un %1 (%2 côtés)&#xa0;: un sol noir sous un ciel blanc. </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The violet %1 rests on the first bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue violette, un %1, repose sur la première bosse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 has rolled to the right edge; the track of its centre runs straight along the road.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue, un %1, a roulé jusqu&apos;au bord droit&#xa0;; la trace de son centre longe la route en ligne droite.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The violet %1 has rolled to bump %2, its centre at one height all the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue violette, un %1, a roulé jusqu&apos;à la bosse %2, son centre toujours à la même hauteur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> A green line traces the path of one corner.</source>
-        <translation type="unfinished"></translation>
+        <translation> Une ligne verte suit la trajectoire d&apos;un sommet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Its corners cut into the neighbouring bumps: the cut is shown in red.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ses sommets entament les bosses voisines&#xa0;: la partie entamée est montrée en rouge.</translation>
     </message>
 </context>
 <context>
@@ -1110,22 +1549,22 @@ The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk © 2026 Les développeurs de Bumpwalk — %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets des pages</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opens the project&apos;s home page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page d&apos;accueil du projet dans votre navigateur.</translation>
     </message>
 </context>
 </TS>

@@ -15,224 +15,235 @@ H and S fix a unique catenary. The upright and the inverted curve give the same 
 with the half width A and the parameter C unknown.
 
 Find them by trial with the upper button, or by Newton&apos;s method with the second button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um quadrado de lado L apoiado em um vértice rola um oitavo de volta subindo meia lombada e o oitavo seguinte descendo a outra metade, e o seu centro mantém a mesma altura o tempo todo.
+
+A altura H da lombada é a distância do centro a um vértice menos meio lado: √2·L/2 − L/2, que vale 10,355 para L = 50. Como o lado rola sem deslizar, o comprimento de arco da lombada inteira é L, e a metade dele é S = L/2 = 25.
+
+H e S determinam uma única catenária. A curva voltada para cima e a invertida dão os mesmos valores (a altura é atingida nas extremidades em vez de no meio), então serve a curva voltada para cima y = C·cosh(x/C) − C, com o ponto mais baixo na origem e comprimento de arco S = C·sinh(A/C) de 0 a A. As duas condições são
+    H = C·(cosh(A/C) − 1)
+    S = C·sinh(A/C)
+com a semilargura A e o parâmetro C desconhecidos.
+
+Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o segundo botão.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Find A and C values that produce the two target values: change the values and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontre valores de A e C que deem os dois valores-alvo: altere os valores e clique no botão abaixo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or let the program use Newton&apos;s method: enter initial guesses for A and C and click the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou use o método de Newton: digite estimativas iniciais de A e C e clique no botão abaixo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A contributor, Zembrik, found an analytical solution:
     a = c·ln((s+h)/(s−h))
     c = (s²−h²)/(2h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Um colaborador, Zembrik, encontrou uma solução analítica:
+    a = c·ln((s+h)/(s−h))
+    c = (s²−h²)/(2h)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No result yet: the three buttons on the right write their results here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem resultado: os três botões à direita escrevem os seus resultados aqui.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Find Catenary parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Achar parâmetros da catenária</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Target valuess</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores-alvo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Height (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (H)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1/2  arc length (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>½ comp. arco (S)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Independent variables (initial guess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis independentes (estimativa inicial)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half width (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilarg. (A)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> C parameter (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro C (C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Calculate trial H  and S using given A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular H e S de teste com A e C dados</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Solve using Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver pelo método de Newton</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Find A and C directly from target values </source>
-        <translation type="unfinished"></translation>
+        <translation>Achar A e C diretamente dos valores-alvo</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Explanation and results</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicação e resultados</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hint: A and C by trial</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: A e C por tentativa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint: A and C by Newton&apos;s method</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: A e C pelo método de Newton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed-form solution for A and C</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução em forma fechada para A e C</translation>
     </message>
     <message>
         <location filename="../app/catenarypage.cpp" line="+40"/>
         <source>When C=%6.2f and A=%6.2f then</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando C=%6.2f e A=%6.2f, então</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>        Height = C*(cosh(A/C)-1) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Altura = C*(cosh(A/C)-1) =%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>        Arc Len = C*sinh(A/C) =%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>        Comp. de arco = C*sinh(A/C) =%6.2f</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Initial Guesses: A=f%6.2f  C=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimativas iniciais: A=%6.2f  C=%6.2f</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initial Error: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro inicial: erro da altura=%6.2f  erro do comp. de arco=%6.2f</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>#%2d Height error(f1)=%6.3f  f1&apos;=%6.3f  Arclen error(f2)=%6.3f f2&apos;=%6.3f </source>
-        <translation type="unfinished"></translation>
+        <translation>#%2d Erro da altura(f1)=%6.3f  f1&apos;=%6.3f  Erro do comp. de arco(f2)=%6.3f f2&apos;=%6.3f </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>         nexta=%6.3f, nextc=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>         novo a=%6.3f, novo c=%6.3f</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No solution found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma solução encontrada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Solved in %d iterations: A=%6.3f, C=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido em %d iterações: A=%6.3f, C=%6.3f</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Final: Height error=f%6.2f  Arc Len Error=%6.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Final: erro da altura=%6.2f  erro do comp. de arco=%6.2f</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>For H=%6.2f and S=%6.2f, C=%6.3f and  A=%6.3f</source>
-        <translation type="unfinished"></translation>
+        <translation>Para H=%6.2f e S=%6.2f, C=%6.3f e  A=%6.3f</translation>
     </message>
     <message>
         <location filename="../core/closedform.cpp" line="+7"/>
         <source>Derivation (thanks to Zembrik)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedução (graças a Zembrik)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Given s=c*sinh(a/c) and h=c*cosh(a/c)-c=c(cosh(a/c)-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados s=c*sinh(a/c) e h=c*cosh(a/c)-c=c(cosh(a/c)-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>By definition, sinh(x)=(e^x-e^-x)/2 and cosh(x)=(e^x+e^-x)/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Por definição, sinh(x)=(e^x-e^-x)/2 e cosh(x)=(e^x+e^-x)/2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If we let e^(a/c)=u  {Eq 1}  we have</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fizermos e^(a/c)=u  {Eq 1}  temos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sinh(a/c)=(u-1/u)/2 and multiply by (u/u) we get (u^2-1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>sinh(a/c)=(u-1/u)/2 e, multiplicando por (u/u), obtemos (u^2-1)/(2u)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Similarly cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Da mesma forma, cosh(a/c)=(u+1/u)/2=(u^2+1)/(2u)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The system now becomes:</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema fica assim:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>s=c*(u^2-1)/(2u) {Eq 2}</source>
-        <translation type="unfinished"></translation>
+        <translation>s=c*(u^2-1)/(2u) {Eq 2}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>then s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</source>
-        <translation type="unfinished"></translation>
+        <translation>então s/h=[(u^2-1)/(2u)]/[((u^2+1)/(2u)-1)]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplying nominator and denominater of the right hand side by 2u we</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicando o numerador e o denominador do lado direito por 2u,</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>get s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</source>
-        <translation type="unfinished"></translation>
+        <translation>obtemos s/h = (u^2-1)/(u^2+1-2u) = (u^2-1)/((u-1)^2) = ((u+1)(u-1))/((u-1)^2) = (u+1)/(u-1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>So h(u+1)=s(u-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo h(u+1)=s(u-1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Having calculated u, with {Eq 2} we can calculate that c=2u*s/(u^2-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Com u calculado, a {Eq 2} dá c=2u*s/(u^2-1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also e^(a/c)=u {Eq 1}by definition which implies that a/c=ln(u) so a=c*ln(u).</source>
-        <translation type="unfinished"></translation>
+        <translation>Além disso, e^(a/c)=u {Eq 1} por definição, o que implica a/c=ln(u), logo a=c*ln(u).</translation>
     </message>
 </context>
 <context>
@@ -240,17 +251,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../packaging/desktoptexts.h" line="+12"/>
         <source>Bumpwalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Square Wheel Demonstration</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração da roda quadrada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>See a square wheel roll smoothly over a road of catenary bumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja uma roda quadrada rolar suavemente sobre uma estrada de lombadas em catenária</translation>
     </message>
 </context>
 <context>
@@ -258,22 +269,22 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../core/faults.cpp" line="+36"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um número válido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão por zero em ponto flutuante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação de ponto flutuante inválida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estouro de ponto flutuante</translation>
     </message>
 </context>
 <context>
@@ -281,12 +292,12 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../gui/gifroll.cpp" line="+52"/>
         <source>Rendering the roll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando a animação…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -295,7 +306,7 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <location filename="../gui/messages.cpp" line="+132"/>
         <source>Bumpwalk</source>
         <comment>the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -304,16 +315,180 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
-    <name>Picture</name>
+    <name>Parameter</name>
     <message>
-        <location filename="../gui/picture.cpp" line="+32"/>
-        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
+        <source>from %1 to %2, continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1 to %2 in steps of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; it stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot take a number that large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 = %2 lies outside its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>; its range stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>PNG pictures (*.png)</source>
+        <source>The range of %1 cannot hold a number that large</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From must be below To, and %1 cannot run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The range of %1 %2 is too wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The step %1 of %2 is larger than its range %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRow</name>
+    <message>
+        <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
+        <source>Sweep %1 back and forth between From and To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Parameter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From, the lowest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To, the highest value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step of %1, 0 for continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>; %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>; the range of %1 stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The step of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Stop the sweep of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterSet</name>
+    <message>
+        <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
+        <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../gui/picture.cpp" line="+32"/>
+        <source>PNG pictures (*.png);;SVG pictures (*.svg)</source>
+        <translation>Imagens PNG (*.png);;Imagens SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -323,17 +498,17 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location line="+70"/>
         <source>Save picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem…</translation>
     </message>
 </context>
 <context>
@@ -341,68 +516,150 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
         <source>Square on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrado em catenárias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Triangle on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo em catenárias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hexagon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono em catenárias</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ellipse about a focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse em torno de um foco</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cosine road</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrada em cosseno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>|sin| road</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrada |sin|</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Straight ramps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampas retas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>n-gon on catenaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono regular em catenárias</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Ellipse, eccentricity k</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Cosine road lowered by d</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrada em cosseno menos d</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ellipse, eccentricity k</source>
+        <translation>Elipse, excentricidade k</translation>
     </message>
 </context>
 <context>
     <name>RoadsWheelsPage</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+57"/>
+        <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
+        <source>Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation type="unfinished">Parar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll the wheel along its road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop the roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your own road or wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Bumpwalk setups (*.bumpwalk)</source>
         <translation>Configurações do Bumpwalk (*.bumpwalk)</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+7"/>
+        <source>A wheel need not be round to roll with its axle at one height. Every road that stays below the axle has exactly one wheel that rolls on it without slipping, and every wheel has exactly one road. The axle moves along the line y = 0.
+
+Road to wheel. Type the road y(x) as one period, from x = −P/2 to P/2; the picture repeats it. Where the wheel touches the road, its radius is the road&apos;s depth, r = −y. While the axle moves by dx, the wheel rolls that far along its rim and so turns by dx/r. Adding up these turns from x = 0 gives the angle t(x) = ∫ dx/(−y), and the wheel is the curve with radius −y(x) at the angle t(x) from straight down.
+
+Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While it turns by dt, the axle moves by dx = r·dt, so x(t) = ∫ r dt, and the road lies r(t) below the axle there: y = −r(t). One turn of the wheel is one period of the road, P = x(2π).
+
+Closing. One period turns the wheel by t(P). The wheel&apos;s rim joins up after N periods when t(P) = 2π/N; otherwise the road makes no closed wheel. A lower road turns the wheel less: &quot;Make it close&quot; finds how far, d, to lower the road so that the wheel closes after N periods, and writes the lowered road into its field.
+
+Crashing. A wheel that rolls must touch the road only where it rests on it. If another part of the wheel comes below the road, the wheel crashes into it: the results give the deepest cut and where the axle is then, and the roll shows the cut in red. The square on its catenaries touches at one point only; the triangle on its own catenaries cuts 2.380 deep.
+
+Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
+
+Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The road y(x) = %1 of period P = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The road of the wheel r(t) = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Roads and wheels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Examples: a road or a wheel to start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Examples to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
@@ -422,12 +679,127 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>Salvar a configuração em um arquivo</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+2"/>
+        <source>&amp;Road y(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Road y(x), one period as a formula in x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Period P =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Period P of the road, a number or a formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the wheel of the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wheel r(t) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wheel r(t), its radius as a formula in t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make the road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make the road of the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close after &amp;N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close after N periods, 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make it close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make it close: lower the road so that the wheel closes after N periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Parameters of the formulas</source>
         <translation>Parâmetros das fórmulas</translation>
     </message>
     <message>
-        <location line="+371"/>
+        <location line="+15"/>
+        <source>Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save picture…</source>
+        <translation type="unfinished">Salvar imagem…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as GIF…</source>
+        <translation type="unfinished">Salvar animação GIF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save the picture as PNG or SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the roll as an animated GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture of the road and its wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>Refused: %1 periods, only 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
         <source>Open setup</source>
         <translation>Abrir configuração</translation>
     </message>
@@ -442,9 +814,34 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
         <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+230"/>
+        <source>The wheel is rolling to the right, on period %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel rests with its axle at x = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The wheel stands where its roll ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The wheel stands with its axle at x = %1, on period %2.</source>
-        <translation>A roda está com o eixo em x = %1, no período %2.</translation>
+        <translation>A roda está parada com o eixo em x = %1, no período %2.</translation>
+    </message>
+    <message>
+        <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
+        <source>Save the roll as GIF</source>
+        <translation type="unfinished">Salvar a animação em GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF animations (*.gif)</source>
+        <translation type="unfinished">Animações GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -452,329 +849,329 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../pages/roadswheels/roadswheelstexts.cpp" line="+76"/>
         <source>The road y(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>A estrada y(x)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel r(t)</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda r(t)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The period P</source>
-        <translation type="unfinished"></translation>
+        <translation>O período P</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caractere %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>each function takes one argument, with no comma</source>
-        <translation type="unfinished"></translation>
+        <translation>cada função recebe um só argumento, sem vírgula</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>decimals are written with a point, as in 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>os decimais se escrevem com ponto, como em 2.5</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>unexpected &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;,&quot; inesperado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inesperado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the number %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>o número %1 é grande demais</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um número</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 without its argument in parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sem o argumento entre parênteses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write %1: a function&apos;s name cannot name a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>escreva %1: o nome de uma função não pode ser nome de parâmetro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escreva %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the period is a number, with no variable</source>
-        <translation type="unfinished"></translation>
+        <translation>o período é um número, sem variável</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the road y(x) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a estrada y(x) é uma fórmula em %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the wheel r(t) is a formula in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a roda r(t) é uma fórmula em %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ln is the natural logarithm, log10 the common one</source>
-        <translation type="unfinished"></translation>
+        <translation>ln é o logaritmo natural, log10 o decimal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write pi</source>
-        <translation type="unfinished"></translation>
+        <translation>escreva pi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nome desconhecido %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>um nome é longo demais</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>a parameter&apos;s name has at most %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o nome de um parâmetro tem no máximo %n caractere</numerusform>
+            <numerusform>o nome de um parâmetro tem no máximo %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a %2th parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seria o %2º parâmetro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>at most %1 at once</source>
-        <translation type="unfinished"></translation>
+        <translation>no máximo %1 de uma vez</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missing &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected operator %1</source>
-        <translation type="unfinished"></translation>
+        <translation>operador %1 inesperado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operator before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um operador antes de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing argument of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o argumento de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>missing operand before &quot;)&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um operando antes de &quot;)&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;)&quot; without a matching &quot;(&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;)&quot; sem o &quot;(&quot; correspondente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing operand</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um operando</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the length of its road</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimento da sua estrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the turn of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>giro da sua roda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its smallest radius</source>
-        <translation type="unfinished"></translation>
+        <translation>seu menor raio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its highest point</source>
-        <translation type="unfinished"></translation>
+        <translation>seu ponto mais alto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the shift that closes its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>deslocamento que fecha a sua roda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the deepest cut of its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>corte mais fundo da sua roda</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is too long to read: %2 characters, at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 caracteres, mais do que os %3 que podem ser lidos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is empty: type a number or a formula such as 2*pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em branco: digite um número ou uma fórmula como 2*pi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is empty: type a formula in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em branco: digite uma fórmula em %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 cannot be read: %2 at position %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém um erro: %2 na posição %3.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be read: %2 at position %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém um erro: %2 na posição %3 (%4).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has no finite value at %2 = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem valor finito em %2 = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 reaches the axle: y = %2 at x = %3, and the road must stay below y = 0 all along the period.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alcança o eixo: y = %2 em x = %3, e a estrada deve ficar abaixo de y = 0 ao longo de todo o período.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not positive for every t: r = %2 at t = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem valor positivo para todo t: r = %2 em t = %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no finite value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem valor finito.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is zero: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vale zero: um período deve ser positivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2: a period must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vale %2: um período deve ser positivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is too small to compute with: a period must be at least 1e-300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem valor pequeno demais para os cálculos: um período deve ser no mínimo 1e-300.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is too large to compute with: a period must be at most 1e300.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem valor grande demais para os cálculos: um período deve ser no máximo 1e300.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 turns the wheel too far in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gira a roda demais em um período: não é possível calcular.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 turns the wheel too little in one period to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gira a roda pouco demais em um período: não é possível calcular.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 makes a road too long to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gera uma estrada longa demais: não é possível calcular.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 makes a road too short to be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gera uma estrada curta demais: não é possível calcular.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No shift d closes the wheel after %n period(s): even raised until it nearly touches the axle, the road turns the wheel by only %1 rad a period, short of the %2 rad that it needs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nenhum deslocamento d fecha a roda após %n período: mesmo elevada até quase tocar o eixo, a estrada gira a roda apenas %1 rad por período, menos que os %2 rad de que ela precisa.</numerusform>
+            <numerusform>Nenhum deslocamento d fecha a roda após %n períodos: mesmo elevada até quase tocar o eixo, a estrada gira a roda apenas %1 rad por período, menos que os %2 rad de que ela precisa.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The wheel can close only after 1 period or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda só pode se fechar após 1 período ou mais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be computed: the search for %2 ran out of steps before it settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fica sem resultado: a busca pelo %2 esgotou os passos antes de convergir.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One period turns the wheel by %1 rad (%2°).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um período gira a roda em %1 rad (%2°).</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The wheel closes after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A roda se fecha após %n período.</numerusform>
+            <numerusform>A roda se fecha após %n períodos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel does not close: one turn takes %1 periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda não se fecha: uma volta leva %1 períodos.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The wheel cuts into the road by up to %1 at x = %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda corta a estrada até uma profundidade de %1, em x = %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wheel touches the road at one point only.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda toca a estrada em um único ponto.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Shift d = %1: the road y(x) − d closes the wheel after %n period(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deslocamento d = %1: a estrada y(x) − d fecha a roda após %n período.</numerusform>
+            <numerusform>Deslocamento d = %1: a estrada y(x) − d fecha a roda após %n períodos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Road period P = %1 (one turn of the wheel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Período da estrada P = %1 (uma volta da roda).</translation>
     </message>
 </context>
 <context>
@@ -782,77 +1179,77 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-193"/>
         <source>Wheels need not be round! A wheel of any shape rolls smoothly if the roadbed under it rises and falls just so, keeping the wheel&apos;s centre at a constant height. For wheels that are regular polygons the road is a series of equal bumps, and each bump is an inverted catenary, the curve of a hanging chain turned upside down. The hard part is finding how wide and how high the bumps must be; the second page, &quot;Find Catenary parameters&quot;, works it out. This sample rolls a square; pentagons, hexagons or octagons work the same way, with narrower and shallower bumps. Use the two buttons below to draw the roadbed and to roll the wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodas não precisam ser redondas! Uma roda de qualquer formato rola suavemente se a estrada sob ela sobe e desce na medida certa, mantendo o centro da roda sempre à mesma altura. Para rodas que são polígonos regulares, a estrada é uma série de lombadas iguais, e cada lombada é uma catenária invertida, a curva de uma corrente pendurada virada de cabeça para baixo. O difícil é descobrir a largura e a altura que as lombadas devem ter; a segunda página, &quot;Achar parâmetros da catenária&quot;, faz essa conta. Este exemplo faz rolar um quadrado; pentágonos, hexágonos ou octógonos funcionam da mesma forma, com lombadas mais estreitas e mais baixas. Use os dois botões abaixo para desenhar a estrada e fazer a roda rolar.</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Roll a square wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar uma roda quadrada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Draw roadbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Traçar estrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar a roda</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Introduction: wheels need not be round</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução: rodas não precisam ser redondas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda quadrada em sua estrada</translation>
     </message>
     <message>
         <location filename="../app/U_Bumpwalk.h" line="+34"/>
         <source>Woo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhu!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amazing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrível!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Math Rules!</source>
-        <translation type="unfinished"></translation>
+        <translation>Viva a matemática!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hi Pimsy!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oi, Pimsy!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How &apos;bout that!</source>
-        <translation type="unfinished"></translation>
+        <translation>Olha só!</translation>
     </message>
     <message>
         <location filename="../app/roadbed.cpp" line="+75"/>
         <source>The road of %1 catenary bumps: black ground under a white sky. The violet square wheel rests on the second bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>A estrada de %1 lombadas em catenária: chão preto sob um céu branco. A roda quadrada violeta está apoiada na segunda lombada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The violet square wheel rolls to the right over bump %1 of %2, its centre at one height, drawing a straight black track behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda quadrada violeta rola para a direita sobre a lombada %1 de %2, com o centro sempre à mesma altura, deixando atrás de si um rastro preto reto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The roll has ended at the right edge: the track of the wheel&apos;s centre runs straight along the road, and the exclamation &quot;%1&quot; is shown in the middle of the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda terminou de rolar na borda direita: o rastro do centro da roda segue reto ao longo da estrada, e a exclamação &quot;%1&quot; aparece no meio da imagem.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: &quot;Draw roadbed&quot; draws the road and the wheel, &quot;Roll the wheel&quot; rolls it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazia: &quot;Traçar estrada&quot; desenha a estrada e a roda, &quot;Rolar a roda&quot; faz a roda rolar.</translation>
     </message>
 </context>
 <context>
@@ -894,21 +1291,49 @@ Find them by trial with the upper button, or by Newton&apos;s method with the se
     </message>
 </context>
 <context>
+    <name>SetupFiles</name>
+    <message>
+        <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>there is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>there is no permission to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it cannot be read from the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WheelsPage</name>
     <message>
         <location filename="../pages/wheels/wheelspage.cpp" line="+39"/>
         <source>Roll the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar a roda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A = %1, H = %2, S = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A = %1, H = %2, S = %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -927,182 +1352,196 @@ The more sides, the narrower and shallower the bumps: n = 4 gives %2, the first 
 The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to about %7 pixels into the neighbouring bumps, and the picture shows the cut in red.
 
 &quot;Solve these on page two&quot; copies this wheel&apos;s H and S into the second page, where Newton&apos;s method or the closed form finds its A and C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma roda que é um polígono regular de n lados rola suavemente, com o centro sempre à mesma altura, sobre uma estrada feita de pedaços de uma catenária invertida, y = r·cosh(x/r) abaixo da linha do eixo, onde r é a distância do centro da roda ao meio de um lado. Cada pedaço fica sob uma posição em que um lado da roda está na horizontal.
+
+Aqui r = 25 pixels, metade do lado do quadrado, de modo que toda estrada é a mesma catenária, C = 25, e só a largura das lombadas muda com n:
+    semilargura A = r·asinh(tan(π/n))
+    altura H = r·(1/cos(π/n) − 1)
+    metade do comprimento de arco S = r·tan(π/n), meio lado
+    raio até o vértice R = r/cos(π/n)
+
+A roda rola de forma exata: quando o seu centro está a uma distância x do meio de um pedaço, ela está girada de atan(sinh(x/r)) em relação à posição com o lado na horizontal. Assim, ela gira 2π/n sobre cada lombada e toca a estrada em um único ponto. (O quadrado da primeira página gira um valor fixo de π/88 por pixel e, por isso, afunda na estrada até %1 pixels.)
+
+Quanto mais lados, mais estreitas e mais baixas as lombadas: n = 4 dá %2, a lombada da primeira página; n = 6 dá %3; n = 8 dá %4; n = 12 dá %5.
+
+O triângulo (%6) não consegue rolar na sua estrada: enquanto ele rola, os seus vértices cortam as lombadas vizinhas até cerca de %7 pixels de profundidade, e a imagem mostra o corte em vermelho.
+
+&quot;Resolver na página dois&quot; copia o H e o S desta roda para a segunda página, onde o método de Newton ou a forma fechada encontra o seu A e o seu C.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>A triangle cannot roll on its road: its corners cut into the neighbouring bumps (red).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um triângulo não consegue rolar na sua estrada: os seus vértices cortam as lombadas vizinhas (em vermelho).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>side</source>
-        <translation type="unfinished"></translation>
+        <translation>lado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras rodas</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Lados</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw road</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar estrada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trace a corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir um vértice</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar animação GIF…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Solve these on page two</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver na página dois</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Speed: %1 x</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade: %1 x</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a animação em GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Animações GIF (*.gif)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triângulo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>quadrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>pentágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>hexágono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heptagon</source>
-        <translation type="unfinished"></translation>
+        <translation>heptágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octógono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>nonagon</source>
-        <translation type="unfinished"></translation>
+        <translation>eneágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>decagon</source>
-        <translation type="unfinished"></translation>
+        <translation>decágono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>hendecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>undecágono</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>dodecagon</source>
-        <translation type="unfinished"></translation>
+        <translation>dodecágono</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About the other wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre as outras rodas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers of the wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas das rodas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For every wheel from 3 to 12 sides: its side, its corner radius R, and its bump&apos;s H, S, A and C. The current wheel&apos;s row is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cada roda de 3 a 12 lados: o seu lado, o seu raio até o vértice R e os valores H, S, A e C da sua lombada. A linha da roda atual está selecionada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>n = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed of the roll, in times the first page&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da roda, em múltiplos da velocidade da primeira página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polygon wheel on its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda poligonal em sua estrada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty: choosing the number of sides or &quot;Draw road&quot; draws a wheel on its road.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazia: escolher o número de lados ou &quot;Desenhar estrada&quot; desenha uma roda na sua estrada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the %1 (%2 sides): black ground under a white sky. </source>
-        <translation type="unfinished"></translation>
+        <translation>A estrada do %1 (%2 lados): chão preto sob um céu branco. </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The violet %1 rests on the first bump.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 violeta está apoiado na primeira lombada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 has rolled to the right edge; the track of its centre runs straight along the road.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 rolou até a borda direita; o rastro do seu centro segue reto ao longo da estrada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The violet %1 has rolled to bump %2, its centre at one height all the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 violeta rolou até a lombada %2, com o centro sempre à mesma altura.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> A green line traces the path of one corner.</source>
-        <translation type="unfinished"></translation>
+        <translation> Uma linha verde traça o caminho de um vértice.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Its corners cut into the neighbouring bumps: the cut is shown in red.</source>
-        <translation type="unfinished"></translation>
+        <translation> Os seus vértices cortam as lombadas vizinhas: o corte aparece em vermelho.</translation>
     </message>
 </context>
 <context>
@@ -1110,22 +1549,22 @@ The triangle (%6) cannot roll on its road: while it rolls, its corners cut up to
     <message>
         <location filename="../app/U_Bumpwalk.cpp" line="-41"/>
         <source>Bumpwalk © 2026 The Bumpwalk developers — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumpwalk © 2026 Os desenvolvedores do Bumpwalk — %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abas das páginas</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opens the project&apos;s home page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página inicial do projeto no seu navegador.</translation>
     </message>
 </context>
 </TS>

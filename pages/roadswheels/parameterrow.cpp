@@ -8,6 +8,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,7 +89,9 @@ void writeNumber(QLineEdit* field, double value) {
 }
 
 QString sweepName(const Parameter& parameter) {
-    return "Sweep " + fromStd(parameter.name()) + " back and forth between From and To";
+    return QCoreApplication::translate("ParameterRow",
+                                       "Sweep %1 back and forth between From and To")
+        .arg(fromStd(parameter.name()));
 }
 
 // Tab goes through `order` from first to last.
@@ -115,13 +118,14 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
 // The field's number, or the sentence that says why it is none.
 std::optional<double> numberIn(const QLineEdit* field, const QString& what, QString& message) {
     if (field->text().trimmed().isEmpty()) {
-        message = what + " is empty";
+        message = QCoreApplication::translate("ParameterRow", "%1 is empty").arg(what);
         return std::nullopt;
     }
     try {
         return double(readField(field));
     } catch (const ConversionError&) {
-        message = what + " \"" + field->text() + "\" is not a number";
+        message = QCoreApplication::translate("ParameterRow", "%1 \"%2\" is not a number")
+                      .arg(what, field->text());
         return std::nullopt;
     }
 }
@@ -204,18 +208,18 @@ void ParameterRow::buildControls() {
     const QString name = fromStd(parameter_.name());
     slider = new ParameterSlider(parameter_, this);
     slider->setObjectName("Slider_" + name);
-    slider->setAccessibleName("Parameter " + name);
+    slider->setAccessibleName(tr("Parameter %1").arg(name));
     nameLabel = caption(this, name, slider);
     nameLabel->setObjectName("Name_" + name);
     // Names are formula names, never markup or mnemonics.
     nameLabel->setTextFormat(Qt::PlainText);
-    valueField = numberField(this, "Value of " + name);
+    valueField = numberField(this, tr("Value of %1").arg(name));
     valueField->setObjectName("Value_" + name);
-    fromField = numberField(this, "From, the lowest value of " + name);
+    fromField = numberField(this, tr("From, the lowest value of %1").arg(name));
     fromField->setObjectName("From_" + name);
-    toField = numberField(this, "To, the highest value of " + name);
+    toField = numberField(this, tr("To, the highest value of %1").arg(name));
     toField->setObjectName("To_" + name);
-    stepField = numberField(this, "Step of " + name + ", 0 for continuous");
+    stepField = numberField(this, tr("Step of %1, 0 for continuous").arg(name));
     stepField->setObjectName("Step_" + name);
     sweepButton = new QPushButton(sweepCaption, this);
     sweepButton->setObjectName("Sweep_" + name);
@@ -233,11 +237,11 @@ void ParameterRow::buildControls() {
     controls->addWidget(nameLabel);
     controls->addWidget(slider, 1);
     controls->addWidget(valueField);
-    controls->addWidget(caption(this, "From", fromField));
+    controls->addWidget(caption(this, tr("From"), fromField));
     controls->addWidget(fromField);
-    controls->addWidget(caption(this, "To", toField));
+    controls->addWidget(caption(this, tr("To"), toField));
     controls->addWidget(toField);
-    controls->addWidget(caption(this, "Step", stepField));
+    controls->addWidget(caption(this, tr("Step"), stepField));
     controls->addWidget(stepField);
     controls->addWidget(sweepButton);
     // As high as the page's other fields: under the formulas, the rows scroll rather than shrink.
@@ -337,9 +341,10 @@ void ParameterRow::moveTo(double value) {
 
 void ParameterRow::readValueField() {
     const QString name = fromStd(parameter_.name());
-    const QString stays = "; " + name + " stays " + numberOf(parameter_.value()) + ".";
+    const QString stays = tr("; %1 stays %2.").arg(name, numberOf(parameter_.value()));
     QString message;
-    const std::optional<double> value = numberIn(valueField, "The value of " + name, message);
+    const std::optional<double> value =
+        numberIn(valueField, tr("The value of %1").arg(name), message);
     if (!value) {
         say(message + stays, valueField);
         return;
@@ -359,12 +364,13 @@ void ParameterRow::readValueField() {
 
 void ParameterRow::readRangeFields() {
     const QString name = fromStd(parameter_.name());
-    const QString stays = "; the range of " + name + " stays " +
-                          fromStd(parameter_.rangeText(decimalSeparator())) + ".";
+    const QString stays = tr("; the range of %1 stays %2.")
+                              .arg(name, fromStd(parameter_.rangeText(decimalSeparator())));
     QString message;
     std::optional<double> numbers[3];
     QLineEdit* const fields[3] = {fromField, toField, stepField};
-    const QString what[3] = {"From of " + name, "To of " + name, "The step of " + name};
+    const QString what[3] = {tr("From of %1").arg(name), tr("To of %1").arg(name),
+                             tr("The step of %1").arg(name)};
     for (int k = 0; k < 3; ++k) {
         numbers[k] = numberIn(fields[k], what[k], message);
         if (!numbers[k]) {
@@ -406,7 +412,7 @@ void ParameterRow::startSweep() {
     sweepTimer_.start(std::max(1, int(std::lround(1000 / rate))));
     sweepButton->setChecked(true);
     sweepButton->setText(stopCaption);
-    sweepButton->setAccessibleName("Stop the sweep of " + fromStd(parameter_.name()));
+    sweepButton->setAccessibleName(tr("Stop the sweep of %1").arg(fromStd(parameter_.name())));
 }
 
 void ParameterRow::stopSweep() {

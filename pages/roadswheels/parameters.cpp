@@ -47,43 +47,52 @@ double Parameter::nearest(double value) const {
 }
 
 std::string Parameter::rangeText(std::string_view separator) const {
-    return "from " + parameterText(from_, separator) + " to " + parameterText(to_, separator) +
-           (continuous() ? ", continuous" : " in steps of " + parameterText(step_, separator));
+    const std::string from = parameterText(from_, separator);
+    const std::string to = parameterText(to_, separator);
+    return continuous() ? filled(tr("from %1 to %2, continuous"), {from, to})
+                        : filled(tr("from %1 to %2 in steps of %3"),
+                                 {from, to, parameterText(step_, separator)});
 }
 
 void Parameter::setValue(double value, std::string_view separator) {
-    const std::string stays = "; it stays " + parameterText(value_, separator) + ".";
+    const std::string stays = filled(tr("; it stays %1."), {parameterText(value_, separator)});
     if (!std::isfinite(value)) {
-        throw ParameterError(name_ + " cannot take a number that large" + stays);
+        throw ParameterError(filled(tr("%1 cannot take a number that large"), {name_}) + stays);
     }
     if (value < from_ || value > to_) {
-        throw ParameterError(name_ + " = " + parameterText(value, separator) +
-                             " lies outside its range " + rangeText(separator) + stays);
+        throw ParameterError(
+            filled(tr("%1 = %2 lies outside its range %3"),
+                   {name_, parameterText(value, separator), rangeText(separator)}) +
+            stays);
     }
     value_ = nearest(value);
 }
 
 void Parameter::setRange(double from, double to, double step, std::string_view separator) {
-    const std::string stays = "; its range stays " + rangeText(separator) + ".";
+    const std::string stays = filled(tr("; its range stays %1."), {rangeText(separator)});
     const std::string fromTo =
-        "from " + parameterText(from, separator) + " to " + parameterText(to, separator);
+        filled(tr("from %1 to %2"), {parameterText(from, separator), parameterText(to, separator)});
     if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step)) {
-        throw ParameterError("The range of " + name_ + " cannot hold a number that large" + stays);
+        throw ParameterError(
+            filled(tr("The range of %1 cannot hold a number that large"), {name_}) + stays);
     }
     if (from >= to) {
-        throw ParameterError("From must be below To, and " + name_ + " cannot run " + fromTo +
-                             stays);
+        throw ParameterError(
+            filled(tr("From must be below To, and %1 cannot run %2"), {name_, fromTo}) + stays);
     }
     if (!std::isfinite(to - from)) {
-        throw ParameterError("The range of " + name_ + " " + fromTo + " is too wide" + stays);
+        throw ParameterError(filled(tr("The range of %1 %2 is too wide"), {name_, fromTo}) + stays);
     }
     if (step < 0) {
-        throw ParameterError("The step of " + name_ +
-                             " cannot be negative (a step of 0 moves it continuously)" + stays);
+        throw ParameterError(
+            filled(tr("The step of %1 cannot be negative (a step of 0 moves it continuously)"),
+                   {name_}) +
+            stays);
     }
     if (step > to - from) {
-        throw ParameterError("The step " + parameterText(step, separator) + " of " + name_ +
-                             " is larger than its range " + fromTo + stays);
+        throw ParameterError(filled(tr("The step %1 of %2 is larger than its range %3"),
+                                    {parameterText(step, separator), name_, fromTo}) +
+                             stays);
     }
     from_ = from;
     to_ = to;
@@ -149,10 +158,11 @@ bool ParameterSet::follow(const std::vector<std::string>& names) {
             continue;
         }
         if (distinct.size() == Expression::maxParameters) {
-            throw ParameterError("\"" + name + "\" would be a " +
-                                 std::to_string(Expression::maxParameters + 1) +
-                                 "th parameter: the road, the period and the wheel use at most " +
-                                 std::to_string(Expression::maxParameters) + " names together.");
+            throw ParameterError(
+                filled(tr("\"%1\" would be a %2th parameter: the road, the period and the "
+                          "wheel use at most %3 names together."),
+                       {name, std::to_string(Expression::maxParameters + 1),
+                        std::to_string(Expression::maxParameters)}));
         }
         distinct.push_back(name);
     }

@@ -7,6 +7,7 @@
 
 #include "core/expression.h"
 #include "core/faults.h"
+#include "core/spoken.h"
 
 #include <cstddef>
 #include <memory>
@@ -26,6 +27,8 @@ public:
 enum class ParameterMove { StepDown, StepUp, PageDown, PageUp, Home, End };
 
 class Parameter {
+    SPOKEN_CONTEXT(Parameter)
+
 public:
     static constexpr double startValue = 1;
     static constexpr double startFrom = -10;
@@ -92,6 +95,8 @@ std::string parameterText(double value, std::string_view separator);
 
 // The parameters of the formulas, one for each name in the order the names first appear.
 class ParameterSet {
+    SPOKEN_CONTEXT(Parameter)
+
 public:
     // Makes the parameters those of `names` (the road's, the period's and then the wheel's, in
     // the order they appear; a name that comes again counts once): a name that stays keeps its

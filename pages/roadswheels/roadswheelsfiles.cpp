@@ -27,8 +27,8 @@ void RoadsWheelsPage::PairSaveGifbtnClick() {
     if (!scene_->pair()) {
         return;
     }
-    const QString path = chooseSaveFile("Save the roll as GIF", QString::fromLatin1(rollName),
-                                        "GIF animations (*.gif)");
+    const QString path = chooseSaveFile(tr("Save the roll as GIF"), QString::fromLatin1(rollName),
+                                        tr("GIF animations (*.gif)"));
     if (path.isEmpty()) {
         return;
     }

@@ -42,15 +42,15 @@ constexpr int fewestPeriodsToClose = 1;
 constexpr int mostPeriodsToClose = 12;
 constexpr int startPeriodsToClose = 4;
 
-const char* const rollCaption = "Roll";
-const char* const stopCaption = "Stop";
-const char* const rollName = "Roll the wheel along its road";
-const char* const stopName = "Stop the roll";
+const char* const rollCaption = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Roll");
+const char* const stopCaption = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Stop");
+const char* const rollName = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Roll the wheel along its road");
+const char* const stopName = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Stop the roll");
 
 // What the examples box says once the road or the wheel was changed by hand.
-const char* const ownRoad = "Your own road or wheel";
-const char* const periodsRange = "1 to 12";
-const char* const periodsRefused = "only 1 to 12";
+const char* const ownRoad = QT_TRANSLATE_NOOP("RoadsWheelsPage", "Your own road or wheel");
+const char* const periodsRange = QT_TRANSLATE_NOOP("RoadsWheelsPage", "1 to 12");
+const char* const periodsRefused = QT_TRANSLATE_NOOP("RoadsWheelsPage", "only 1 to 12");
 
 // The type of the setup files in the dialogs that open and save them.
 QString setupFilter() {
@@ -61,7 +61,8 @@ QString setupFilter() {
 // formulas need it, and a number copied from the results reads in a field.
 constexpr std::string_view pointSeparator = ".";
 
-const char* const explanationText =
+const char* const explanationText = QT_TRANSLATE_NOOP(
+    "RoadsWheelsPage",
     "A wheel need not be round to roll with its axle at one height. Every road that stays below "
     "the axle has exactly one wheel that rolls on it without slipping, and every wheel has "
     "exactly one road. The axle moves along the line y = 0.\n\n"
@@ -71,7 +72,7 @@ const char* const explanationText =
     "dx/r. Adding up these turns from x = 0 gives the angle t(x) = \u222b dx/(\u2212y), and the "
     "wheel is the curve with radius \u2212y(x) at the angle t(x) from straight down.\n\n"
     "Wheel to road. Type the wheel r(t) as its radius at the angle t from straight down. While "
-    "it turns by dt, the axle moves by dx = r\u00b7dt, so x(t) = \u222b r dt, and the road lies "
+    "it turns by dt, the axle moves by dx = r·dt, so x(t) = \u222b r dt, and the road lies "
     "r(t) "
     "below the axle there: y = \u2212r(t). One turn of the wheel is one period of the road, "
     "P = x(2\u03c0).\n\n"
@@ -89,7 +90,7 @@ const char* const explanationText =
     "e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, "
     "whatever the desktop's language: a number copied from the results reads in a field.\n\n"
     "Enter in a field presses the button of its row. A long computation says that it is working; "
-    "Escape stops it.";
+    "Escape stops it.");
 
 QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -97,17 +98,19 @@ QString fromView(std::string_view text) {
 
 // How the picture's description names what its road was made from.
 QString roadOf(const QString& road, const QString& period) {
-    return "The road y(x) = " + road + " of period P = " + period;
+    return QCoreApplication::translate("RoadsWheelsPage", "The road y(x) = %1 of period P = %2")
+        .arg(road, period);
 }
 
 QString roadOfTheWheel(const QString& wheel) {
-    return "The road of the wheel r(t) = " + wheel;
+    return QCoreApplication::translate("RoadsWheelsPage", "The road of the wheel r(t) = %1")
+        .arg(wheel);
 }
 
 QLineEdit* formulaField(QWidget* parent, const char* name, int left, int top, int width,
                         const char* accessibleName) {
     auto* field = place(new QLineEdit(parent), name, left, top, width, 21);
-    field->setAccessibleName(QString::fromLatin1(accessibleName));
+    field->setAccessibleName(QCoreApplication::translate("RoadsWheelsPage", accessibleName));
     return field;
 }
 
@@ -135,7 +138,7 @@ RoadsWheelsPage::RoadsWheelsPage(Rolls& rolls, QColor wheelColour, QWidget* pare
 }
 
 QString RoadsWheelsPage::title() const {
-    return "Roads and wheels";
+    return tr("Roads and wheels");
 }
 
 void RoadsWheelsPage::buildPage() {
@@ -157,7 +160,7 @@ void RoadsWheelsPage::buildPage() {
 }
 
 void RoadsWheelsPage::buildLayout() {
-    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, "&Examples");
+    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, tr("&Examples"));
     // The examples' names take the row, as wide as the formulas; opening and saving a setup are
     // buttons under those of the picture.
     ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 329, 21);
@@ -165,10 +168,10 @@ void RoadsWheelsPage::buildLayout() {
         ExamplesCmb->addItem(
             QCoreApplication::translate("RoadsWheelsExamples", std::string(example.name).c_str()));
     }
-    ExamplesCmb->setPlaceholderText(QString::fromLatin1(ownRoad));
-    ExamplesCmb->setAccessibleName("Examples: a road or a wheel to start from");
+    ExamplesCmb->setPlaceholderText(tr(ownRoad));
+    ExamplesCmb->setAccessibleName(tr("Examples: a road or a wheel to start from"));
     // The list that drops down is a control of its own to a screen reader.
-    ExamplesCmb->view()->setAccessibleName("Examples to choose from");
+    ExamplesCmb->view()->setAccessibleName(tr("Examples to choose from"));
     OpenSetupbtn =
         place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Open\u2026"), this),
               "OpenSetupbtn", 16, 328, 137, 25);
@@ -180,34 +183,40 @@ void RoadsWheelsPage::buildLayout() {
     SaveSetupbtn->setAccessibleName(
         QCoreApplication::translate("RoadsWheelsPage", "Save the setup to a file"));
 
-    RoadLbl = label(this, "RoadLbl", 16, 44, 88, 21, "&Road y(x) =");
-    RoadEdt =
-        formulaField(this, "RoadEdt", 112, 44, 329, "Road y(x), one period as a formula in x");
+    RoadLbl = label(this, "RoadLbl", 16, 44, 88, 21, tr("&Road y(x) ="));
+    RoadEdt = formulaField(
+        this, "RoadEdt", 112, 44, 329,
+        QT_TRANSLATE_NOOP("RoadsWheelsPage", "Road y(x), one period as a formula in x"));
     RoadMsgLbl = faultLine(this, "RoadMsgLbl", 65);
-    PeriodLbl = label(this, "PeriodLbl", 16, 80, 88, 21, "&Period P =");
-    PeriodEdt = formulaField(this, "PeriodEdt", 112, 80, 185,
-                             "Period P of the road, a number or a formula");
+    PeriodLbl = label(this, "PeriodLbl", 16, 80, 88, 21, tr("&Period P ="));
+    PeriodEdt = formulaField(
+        this, "PeriodEdt", 112, 80, 185,
+        QT_TRANSLATE_NOOP("RoadsWheelsPage", "Period P of the road, a number or a formula"));
     PeriodMsgLbl = faultLine(this, "PeriodMsgLbl", 101);
-    MakeWheelbtn = place(new QPushButton("Make the wheel", this), "MakeWheelbtn", 304, 78, 137, 25);
-    MakeWheelbtn->setAccessibleName("Make the wheel of the road");
+    MakeWheelbtn =
+        place(new QPushButton(tr("Make the wheel"), this), "MakeWheelbtn", 304, 78, 137, 25);
+    MakeWheelbtn->setAccessibleName(tr("Make the wheel of the road"));
 
-    WheelLbl = label(this, "WheelLbl", 16, 116, 88, 21, "&Wheel r(t) =");
-    WheelEdt =
-        formulaField(this, "WheelEdt", 112, 116, 185, "Wheel r(t), its radius as a formula in t");
+    WheelLbl = label(this, "WheelLbl", 16, 116, 88, 21, tr("&Wheel r(t) ="));
+    WheelEdt = formulaField(
+        this, "WheelEdt", 112, 116, 185,
+        QT_TRANSLATE_NOOP("RoadsWheelsPage", "Wheel r(t), its radius as a formula in t"));
     WheelMsgLbl = faultLine(this, "WheelMsgLbl", 137);
-    MakeRoadbtn = place(new QPushButton("Make the road", this), "MakeRoadbtn", 304, 114, 137, 25);
-    MakeRoadbtn->setAccessibleName("Make the road of the wheel");
+    MakeRoadbtn =
+        place(new QPushButton(tr("Make the road"), this), "MakeRoadbtn", 304, 114, 137, 25);
+    MakeRoadbtn->setAccessibleName(tr("Make the road of the wheel"));
 
-    PeriodsLbl = label(this, "PeriodsLbl", 16, 152, 150, 21, "Close after &N periods");
+    PeriodsLbl = label(this, "PeriodsLbl", 16, 152, 150, 21, tr("Close after &N periods"));
     PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 168, 152, 57, 21);
     PeriodsEdt->setRange(fewestPeriodsToClose, mostPeriodsToClose);
     PeriodsEdt->setValue(startPeriodsToClose);
-    PeriodsEdt->setAccessibleName("Close after N periods, 1 to 12");
+    PeriodsEdt->setAccessibleName(tr("Close after N periods, 1 to 12"));
     PeriodsEdt->installEventFilter(this);
-    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 230, 152, 72, 21, periodsRange);
-    MakeClosebtn = place(new QPushButton("Make it close", this), "MakeClosebtn", 304, 150, 137, 25);
+    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 230, 152, 72, 21, tr(periodsRange));
+    MakeClosebtn =
+        place(new QPushButton(tr("Make it close"), this), "MakeClosebtn", 304, 150, 137, 25);
     MakeClosebtn->setAccessibleName(
-        "Make it close: lower the road so that the wheel closes after N periods");
+        tr("Make it close: lower the road so that the wheel closes after N periods"));
 
     ParametersBox = place(new QScrollArea(this), "ParametersBox", 16, 180, 745, 48);
     ParametersBox->setFrameShape(QFrame::NoFrame);
@@ -224,23 +233,22 @@ void RoadsWheelsPage::buildLayout() {
     WheelLbl->setBuddy(WheelEdt);
     PeriodsLbl->setBuddy(PeriodsEdt);
 
-    Memo7 = memo(this, "Memo7", 448, 16, 313, 158, explanationText, true);
+    Memo7 = memo(this, "Memo7", 448, 16, 313, 158, tr(explanationText), true);
     Memo7->setFont(windowFont(13));
     Memo7->setReadOnly(true);
     Memo7->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo7->setFocusPolicy(Qt::StrongFocus);
-    Memo7->setAccessibleName("Explanation");
+    Memo7->setAccessibleName(tr("Explanation"));
 
-    PairRollbtn = place(new QPushButton(QString::fromLatin1(rollCaption), this), "PairRollbtn", 16,
-                        232, 137, 25);
+    PairRollbtn = place(new QPushButton(tr(rollCaption), this), "PairRollbtn", 16, 232, 137, 25);
     roll_.emplace(rolls_, *this, *PairRollbtn,
-                  PageRoll::Captions{rollCaption, stopCaption, rollName, stopName});
+                  PageRoll::Captions{tr(rollCaption), tr(stopCaption), tr(rollName), tr(stopName)});
     PairSavePicbtn =
-        place(new QPushButton("Save picture\u2026", this), "PairSavePicbtn", 16, 264, 137, 25);
-    PairSaveGifbtn = place(new QPushButton("Save the roll as GIF\u2026", this), "PairSaveGifbtn",
-                           16, 296, 137, 25);
-    PairSavePicbtn->setAccessibleName("Save the picture as PNG or SVG");
-    PairSaveGifbtn->setAccessibleName("Save the roll as an animated GIF");
+        place(new QPushButton(tr("Save picture\u2026"), this), "PairSavePicbtn", 16, 264, 137, 25);
+    PairSaveGifbtn = place(new QPushButton(tr("Save the roll as GIF\u2026"), this),
+                           "PairSaveGifbtn", 16, 296, 137, 25);
+    PairSavePicbtn->setAccessibleName(tr("Save the picture as PNG or SVG"));
+    PairSaveGifbtn->setAccessibleName(tr("Save the roll as an animated GIF"));
     // Installed after the roll's, so seen first: Escape stops a computation before the roll that
     // it was started in.
     installEventFilter(this);
@@ -248,14 +256,14 @@ void RoadsWheelsPage::buildLayout() {
     Panel4 = bluePanel(this, "Panel4");
     Image4 = place(new ImageView(Panel4), "Image4", pictureFrame, pictureFrame, pictureWidth,
                    pictureHeight);
-    Image4->setAccessibleName("Picture of the road and its wheel");
+    Image4->setAccessibleName(tr("Picture of the road and its wheel"));
 
     ResultsMemo = memo(this, "ResultsMemo", 160, 445, 601, 64, QString(), false);
     ResultsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ResultsMemo->setReadOnly(true);
     ResultsMemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ResultsMemo->setFocusPolicy(Qt::StrongFocus);
-    ResultsMemo->setAccessibleName("Results");
+    ResultsMemo->setAccessibleName(tr("Results"));
 }
 
 std::vector<QWidget*> RoadsWheelsPage::focusOrder() const {
@@ -334,8 +342,9 @@ RoadsWheelsPage::Made RoadsWheelsPage::madeOf(PairOutcome outcome, QSize pixels,
 void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, bool keepPlace) {
     const PairOutcome& outcome = made.outcome;
     if (!RoadWheelScene::fits(outcome.pair, Image4->bitmap())) {
-        throw BumpwalkError("This wheel is too large or too small against its road's period to "
-                            "be drawn.");
+        throw BumpwalkError(tr("This wheel is too large or too small against its road's period to "
+                               "be drawn.")
+                                .toStdString());
     }
     placer_->draw(outcome.pair, made.wheel, made.wheelPixels, keepPlace);
     QStringList lines;
@@ -450,9 +459,9 @@ bool RoadsWheelsPage::refusesPeriods(QKeyEvent* event) {
     const int periods = text.toInt(&number);
     const bool refused =
         !number || periods < PeriodsEdt->minimum() || periods > PeriodsEdt->maximum();
-    PeriodsRangeLbl->setText(QString::fromLatin1(refused ? periodsRefused : periodsRange));
-    PeriodsEdt->setAccessibleDescription(
-        refused ? QString("Refused: %1 periods, only 1 to 12").arg(text) : QString());
+    PeriodsRangeLbl->setText(tr(refused ? periodsRefused : periodsRange));
+    PeriodsEdt->setAccessibleDescription(refused ? tr("Refused: %1 periods, only 1 to 12").arg(text)
+                                                 : QString());
     return refused;
 }
 
@@ -864,11 +873,11 @@ QString RoadsWheelsPage::pictureDescription() const {
     // Period 1 is the one from -P/2 to P/2, where the wheel starts.
     const QString on = QString::number(std::floor(scene.axleX() / period + 0.5) + 1, 'f', 0);
     if (rolling()) {
-        text += QString("The wheel is rolling to the right, on period %1.").arg(on);
+        text += tr("The wheel is rolling to the right, on period %1.").arg(on);
     } else if (scene.axleX() == 0) {
-        text += "The wheel rests with its axle at x = 0.";
+        text += tr("The wheel rests with its axle at x = 0.");
     } else if (placer_->rolled()) {
-        text += "The wheel stands where its roll ended.";
+        text += tr("The wheel stands where its roll ended.");
     } else {
         text += QCoreApplication::translate("RoadsWheelsPage",
                                             "The wheel stands with its axle at x = %1, on period "
