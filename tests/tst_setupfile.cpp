@@ -108,7 +108,7 @@ void TestSetupFile::roundTrips() {
     setup.periods = 12;
     setup.made = SetupMade::Road;
     const double low = std::min(number, -1.0);
-    setup.parameters = {{"a", number, low, maxSetupNumber, 0}, {"b_2", 1, 1, 1, 0}};
+    setup.parameters = {{"a", number, low, maxSetupNumber, 0}, {"b_2", 1, 1, 2, 0}};
     setup.road += "+b_2";
     const std::string text = writeSetup(setup);
     const Setup again = readSetup(text, ".");
@@ -256,6 +256,9 @@ void TestSetupFile::refused_data() {
                                 << "its parameter \"r\" is there twice.";
     QTest::newRow("from above to") << replaced("\"from\": 3, \"to\": 12", "\"from\": 12, \"to\": 3")
                                    << "its parameter \"n\" has From 12 above To 3.";
+    QTest::newRow("from equal to") << replaced("\"from\": 3, \"to\": 12", "\"from\": 3, \"to\": 3")
+                                   << "its parameter \"n\" has From and To both 3: its slider "
+                                      "has no range to move in.";
     QTest::newRow("step larger than the range")
         << replaced("\"step\": 1", "\"step\": 10")
         << "its parameter \"n\" has a step of 10, larger than its range of 9.";
@@ -290,7 +293,7 @@ void TestSetupFile::refused_data() {
                .replace("\"made\": \"wheel\"", "\"made\": \"road\"")
         << "the wheel r(t) is empty: type a formula in t.";
     QTest::newRow("unused parameter")
-        << replaced("{\"name\": \"r\"", "{\"name\": \"q\", \"value\": 0, \"from\": 0, \"to\": 0, "
+        << replaced("{\"name\": \"r\"", "{\"name\": \"q\", \"value\": 0, \"from\": 0, \"to\": 1, "
                                         "\"step\": 0}, {\"name\": \"r\"")
         << "its parameter \"q\" is used by none of the formulas.";
     QTest::newRow("unknown example") << replaced("\"made\"", "\"example\": \"Square\", \"made\"")

@@ -22,17 +22,29 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class TestSetupIo : public QObject {
     Q_OBJECT
 private slots:
+    void openedAndSavedKeepsTheBytes_data();
     void openedAndSavedKeepsTheBytes();
     void refusedWithTheFilesName_data();
     void refusedWithTheFilesName();
     void aFailedSaveKeepsTheOldFile();
 };
 
+void TestSetupIo::openedAndSavedKeepsTheBytes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("parameters");
+    QTest::newRow("parameters of its own") << "catenary-with-parameters.bumpwalk" << 2;
+    QTest::newRow("n-gon") << "polygon-on-catenaries.bumpwalk" << 2;
+    QTest::newRow("cosine lowered by d") << "cosine-road-lowered-by-d.bumpwalk" << 1;
+    QTest::newRow("ellipse of eccentricity k") << "ellipse-with-its-eccentricity.bumpwalk" << 1;
+}
+
 void TestSetupIo::openedAndSavedKeepsTheBytes() {
+    QFETCH(QString, name);
+    QFETCH(int, parameters);
     QTemporaryDir dir;
-    const QString source = samples + "/catenary-with-parameters.bumpwalk";
+    const QString source = samples + "/" + name;
     const Setup setup = openSetup(source, ".");
-    QCOMPARE(setup.parameters.size(), std::size_t(2));
+    QCOMPARE(setup.parameters.size(), std::size_t(parameters));
     const QString saved = dir.filePath("again.bumpwalk");
     saveSetup(saved, setup);
     QCOMPARE(fileBytes(saved), fileBytes(source));
@@ -50,6 +62,11 @@ void TestSetupIo::refusedWithTheFilesName_data() {
     QTest::newRow("a picture") << "picture.bumpwalk" << QByteArray::fromHex("89504e470d0a1a0a")
                                << "it is not a Bumpwalk setup: it is not JSON text at line 1, "
                                   "column 1.";
+    QTest::newRow("a parameter off its range")
+        << "off.bumpwalk"
+        << fileBytes(samples + "/ellipse-with-its-eccentricity.bumpwalk")
+               .replace("\"value\": 0.5", "\"value\": 0.95")
+        << "its parameter \"k\" has the value 0.95, outside its range from 0 to 0.9.";
 }
 
 void TestSetupIo::refusedWithTheFilesName() {

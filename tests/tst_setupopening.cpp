@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "app/startup.h"
+#include "pages/roadswheels/parameterrow.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 #include "pages/roadswheels/setupio.h"
 
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -55,6 +57,23 @@ void clickAnswering(TForm1& form, QPushButton* button, const QString& path) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The parameters' rows as the page shows them: each name, value, From, To, Step and the slider's
+// position.
+QStringList rowsOf(RoadsWheelsPage& p) {
+    QStringList rows;
+    for (const ParameterRow* row : p.ParameterRowsPnl->rows()) {
+        rows << QStringList{row->nameLabel->text(), row->valueField->text(),
+                            row->fromField->text(), row->toField->text(),
+                            row->stepField->text(), QString::number(row->slider->value())}
+                    .join(' ');
+    }
+    return rows;
+}
+
+QString sampleOf(const QString& name) {
+    return QDir(samples).filePath(name);
+}
+
 int exampleIndex(const QString& name) {
     const auto examples = roadWheelExamples();
     for (std::size_t k = 0; k < examples.size(); ++k) {
@@ -88,6 +107,8 @@ class TestSetupOpening : public QObject {
 private slots:
     void samplesOpenAsTheirExamples_data();
     void samplesOpenAsTheirExamples();
+    void aSetupWithParametersOfItsOwnOpens();
+    void anExampleWithItsParametersMovedIsSavedAsThatExample();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void aSetupThatWouldNotOpenIsNotSaved();
@@ -103,7 +124,7 @@ void TestSetupOpening::samplesOpenAsTheirExamples_data() {
     QVERIFY(!files.isEmpty());
     for (const QString& file : files) {
         const Setup setup = openSetup(QDir(samples).filePath(file), ".");
-        if (setup.parameters.empty()) {
+        if (!setup.example.empty()) {
             QTest::newRow(qPrintable(file)) << file << QString::fromStdString(setup.example);
         }
     }
@@ -130,12 +151,79 @@ void TestSetupOpening::samplesOpenAsTheirExamples() {
     QCOMPARE(opened.results, expected.results);
     QCOMPARE(p.pictureDescription(), page(*chosen).pictureDescription());
     QCOMPARE(opened.picture, expected.picture);
+    QCOMPARE(rowsOf(p), rowsOf(page(*chosen)));
 
     QTemporaryDir folder;
     const QString saved = folder.filePath("saved.bumpwalk");
     clickAnswering(*form, p.SaveSetupbtn, saved);
     QVERIFY(catcher.boxes.empty());
     QCOMPARE(contents(saved), contents(QDir(samples).filePath(file)));
+}
+
+// A setup that is no example: its rows are the file's, and it saves as it was.
+void TestSetupOpening::aSetupWithParametersOfItsOwnOpens() {
+    auto form = makeForm();
+    RoadsWheelsPage& p = page(*form);
+    BoxCatcher catcher;
+    const QString file = sampleOf("catenary-with-parameters.bumpwalk");
+    clickAnswering(*form, p.OpenSetupbtn, file);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(p.ExamplesCmb->currentIndex(), -1);
+    // r = 25 of 1 to 50 stands at 490 of the slider's 1000 positions, n = 3 at its first.
+    QCOMPARE(rowsOf(p), (QStringList{"r 25 1 50 0 490", "n 3 3 12 1 0"}));
+    QCOMPARE(p.WheelEdt->text(), QString("1.5/(1+0.5*cos(t))"));
+    QCOMPARE(p.PeriodsEdt->value(), 3);
+    // r = 25 and n = 3 are the triangle's catenaries.
+    auto triangle = makeForm();
+    page(*triangle).ExamplesCmbChoose(exampleIndex("Triangle on catenaries"));
+    QCOMPARE(stateOf(*form).picture, stateOf(*triangle).picture);
+    QCOMPARE(stateOf(*form).results, stateOf(*triangle).results);
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("saved.bumpwalk");
+    clickAnswering(*form, p.SaveSetupbtn, saved);
+    QVERIFY(catcher.boxes.empty());
+    QCOMPARE(contents(saved), contents(file));
+}
+
+// Moving a slider leaves the formulas as the example has them: the setup saved is still the
+// example, with the value moved to, and opens as it was saved.
+void TestSetupOpening::anExampleWithItsParametersMovedIsSavedAsThatExample() {
+    auto form = makeForm();
+    RoadsWheelsPage& p = page(*form);
+    const int polygon = exampleIndex("n-gon on catenaries");
+    p.ExamplesCmbChoose(polygon);
+    ParameterRow* const n = p.ParameterRowsPnl->row("n");
+    QVERIFY(n != nullptr);
+    n->slider->setFocus();
+    QTest::keyClick(n->slider, Qt::Key_Up);
+    QTest::keyClick(n->slider, Qt::Key_Up);
+    QCOMPARE(n->valueField->text(), QString("6"));
+    QTRY_VERIFY(!p.computing());
+    QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
+    QCOMPARE(p.ExamplesCmb->currentIndex(), polygon);
+    const PageState moved = stateOf(*form);
+    const QStringList rows = rowsOf(p);
+
+    BoxCatcher catcher;
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("hexagon.bumpwalk");
+    clickAnswering(*form, p.SaveSetupbtn, saved);
+    QVERIFY(catcher.boxes.empty());
+    const Setup setup = openSetup(saved, ".");
+    QCOMPARE(setup.example, std::string("n-gon on catenaries"));
+    QCOMPARE(setup.parameters.size(), std::size_t(2));
+    QCOMPARE(setup.parameters[1], (SetupParameter{"n", 6, 3, 12, 1}));
+
+    auto again = makeForm();
+    clickAnswering(*again, page(*again).OpenSetupbtn, saved);
+    QVERIFY(catcher.boxes.empty());
+    const PageState opened = stateOf(*again);
+    QCOMPARE(opened.example, polygon);
+    QCOMPARE(opened.fields, moved.fields);
+    QCOMPARE(opened.results, moved.results);
+    QCOMPARE(opened.picture, moved.picture);
+    QCOMPARE(rowsOf(page(*again)), rows);
 }
 
 void TestSetupOpening::refusedFilesChangeNothing_data() {
@@ -147,9 +235,31 @@ void TestSetupOpening::refusedFilesChangeNothing_data() {
     QVERIFY(!square.isEmpty());
     QTest::newRow("newer version")
         << QByteArray(square).replace("\"version\": 1", "\"version\": 2") << "";
-    QTest::newRow("parameters") << contents(
-                                       QDir(samples).filePath("catenary-with-parameters.bumpwalk"))
-                                << "its formulas use parameters, which this page cannot show.";
+    const QByteArray polygon = contents(sampleOf("polygon-on-catenaries.bumpwalk"));
+    QVERIFY(!polygon.isEmpty());
+    const QByteArray n =
+        "\"value\": 4.0,\n      \"from\": 3.0,\n      \"to\": 12.0,\n      \"step\": 1.0";
+    QVERIFY(polygon.contains(n));
+    const auto withN = [&](const QByteArray& by) { return QByteArray(polygon).replace(n, by); };
+    QTest::newRow("value outside the range")
+        << withN("\"value\": 13, \"from\": 3, \"to\": 12, \"step\": 1")
+        << "its parameter \"n\" has the value 13, outside its range from 3 to 12.";
+    QTest::newRow("From above To") << withN("\"value\": 4, \"from\": 12, \"to\": 3, \"step\": 1")
+                                   << "its parameter \"n\" has From 12 above To 3.";
+    QTest::newRow("From equal to To")
+        << withN("\"value\": 4, \"from\": 4, \"to\": 4, \"step\": 0")
+        << "its parameter \"n\" has From and To both 4: its slider has no range to move in.";
+    QTest::newRow("step larger than the range")
+        << withN("\"value\": 4, \"from\": 3, \"to\": 12, \"step\": 10")
+        << "its parameter \"n\" has a step of 10, larger than its range of 9.";
+    QTest::newRow("a parameter no formula uses")
+        << withN("\"value\": 4, \"from\": 3, \"to\": 12, \"step\": 1}, {\"name\": \"q\", "
+                 "\"value\": 0, \"from\": 0, \"to\": 1, \"step\": 0")
+        << "its parameter \"q\" is used by none of the formulas.";
+    QTest::newRow("a name of the formulas missing")
+        << QByteArray(polygon).replace(",\n    {\n      \"name\": \"n\",\n      " + n + "\n    }",
+                                       "")
+        << "the period P = 2*r*asinh(tan(pi/n)) cannot be read: unknown name \"n\" at position 18.";
     QTest::newRow("no wheel of the road")
         << QByteArray(square)
                .replace("\"-25*cosh(x/25)\"", "\"1+x*x\"")
@@ -165,10 +275,14 @@ void TestSetupOpening::refusedFilesChangeNothing() {
     write(path, bytes);
     auto form = makeForm();
     RoadsWheelsPage& p = page(*form);
-    p.ExamplesCmbChoose(3);
+    // An example with a parameter, moved: the rows too stay as they were.
+    p.ExamplesCmbChoose(exampleIndex("Ellipse, eccentricity k"));
+    QTest::keyClick(p.ParameterRowsPnl->row("k")->slider, Qt::Key_End);
+    QTRY_VERIFY(!p.computing());
     // The picture's description follows its drawing from the event loop.
     QTRY_COMPARE(p.Image4->accessibleDescription(), p.pictureDescription());
     const PageState before = stateOf(*form);
+    const QStringList rows = rowsOf(p);
     BoxCatcher catcher;
     clickAnswering(*form, p.OpenSetupbtn, path);
     QCOMPARE(catcher.boxes.size(), std::size_t(1));
@@ -180,6 +294,7 @@ void TestSetupOpening::refusedFilesChangeNothing() {
         QCOMPARE(text, start + reason);
     }
     QVERIFY(stateOf(*form) == before);
+    QCOMPARE(rowsOf(p), rows);
 }
 
 void TestSetupOpening::aSetupThatWouldNotOpenIsNotSaved() {

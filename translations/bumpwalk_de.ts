@@ -514,7 +514,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Quadrat auf Kettenlinien</translation>
     </message>
@@ -799,7 +799,7 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Aufbau öffnen</translation>
     </message>
@@ -809,12 +809,11 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation>Aufbau speichern</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
+        <translation type="vanished">die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -514,7 +514,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Cuadrado sobre catenarias</translation>
     </message>
@@ -799,7 +799,7 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Abrir configuración</translation>
     </message>
@@ -809,12 +809,11 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation>Guardar configuración</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
+        <translation type="vanished">sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -514,7 +514,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Carré sur chaînettes</translation>
     </message>
@@ -799,7 +799,7 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Ouvrir une configuration</translation>
     </message>
@@ -809,12 +809,11 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation>Enregistrer la configuration</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
+        <translation type="vanished">ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -514,7 +514,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
 <context>
     <name>RoadsWheelsExamples</name>
     <message>
-        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+30"/>
+        <location filename="../pages/roadswheels/roadswheelsexamples.cpp" line="+28"/>
         <source>Square on catenaries</source>
         <translation>Quadrado em catenárias</translation>
     </message>
@@ -799,7 +799,7 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+137"/>
         <source>Open setup</source>
         <translation>Abrir configuração</translation>
     </message>
@@ -809,12 +809,11 @@ Enter in a field presses the button of its row. A long computation says that it 
         <translation>Salvar configuração</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>its formulas use parameters, which this page cannot show.</source>
-        <translation>suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
+        <translation type="vanished">suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation type="unfinished"></translation>
     </message>

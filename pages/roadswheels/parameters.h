@@ -117,3 +117,21 @@ public:
 private:
     std::vector<std::unique_ptr<Parameter>> parameters_;
 };
+
+// The parameters that `stated` lists in its order, each with its name, value, from, to and step
+// (an example's or a setup's), the values snapped onto their grids. Throws ParameterError for a
+// range or a value that a parameter cannot take.
+template <class Stated> ParameterSet parametersOf(const Stated& stated) {
+    ParameterSet parameters;
+    std::vector<std::string> names;
+    for (const auto& own : stated) {
+        names.emplace_back(own.name);
+    }
+    parameters.follow(names);
+    for (const auto& own : stated) {
+        Parameter& parameter = *parameters.find(own.name);
+        parameter.setRange(own.from, own.to, own.step, ".");
+        parameter.setValue(own.value, ".");
+    }
+    return parameters;
+}

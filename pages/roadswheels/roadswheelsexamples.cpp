@@ -3,8 +3,6 @@
 #include "core/spoken.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -74,16 +72,5 @@ std::span<const RoadWheelExample> roadWheelExamples() {
 }
 
 ParameterSet exampleParameters(const RoadWheelExample& example) {
-    ParameterSet parameters;
-    std::vector<std::string> names;
-    for (const ExampleParameter& parameter : example.parameters) {
-        names.emplace_back(parameter.name);
-    }
-    parameters.follow(names);
-    for (std::size_t k = 0; k < parameters.size(); ++k) {
-        const ExampleParameter& own = example.parameters[k];
-        parameters[k].setRange(own.from, own.to, own.step, ".");
-        parameters[k].setValue(own.value, ".");
-    }
-    return parameters;
+    return parametersOf(example.parameters);
 }

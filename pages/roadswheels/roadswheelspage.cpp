@@ -505,7 +505,7 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
         ExamplesCmb->setCurrentIndex(index);
     };
     const auto taken = [this, &example] {
-        takeParameters(example);
+        takeParameters(exampleParameters(example));
         made(example.shape);
     };
     if (example.shape == TypedCurve::Road) {
@@ -538,9 +538,8 @@ void RoadsWheelsPage::ExamplesCmbChoose(int index) {
     }
 }
 
-void RoadsWheelsPage::takeParameters(const RoadWheelExample& example) {
+void RoadsWheelsPage::takeParameters(const ParameterSet& own) {
     followNames();
-    const ParameterSet own = exampleParameters(example);
     for (std::size_t k = 0; k < own.size(); ++k) {
         ParameterRow* const row = ParameterRowsPnl->row(own[k].name());
         if (row != nullptr) {
@@ -625,12 +624,19 @@ void RoadsWheelsPage::SaveSetupbtnClick() {
     }
     const int index = ExamplesCmb->currentIndex();
     const std::span<const RoadWheelExample> examples = roadWheelExamples();
+    std::vector<SetupParameter> parameters;
+    const ParameterSet& rows = ParameterRowsPnl->parameters();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        parameters.push_back(
+            {rows[k].name(), rows[k].value(), rows[k].from(), rows[k].to(), rows[k].step()});
+    }
+    // An example whose parameters were moved is still that example: its formulas are as they were.
     Setup setup{RoadEdt->text().toStdString(),
                 PeriodEdt->text().toStdString(),
                 WheelEdt->text().toStdString(),
                 PeriodsEdt->value(),
                 setupMadeOf(lastMade_),
-                {},
+                std::move(parameters),
                 index >= 0 && std::size_t(index) < examples.size()
                     ? std::string(examples[std::size_t(index)].name)
                     : std::string()};
@@ -644,12 +650,6 @@ void RoadsWheelsPage::SaveSetupbtnClick() {
 
 bool RoadsWheelsPage::openSetupFile(const QString& path) {
     const Setup setup = openSetup(path, pointSeparator);
-    if (!setup.parameters.empty()) {
-        throw OpenError(path, QCoreApplication::translate(
-                                  "RoadsWheelsPage",
-                                  "its formulas use parameters, which this page cannot show.")
-                                  .toStdString());
-    }
     const std::span<const RoadWheelExample> examples = roadWheelExamples();
     const auto example =
         std::find_if(examples.begin(), examples.end(),
@@ -666,16 +666,20 @@ bool RoadsWheelsPage::openSetupFile(const QString& path) {
             throw OpenError(path, e.message());
         }
     };
+    // The pair is made with the file's parameters, which the rows take once it is shown.
+    const auto own = std::make_shared<const ParameterSet>(
+        refused([&setup] { return parametersOf(setup.parameters); }));
+    auto values = std::make_shared<ParameterValues>(*own);
     bool opened = false;
     compute(
-        [setup, refused] {
-            return refused([&setup] {
+        [setup, values, refused] {
+            return refused([&setup, &values] {
                 return setup.made == SetupMade::Wheel
-                           ? makeTheWheel(setup.road, setup.period, pointSeparator)
-                           : makeTheRoad(setup.wheel, pointSeparator);
+                           ? makeTheWheel(setup.road, setup.period, pointSeparator, values)
+                           : makeTheRoad(setup.wheel, pointSeparator, values);
             });
         },
-        [this, setup, road, period, wheel, index, refused, &opened](const Made& made) {
+        [this, setup, road, period, wheel, index, refused, own, &opened](const Made& made) {
             refused([&] {
                 show(made,
                      setup.made == SetupMade::Wheel ? roadOf(road, period) : roadOfTheWheel(wheel));
@@ -685,7 +689,7 @@ bool RoadsWheelsPage::openSetupFile(const QString& path) {
             WheelEdt->setText(wheel);
             PeriodsEdt->setValue(setup.periods);
             ExamplesCmb->setCurrentIndex(index);
-            followNames();
+            takeParameters(*own);
             this->made(setup.made == SetupMade::Wheel ? TypedCurve::Road : TypedCurve::Wheel);
             opened = true;
         });

@@ -97,11 +97,12 @@ public:
     // Asks for a setup file and opens it with openSetupFile().
     void OpenSetupbtnClick();
     // Asks for a file and saves the setup the page shows there: its fields, N, the pair it made
-    // last and the example while it is unchanged.
+    // last, the parameters' rows and the example while its formulas are unchanged.
     void SaveSetupbtnClick();
-    // Puts the setup in the file at `path` into the fields and makes its pair as it names. A file
-    // that is no setup, or one the page cannot show, is refused with a box that names the file,
-    // and the page stays as it was. Whether the page shows the setup now.
+    // Puts the setup in the file at `path` into the fields and the parameters' rows and makes its
+    // pair as it names, with the file's parameters. A file that is no setup, or one the page
+    // cannot show, is refused with a box that names the file, and the page stays as it was.
+    // Whether the page shows the setup now.
     bool openSetupFile(const QString& path);
 
     QString title() const override;
@@ -197,8 +198,9 @@ private:
     void showFaults();
     // After the rows came or went: they take the focus after "Make it close", before "Roll".
     void chainRows();
-    // Sets the parameters to an example's.
-    void takeParameters(const RoadWheelExample& example);
+    // Sets the rows' parameters to those of `own` (an example's or a setup's) where the formulas
+    // use their names.
+    void takeParameters(const ParameterSet& own);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
     // The same without ending the "Working" timer: the results the page saw before it said that

@@ -212,6 +212,10 @@ SetupParameter readParameter(const Json& item, std::size_t index, std::string_vi
         throw SetupError(name + " has From " + number(parameter.from, separator) + " above To " +
                          number(parameter.to, separator) + ".");
     }
+    if (parameter.from == parameter.to) {
+        throw SetupError(name + " has From and To both " + number(parameter.from, separator) +
+                         ": its slider has no range to move in.");
+    }
     if (parameter.step < 0 || parameter.step > parameter.to - parameter.from) {
         throw SetupError(name + " has a step of " + number(parameter.step, separator) +
                          (parameter.step < 0

@@ -72,7 +72,7 @@ std::string writeSetup(const Setup& setup);
 // newer version, or when a field is missing, unknown, of the wrong type or out of range: a
 // formula that does not read (with the parameters as its further names) or does not read as the
 // pair made last needs, a parameter name that is not a name of its own or that no formula uses,
-// From above To, a step larger than the range, a value outside it, a number larger than
+// From not below To, a step larger than the range, a value outside it, a number larger than
 // maxSetupNumber, N outside the page's, more than Expression::maxParameters parameters, an unknown
 // example. Numbers in the message are written with `separator`.
 Setup readSetup(std::string_view bytes, std::string_view separator);
