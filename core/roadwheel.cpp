@@ -1,6 +1,7 @@
 #include "core/roadwheel.h"
 
 #include "core/intervals.h"
+#include "core/parts.h"
 #include "core/periodtable.h"
 
 #include <algorithm>
@@ -43,6 +44,20 @@ void checkPeriod(double value, std::string_view text) {
     }
 }
 
+// Calls each(j, formula) for j from 0 to count - 1, the range in parts, each part on a thread of
+// its own, the first with `formula` and the others with copies of it (a formula evaluates in
+// place): the same values and faults as one after the other on one formula.
+template <class Each> void inPartsOf(std::size_t count, const Expression& formula, Each each) {
+    inParts(count, 64, [&](std::size_t from, std::size_t to) {
+        const std::optional<Expression> copy =
+            from == 0 ? std::nullopt : std::optional<Expression>(formula);
+        const Expression& own = copy ? *copy : formula;
+        for (std::size_t j = from; j < to; ++j) {
+            each(j, own);
+        }
+    });
+}
+
 } // namespace
 
 RoadWheel::RoadWheel(TypedCurve shape, const Expression& formula, double shift)
@@ -80,23 +95,37 @@ void RoadWheel::buildFromRoad(double period) {
         rhos_[k] = -ys[k];
     }
     // Between the nodes the road is checked where the quadrature looks.
-    const auto slowness = [&](double x) {
-        const double y = typedValue(x);
-        if (!std::isfinite(y)) {
-            throw roadWheelError(RoadWheelFaultKind::NoFiniteValue, formula_, shift_, x);
-        }
-        if (y >= 0) {
-            throw roadWheelError(RoadWheelFaultKind::ReachesTheAxle, formula_, shift_, x, y);
-        }
-        return 1 / -y;
+    const auto slowness = [this](const Expression& formula) {
+        return [this, &formula](double x) {
+            const double y = formula(x) - shift_;
+            if (!std::isfinite(y)) {
+                throw roadWheelError(RoadWheelFaultKind::NoFiniteValue, formula, shift_, x);
+            }
+            if (y >= 0) {
+                throw roadWheelError(RoadWheelFaultKind::ReachesTheAxle, formula, shift_, x, y);
+            }
+            return 1 / -y;
+        };
     };
-    ts_.assign(nodes + 1, 0);
+    // From the middle node out: to the right, then to the left.
     constexpr int middle = nodes / 2;
-    for (int k = middle; k < nodes; ++k) {
-        ts_[k + 1] = ts_[k] + nodeIntegral(slowness, xs_[k], xs_[k + 1], formula_, shift_);
-    }
-    for (int k = middle - 1; k >= 0; --k) {
-        ts_[k] = ts_[k + 1] - nodeIntegral(slowness, xs_[k], xs_[k + 1], formula_, shift_);
+    const auto intervalOfStep = [](std::size_t j) {
+        return static_cast<int>(j) < middle ? middle + static_cast<int>(j)
+                                            : nodes - 1 - static_cast<int>(j);
+    };
+    std::vector<double> parts(nodes);
+    inPartsOf(nodes, formula_, [&](std::size_t j, const Expression& formula) {
+        const int k = intervalOfStep(j);
+        parts[j] = nodeIntegral(slowness(formula), xs_[k], xs_[k + 1], formula, shift_);
+    });
+    ts_.assign(nodes + 1, 0);
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+        const int k = intervalOfStep(j);
+        if (k >= middle) {
+            ts_[k + 1] = ts_[k] + parts[j];
+        } else {
+            ts_[k] = ts_[k + 1] - parts[j];
+        }
     }
     t0_ = ts_.front();
     turn_ = ts_.back() - ts_.front();
@@ -124,19 +153,25 @@ void RoadWheel::buildFromWheel() {
     for (int k = 0; k <= nodes; ++k) {
         ts_[k] = k * step;
     }
-    const auto radius = [&](double t) {
-        const double r = typedValue(t);
-        if (!std::isfinite(r)) {
-            throw roadWheelError(RoadWheelFaultKind::NoFiniteValue, formula_, 0, t);
-        }
-        if (r <= 0) {
-            throw roadWheelError(RoadWheelFaultKind::NotPositive, formula_, 0, t, r);
-        }
-        return r;
+    const auto radius = [](const Expression& formula) {
+        return [&formula](double t) {
+            const double r = formula(t);
+            if (!std::isfinite(r)) {
+                throw roadWheelError(RoadWheelFaultKind::NoFiniteValue, formula, 0, t);
+            }
+            if (r <= 0) {
+                throw roadWheelError(RoadWheelFaultKind::NotPositive, formula, 0, t, r);
+            }
+            return r;
+        };
     };
+    std::vector<double> parts(nodes);
+    inPartsOf(nodes, formula_, [&](std::size_t k, const Expression& formula) {
+        parts[k] = nodeIntegral(radius(formula), ts_[k], ts_[k + 1], formula, 0);
+    });
     xs_.assign(nodes + 1, 0);
     for (int k = 0; k < nodes; ++k) {
-        xs_[k + 1] = xs_[k] + nodeIntegral(radius, ts_[k], ts_[k + 1], formula_, 0);
+        xs_[k + 1] = xs_[k] + parts[k];
     }
     period_ = xs_.back();
     if (!(period_ <= largest)) {
@@ -223,6 +258,10 @@ double RoadWheel::gridRadius(double x) const {
 }
 
 double RoadWheel::exactTurn(double x) const {
+    return exactTurn(x, formula_);
+}
+
+double RoadWheel::exactTurn(double x, const Expression& formula) const {
     if (shape_ == TypedCurve::Wheel) {
         return turnAt(x);
     }
@@ -236,9 +275,10 @@ double RoadWheel::exactTurn(double x) const {
     const bool fromLeft = u - xs_[k] <= xs_[k + 1] - u;
     const double a = fromLeft ? xs_[k] : u;
     const double b = fromLeft ? u : xs_[k + 1];
-    const double part = b > a ? nodeIntegral([this](double v) { return 1 / -typedValue(v); }, a, b,
-                                             formula_, shift_)
-                              : 0;
+    const double part =
+        b > a ? nodeIntegral([this, &formula](double v) { return 1 / -(formula(v) - shift_); }, a,
+                             b, formula, shift_)
+              : 0;
     return (fromLeft ? ts_[k] + part : ts_[k + 1] - part) + whole * turn_;
 }
 
@@ -334,10 +374,14 @@ WheelCut RoadWheel::findCut() {
     // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
     // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
     if (shape_ == TypedCurve::Road) {
+        std::vector<double> middles(nodes);
+        inPartsOf(nodes, formula_, [&](std::size_t k, const Expression& formula) {
+            middles[k] = exactTurn(xs_[k] + (xs_[k + 1] - xs_[k]) / 2, formula);
+        });
         std::vector<bool> exactOnly(nodes);
         for (int k = 0; k < nodes; ++k) {
             const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
-            const double exact = exactTurn(middle);
+            const double exact = middles[k];
             exactOnly[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_);
         }
         exactOnly_ = std::move(exactOnly);

@@ -127,6 +127,8 @@ private:
     // T(x) by quadrature from the nearest node of a typed road's table; the table's own turn for
     // a typed wheel, whose road is made from it.
     double exactTurn(double x) const;
+    // The same with `formula` in place of the pair's own, a copy of it for another thread.
+    double exactTurn(double x, const Expression& formula) const;
     // Bounds of the road's radius and of its slope over [from, to] within the one period, and over
     // any [a, b] (see CutGeometry::radiusBounds).
     SlopeBounds pieceBounds(double from, double to) const;

@@ -21,3 +21,7 @@ void stopWhenAsked() {
         throw Stopped();
     }
 }
+
+std::stop_token currentStopToken() {
+    return current != nullptr ? *current : std::stop_token();
+}

@@ -27,3 +27,7 @@ private:
 
 // Throws Stopped when this thread's computation was asked to stop.
 void stopWhenAsked();
+
+// The token this thread's computations stop by: empty, never asked to stop, outside every
+// StopScope.
+std::stop_token currentStopToken();

@@ -1,6 +1,7 @@
 #include "core/wheelcut.h"
 
 #include "core/intervals.h"
+#include "core/parts.h"
 #include "core/searches.h"
 
 #include <algorithm>
@@ -29,6 +30,9 @@ constexpr double climbResolution = 1e-10;
 constexpr int mostClimbSteps = 400;
 // Deepest places refined with the exact road and turns.
 constexpr std::size_t mostCandidates = 16;
+// The angle added to a spoke's reach below the road's highest line: far above acos's error, which
+// grows to about 1.5e-8 where the ratio of the radii it is given nears 1.
+constexpr double reachSlack = 1e-6;
 
 struct Sample {
     double x;
@@ -400,32 +404,82 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     const double step = g.period / positions;
     std::vector<double> deepest(positions, minusInfinity);
     std::vector<double> deepestU(positions, 0);
+    // How far from the contact each sample's spoke can reach below the road's highest line
+    // (r cos(d) > minRadius), with room for the rounding of acos: beyond, the test below would
+    // leave the spoke out, and it is left out without its cosine.
+    std::vector<double> reaches(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        reaches[n] = std::acos(std::min(1.0, g.minRadius / samples[n].radius)) + reachSlack;
+    }
+    const auto turnBelow = [&](double angle) {
+        return static_cast<std::size_t>(
+            std::lower_bound(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+                             angle, [](const Sample& s, double a) { return s.turn < a; }) -
+            samples.begin());
+    };
+    // With the samples' turns in order, the spokes of a period that can pass the tests below lie
+    // between two found by bisection, a little widened for the rounding of the sums.
+    const bool ordered =
+        std::is_sorted(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](const Sample& a, const Sample& b) { return a.turn < b.turn; });
+    const double window =
+        std::min(quarter, *std::max_element(reaches.begin(), reaches.end())) + reachSlack;
+    std::vector<double> turns(positions);
     for (int i = 0; i < positions; ++i) {
+        turns[i] = g.turnAt(g.start + i * step);
+    }
+    const auto sweep = [&](int i) {
         const double axleX = g.start + i * step;
-        const double turn = g.turnAt(axleX);
+        const double turn = turns[i];
         // The spokes within a quarter turn: whole periods of samples before and after.
         const double firstPeriod = std::floor((turn - quarter - g.ts.front()) / g.turn);
         const double lastPeriod = std::floor((turn + quarter - g.ts.front()) / g.turn);
         const double spokes = (lastPeriod - firstPeriod + 1) * static_cast<double>(count);
         const auto stride =
             static_cast<std::size_t>(std::max(1.0, std::ceil(spokes / double{mostSpokes})));
-        for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
-            const double period = firstPeriod + std::floor(static_cast<double>(n / count));
-            const Sample& s = samples[n % count];
+        const auto visit = [&](std::size_t n, double period) {
+            const Sample& s = samples[n];
             const double angle = s.turn + period * g.turn;
-            if (angle < turn - quarter || angle > turn + quarter) {
-                continue;
+            if (angle < turn - quarter || angle > turn + quarter ||
+                std::abs(angle - turn) > reaches[n]) {
+                return;
             }
             // The road is nowhere higher than -minRadius.
             if (s.radius * std::cos(angle - turn) <= g.minRadius) {
-                continue;
+                return;
             }
             const double d = search.depth(axleX, turn, angle, s.radius, !refined);
             if (d > deepest[i]) {
                 deepest[i] = d;
                 deepestU[i] = s.x + period * g.period;
             }
+        };
+        if (stride == 1 && ordered) {
+            for (double period = firstPeriod; period <= lastPeriod; ++period) {
+                const double shift = period * g.turn;
+                const double slack = 1e-9 * (std::abs(turn) + std::abs(shift) + quarter);
+                const std::size_t end = turnBelow(turn + window - shift + slack);
+                for (std::size_t n = turnBelow(turn - window - shift - slack); n < end; ++n) {
+                    visit(n, period);
+                }
+            }
+            return;
         }
+        for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
+            visit(n % count, firstPeriod + std::floor(static_cast<double>(n / count)));
+        }
+    };
+    // The road's nodes alone are read from their table, which threads share; the exact road is
+    // the formula's, evaluated in place, on this thread only.
+    const auto sweepFrom = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            sweep(static_cast<int>(i));
+        }
+    };
+    if (refined) {
+        sweepFrom(0, turns.size());
+    } else {
+        inParts(turns.size(), 16, sweepFrom);
     }
     std::vector<int> candidates;
     for (int i = 0; i < positions; ++i) {
@@ -581,12 +635,6 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     }
     std::sort(places.begin(), places.end(),
               [](const Place& a, const Place& b) { return a.x < b.x; });
-    const auto turnBelow = [&](double angle) {
-        return static_cast<std::size_t>(
-            std::lower_bound(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
-                             angle, [](const Sample& s, double a) { return s.turn < a; }) -
-            samples.begin());
-    };
     const auto sweptDepth = [&](const Place& p, double& deepestAt) {
         double best = minusInfinity;
         const double firstPeriod = std::floor((p.turn - reachAngle - g.ts.front()) / g.turn);

@@ -319,62 +319,62 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
         <source>from %1 to %2, continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2, stufenlos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from %1 to %2 in steps of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2 in Schritten von %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>; it stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Wert bleibt %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot take a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann keine so große Zahl annehmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 = %2 lies outside its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 liegt außerhalb des Bereichs %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>; its range stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Bereich bleibt %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 cannot hold a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich von %1 kann keine so große Zahl enthalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>From must be below To, and %1 cannot run %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Von muss kleiner als Bis sein, und %1 kann nicht %2 laufen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 %2 is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich %2 ist für %1 zu groß</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrittweite von %1 kann nicht negativ sein (Schrittweite 0 bedeutet stufenlos)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The step %1 of %2 is larger than its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrittweite %1 für %2 ist größer als der Bereich %3</translation>
     </message>
 </context>
 <context>
@@ -382,92 +382,92 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
         <source>Sweep %1 back and forth between From and To</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zwischen Von und Bis hin und her laufen lassen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; ist keine Zahl</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Parameter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert von %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From, the lowest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von, der kleinste Wert von %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To, the highest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis, der größte Wert von %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step of %1, 0 for continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite von %1, 0 für stufenlos</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>; %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 bleibt %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert von %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>; the range of %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Bereich von %1 bleibt %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kleinste Wert von %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>To of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der größte Wert von %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The step of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrittweite von %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Stop the sweep of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lauf von %1 anhalten</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
         <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wäre der %2. Parameter: Straße, Periode und Rad verwenden zusammen höchstens %3 Namen.</translation>
     </message>
 </context>
 <context>
@@ -574,37 +574,37 @@ Bestimmen Sie beide durch Probieren (obere Schaltfläche) oder mit dem Newton-Ve
     <message>
         <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel along its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad auf seiner Straße rollen lassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rollen anhalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your own road or wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Straße oder Ihr Rad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 12</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>nur 1 bis 12</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -626,37 +626,49 @@ Crashing. A wheel that rolls must touch the road only where it rests on it. If a
 Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
 
 Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rad muss nicht rund sein, um mit seiner Achse auf einer Höhe zu rollen. Zu jeder Straße, die unterhalb der Achse bleibt, gibt es genau ein Rad, das ohne zu rutschen auf ihr rollt, und zu jedem Rad genau eine Straße. Die Achse bewegt sich auf der Geraden y = 0.
+
+Von der Straße zum Rad. Geben Sie die Straße y(x) für eine Periode ein, von x = −P/2 bis P/2; das Bild wiederholt sie. Wo das Rad die Straße berührt, ist sein Radius die Tiefe der Straße, r = −y. Bewegt sich die Achse um dx, so rollt das Rad diese Strecke auf seinem Rand ab und dreht sich dabei um dx/r. Addiert man diese Drehungen ab x = 0, erhält man den Winkel t(x) = ∫ dx/(−y), und das Rad ist die Kurve mit dem Radius −y(x) beim Winkel t(x), gemessen von senkrecht nach unten.
+
+Vom Rad zur Straße. Geben Sie das Rad r(t) als seinen Radius beim Winkel t ein, gemessen von senkrecht nach unten. Dreht es sich um dt, so bewegt sich die Achse um dx = r·dt, also ist x(t) = ∫ r dt, und die Straße liegt dort r(t) unterhalb der Achse: y = −r(t). Eine Umdrehung des Rades ist eine Periode der Straße, P = x(2π).
+
+Schließen. Eine Periode dreht das Rad um t(P). Der Rand des Rades schließt sich nach N Perioden, wenn t(P) = 2π/N ist; sonst ergibt die Straße kein geschlossenes Rad. Eine tiefere Straße dreht das Rad weniger: „Rad schließen“ bestimmt, um wie viel (d) die Straße abgesenkt werden muss, damit sich das Rad nach N Perioden schließt, und schreibt die abgesenkte Straße in ihr Feld.
+
+Schneiden. Ein rollendes Rad darf die Straße nur dort berühren, wo es auf ihr aufliegt. Gerät ein anderer Teil des Rades unter die Straße, so schneidet das Rad in die Straße: Die Ergebnisse nennen den tiefsten Schnitt und wo die Achse dann steht, und beim Rollen ist der Schnitt rot dargestellt. Das Quadrat auf seinen Kettenlinien berührt die Straße nur in einem Punkt; das Dreieck auf seinen eigenen Kettenlinien schneidet 2.380 tief ein.
+
+Formeln in x (Straße) oder t (Rad) verwenden + − * / ^, Klammern, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs und die Konstanten pi und e. Dezimalzahlen schreibt man mit Punkt, wie in 2.5, in den Feldern ebenso wie in den Ergebnissen, unabhängig von der Sprache des Desktops: So lässt sich eine Zahl aus den Ergebnissen in ein Feld kopieren.
+
+Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine lange Rechnung zeigt an, dass sie läuft; Esc bricht sie ab.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The road y(x) = %1 of period P = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße y(x) = %1 mit der Periode P = %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the wheel r(t) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße des Rades r(t) = %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Roads and wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen und Räder</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Examples: a road or a wheel to start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele: eine Straße oder ein Rad als Ausgangspunkt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Examples to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele zur Auswahl</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -681,72 +693,72 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+2"/>
         <source>&amp;Road y(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Straße y(x) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Road y(x), one period as a formula in x</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße y(x), eine Periode als Formel in x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Period P =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periode P =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Period P of the road, a number or a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode P der Straße, eine Zahl oder eine Formel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad berechnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the wheel of the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad zur Straße berechnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Wheel r(t) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rad r(t) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wheel r(t), its radius as a formula in t</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad r(t), sein Radius als Formel in t</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße berechnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the road of the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Straße zum Rad berechnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close after &amp;N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt nach &amp;N Perioden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close after N periods, 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt nach N Perioden, 1 bis 12</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Make it close</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad schließen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make it close: lower the road so that the wheel closes after N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad schließen: die Straße so weit absenken, dass sich das Rad nach N Perioden schließt</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -756,47 +768,47 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+15"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save picture…</source>
-        <translation type="unfinished">Bild speichern…</translation>
+        <translation>Bild speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished">Als GIF speichern…</translation>
+        <translation>Als GIF speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the picture as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild als PNG oder SVG speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as an animated GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rollen als animiertes GIF speichern</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Picture of the road and its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Straße und ihres Rades</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rad ist gemessen an der Periode seiner Straße zu groß oder zu klein, um es zu zeichnen.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Refused: %1 periods, only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt: %1 Perioden, nur 1 bis 12</translation>
     </message>
     <message>
         <location line="+137"/>
@@ -815,17 +827,17 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad rollt nach rechts, in Periode %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel rests with its axle at x = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad ruht mit seiner Achse bei x = 0.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel stands where its roll ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad steht dort, wo sein Rollen endete.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -835,12 +847,12 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished">Rollen als GIF speichern</translation>
+        <translation>Rollen als GIF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished">GIF-Animationen (*.gif)</translation>
+        <translation>GIF-Animationen (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1294,27 +1306,27 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Ordner.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>there is no permission to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>es fehlt die Leseberechtigung.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it cannot be read from the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie lässt sich nicht vom Datenträger lesen.</translation>
     </message>
 </context>
 <context>

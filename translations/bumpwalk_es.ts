@@ -319,62 +319,62 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
         <source>from %1 to %2, continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2, continuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from %1 to %2 in steps of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 en pasos de %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>; it stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; sigue valiendo %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot take a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite un número tan grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 = %2 lies outside its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 está fuera de su intervalo, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>; its range stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; su intervalo sigue siendo %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 cannot hold a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de %1 no admite un número tan grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>From must be below To, and %1 cannot run %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde debe ser menor que Hasta, y %1 no puede ir %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 %2 is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de %1, %2, es demasiado amplio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
-        <translation type="unfinished"></translation>
+        <translation>El paso de %1 no puede ser negativo (con un paso de 0 se mueve de forma continua)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The step %1 of %2 is larger than its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El paso %1 de %2 es mayor que su intervalo, %3</translation>
     </message>
 </context>
 <context>
@@ -382,92 +382,92 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
         <source>Sweep %1 back and forth between From and To</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrer %1 de ida y vuelta entre Desde y Hasta</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está vacío</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, «%2», no es un número</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Parameter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From, the lowest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde, el valor mínimo de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To, the highest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta, el valor máximo de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step of %1, 0 for continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de %1, 0 para continuo</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>; %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 sigue valiendo %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>; the range of %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>; el intervalo de %1 sigue siendo %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Desde de %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>To of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Hasta de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The step of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El paso de %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Stop the sweep of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el recorrido de %1</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
         <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» sería un %2.º parámetro: el camino, el período y la rueda usan como máximo %3 nombres entre todos.</translation>
     </message>
 </context>
 <context>
@@ -574,37 +574,37 @@ Hállalos por tanteo con el botón de arriba, o por el método de Newton con el 
     <message>
         <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel along its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer rodar la rueda por su camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la rueda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your own road or wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu propio camino o rueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1 a 12</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>solo 1 a 12</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -626,37 +626,49 @@ Crashing. A wheel that rolls must touch the road only where it rests on it. If a
 Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
 
 Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una rueda no tiene por qué ser redonda para rodar con su eje a una altura fija. Todo camino que quede por debajo del eje tiene exactamente una rueda capaz de rodar sobre él sin deslizar, y toda rueda tiene exactamente un camino. El eje se mueve a lo largo de la recta y = 0.
+
+Del camino a la rueda. Escribe el camino y(x) como un período, de x = −P/2 a P/2; la imagen lo repite. Donde la rueda toca el camino, su radio es la profundidad del camino, r = −y. Mientras el eje avanza dx, la rueda recorre esa misma distancia por su borde y, por tanto, gira dx/r. Sumando estos giros desde x = 0 se obtiene el ángulo t(x) = ∫ dx/(−y), y la rueda es la curva de radio −y(x) en el ángulo t(x) medido desde la vertical hacia abajo.
+
+De la rueda al camino. Escribe la rueda r(t) como su radio en el ángulo t medido desde la vertical hacia abajo. Mientras gira dt, el eje avanza dx = r·dt, así que x(t) = ∫ r dt, y allí el camino queda r(t) por debajo del eje: y = −r(t). Una vuelta de la rueda es un período del camino, P = x(2π).
+
+Cierre. Un período hace girar la rueda t(P). El borde de la rueda se cierra tras N períodos cuando t(P) = 2π/N; si no, el camino no da una rueda cerrada. Un camino más bajo hace girar menos la rueda: «Cerrar la rueda» halla cuánto, d, hay que bajar el camino para que la rueda se cierre tras N períodos, y escribe el camino bajado en su campo.
+
+Choques. Al rodar, una rueda solo debe tocar el camino donde se apoya en él. Si otra parte de la rueda queda por debajo del camino, la rueda choca con él: los resultados dan el corte más profundo y dónde está entonces el eje, y al rodar se ve el corte en rojo. El cuadrado sobre sus catenarias toca en un solo punto; el triángulo sobre sus propias catenarias corta 2.380 de profundidad.
+
+Las fórmulas van en x (camino) o en t (rueda) con + − * / ^, paréntesis, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, y las constantes pi y e. Los decimales se escriben con punto, como en 2.5, tanto en los campos como en los resultados, sea cual sea el idioma del escritorio: un número copiado de los resultados se puede leer en un campo.
+
+Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que está trabajando; Esc lo detiene.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The road y(x) = %1 of period P = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino y(x) = %1 de período P = %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the wheel r(t) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino de la rueda r(t) = %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Roads and wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminos y ruedas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejemplos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Examples: a road or a wheel to start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos: un camino o una rueda para empezar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Examples to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos para elegir</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -681,72 +693,72 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+2"/>
         <source>&amp;Road y(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Camino y(x) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Road y(x), one period as a formula in x</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino y(x), un período como fórmula en x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Period P =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Período P =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Period P of the road, a number or a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Período P del camino, un número o una fórmula</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir la rueda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the wheel of the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir la rueda del camino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Wheel r(t) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rueda r(t) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wheel r(t), its radius as a formula in t</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda r(t), su radio como fórmula en t</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir el camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the road of the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir el camino de la rueda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close after &amp;N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar tras &amp;N períodos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close after N periods, 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar tras N períodos, de 1 a 12</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Make it close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la rueda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make it close: lower the road so that the wheel closes after N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la rueda: bajar el camino para que la rueda se cierre tras N períodos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -756,47 +768,47 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+15"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save picture…</source>
-        <translation type="unfinished">Guardar imagen…</translation>
+        <translation>Guardar imagen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished">Guardar animación GIF…</translation>
+        <translation>Guardar animación GIF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the picture as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen como PNG o SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as an animated GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el movimiento de la rueda como GIF animado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Picture of the road and its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del camino y su rueda</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta rueda es demasiado grande o demasiado pequeña respecto del período de su camino para poder dibujarla.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Refused: %1 periods, only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado: %1 períodos; solo de 1 a 12</translation>
     </message>
     <message>
         <location line="+137"/>
@@ -815,17 +827,17 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda está rodando hacia la derecha, en el período %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel rests with its axle at x = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda descansa con su eje en x = 0.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel stands where its roll ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda está parada donde terminó de rodar.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -835,12 +847,12 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished">Guardar la animación como GIF</translation>
+        <translation>Guardar la animación como GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished">Animaciones GIF (*.gif)</translation>
+        <translation>Animaciones GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1294,27 +1306,27 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese archivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>there is no permission to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay permiso para leerlo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it cannot be read from the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer del disco.</translation>
     </message>
 </context>
 <context>

@@ -319,62 +319,62 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
         <source>from %1 to %2, continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2, en continu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from %1 to %2 in steps of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2 par pas de %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>; it stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; sa valeur reste %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot take a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas prendre une valeur aussi grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 = %2 lies outside its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 sort de sa plage (%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>; its range stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; sa plage reste %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 cannot hold a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de %1 ne peut pas contenir un nombre aussi grand</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>From must be below To, and %1 cannot run %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;De&#xa0;» doit être inférieur à «&#xa0;À&#xa0;»&#xa0;: %1 ne peut pas aller %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 %2 is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de %1, %2, est trop large</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas de %1 ne peut pas être négatif (un pas de 0 le fait varier en continu)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The step %1 of %2 is larger than its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas %1 de %2 est plus grand que sa plage (%3)</translation>
     </message>
 </context>
 <context>
@@ -382,92 +382,92 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
         <source>Sweep %1 back and forth between From and To</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire varier %1 en va-et-vient entre «&#xa0;De&#xa0;» et «&#xa0;À&#xa0;»</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Parameter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From, the lowest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De&#xa0;: la plus petite valeur de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To, the highest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À&#xa0;: la plus grande valeur de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step of %1, 0 for continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de %1, 0 pour une variation continue</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>; %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; %1 reste %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>; the range of %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; la plage de %1 reste %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;De&#xa0;» de %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>To of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;À&#xa0;» de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The step of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas de %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Stop the sweep of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la variation de %1</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
         <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» serait un %2e paramètre&#xa0;: la route, la période et la roue utilisent au plus %3 noms à elles trois.</translation>
     </message>
 </context>
 <context>
@@ -574,37 +574,37 @@ Trouvez-les par essais avec le bouton du haut, ou par la méthode de Newton avec
     <message>
         <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire rouler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel along its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire rouler la roue sur sa route</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le roulement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your own road or wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre route ou votre roue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 12</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1 à 12&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -626,37 +626,49 @@ Crashing. A wheel that rolls must touch the road only where it rests on it. If a
 Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
 
 Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une roue n&apos;a pas besoin d&apos;être ronde pour rouler avec son essieu toujours à la même hauteur. Toute route qui reste sous l&apos;essieu a exactement une roue qui roule dessus sans glisser, et toute roue a exactement une route. L&apos;essieu se déplace le long de la droite y = 0.
+
+De la route à la roue. Tapez la route y(x) sur une période, de x = −P/2 à P/2&#xa0;; l&apos;image la répète. Là où la roue touche la route, son rayon est la profondeur de la route, r = −y. Quand l&apos;essieu avance de dx, la roue roule d&apos;autant le long de son bord et tourne donc de dx/r. En additionnant ces rotations depuis x = 0, on obtient l&apos;angle t(x) = ∫ dx/(−y), et la roue est la courbe de rayon −y(x) à l&apos;angle t(x) mesuré depuis la verticale vers le bas.
+
+De la roue à la route. Tapez la roue r(t)&#xa0;: son rayon à l&apos;angle t mesuré depuis la verticale vers le bas. Quand elle tourne de dt, l&apos;essieu avance de dx = r·dt, donc x(t) = ∫ r dt, et la route passe à r(t) sous l&apos;essieu à cet endroit&#xa0;: y = −r(t). Un tour de roue correspond à une période de la route, P = x(2π).
+
+Fermeture. Une période fait tourner la roue de t(P). Le bord de la roue se referme après N périodes quand t(P) = 2π/N&#xa0;; sinon la route ne donne pas de roue fermée. Une route plus basse fait moins tourner la roue&#xa0;: «&#xa0;Refermer la roue&#xa0;» cherche de combien, d, abaisser la route pour que la roue se referme après N périodes, et écrit la route abaissée dans son champ.
+
+Collisions. Une roue qui roule ne doit toucher la route que là où elle repose dessus. Si une autre partie de la roue passe sous la route, la roue la heurte&#xa0;: les résultats indiquent où la roue entame le plus la route et où se trouve alors l&apos;essieu, et le roulement montre en rouge la partie entamée. Le carré sur ses chaînettes ne touche la route qu&apos;en un seul point&#xa0;; le triangle sur ses propres chaînettes l&apos;entame sur 2.380 de profondeur.
+
+Les formules s&apos;écrivent en x (route) ou en t (roue) avec + − * / ^, des parenthèses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, et les constantes pi et e. Les nombres décimaux s&apos;écrivent avec un point, comme dans 2.5, dans les champs comme dans les résultats, quelle que soit la langue du bureau&#xa0;: un nombre copié depuis les résultats se lit dans un champ.
+
+La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul signale qu&apos;il est en cours&#xa0;; la touche Échap l&apos;arrête.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The road y(x) = %1 of period P = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La route y(x) = %1 de période P = %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the wheel r(t) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La route de la roue r(t) = %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Roads and wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Routes et roues</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exemples</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Examples: a road or a wheel to start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples&#xa0;: une route ou une roue pour commencer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Examples to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples au choix</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -681,72 +693,72 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+2"/>
         <source>&amp;Road y(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Route y(x) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Road y(x), one period as a formula in x</source>
-        <translation type="unfinished"></translation>
+        <translation>Route y(x)&#xa0;: une période, en formule en x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Period P =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période P =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Period P of the road, a number or a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Période P de la route&#xa0;: un nombre ou une formule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire la roue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the wheel of the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire la roue de la route</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Wheel r(t) =</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;oue r(t) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wheel r(t), its radius as a formula in t</source>
-        <translation type="unfinished"></translation>
+        <translation>Roue r(t)&#xa0;: son rayon, en formule en t</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire la route</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the road of the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Construire la route de la roue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close after &amp;N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Refermer en &amp;N périodes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close after N periods, 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Refermer en N périodes, de 1 à 12</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Make it close</source>
-        <translation type="unfinished"></translation>
+        <translation>Refermer la roue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make it close: lower the road so that the wheel closes after N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Refermer la roue&#xa0;: abaisser la route pour que la roue se referme après N périodes</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -756,47 +768,47 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+15"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explications</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save picture…</source>
-        <translation type="unfinished">Enregistrer l&apos;image…</translation>
+        <translation>Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished">Enregistrer en GIF…</translation>
+        <translation>Enregistrer en GIF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the picture as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image en PNG ou en SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as an animated GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le roulement en GIF animé</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Picture of the road and its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la route et de sa roue</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette roue est trop grande ou trop petite par rapport à la période de sa route pour être dessinée.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Refused: %1 periods, only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé&#xa0;: %1 périodes, seulement de 1 à 12</translation>
     </message>
     <message>
         <location line="+137"/>
@@ -815,17 +827,17 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue roule vers la droite, sur la période %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel rests with its axle at x = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue repose, son essieu en x = 0.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel stands where its roll ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue est posée là où elle a fini de rouler.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -835,12 +847,12 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished">Enregistrer le roulement en GIF</translation>
+        <translation>Enregistrer le roulement en GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished">Animations GIF (*.gif)</translation>
+        <translation>Animations GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1294,27 +1306,27 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>there is no permission to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa lecture n&apos;est pas autorisée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it cannot be read from the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu sur le disque.</translation>
     </message>
 </context>
 <context>

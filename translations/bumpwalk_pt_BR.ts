@@ -319,62 +319,62 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+52"/>
         <source>from %1 to %2, continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2, contínuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from %1 to %2 in steps of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 em passos de %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>; it stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; continua valendo %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot take a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita um número tão grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 = %2 lies outside its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 está fora do seu intervalo, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>; its range stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>; o seu intervalo continua %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 cannot hold a number that large</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de %1 não aceita um número tão grande</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>From must be below To, and %1 cannot run %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;De&quot; deve ser menor que &quot;Até&quot;, e %1 não pode ir %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The range of %1 %2 is too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de %1, %2, é amplo demais</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The step of %1 cannot be negative (a step of 0 moves it continuously)</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo de %1 não pode ser negativo (com passo 0, ele varia continuamente)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The step %1 of %2 is larger than its range %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo %1 de %2 é maior que o seu intervalo, %3</translation>
     </message>
 </context>
 <context>
@@ -382,92 +382,92 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location filename="../pages/roadswheels/parameterrow.cpp" line="+92"/>
         <source>Sweep %1 back and forth between From and To</source>
-        <translation type="unfinished"></translation>
+        <translation>Variar %1 em vaivém entre De e Até</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em branco</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 &quot;%2&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; não é um número</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Parameter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From, the lowest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De, o menor valor de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To, the highest value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Até, o maior valor de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step of %1, 0 for continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo de %1, 0 para contínuo</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>; %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 continua valendo %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>; the range of %1 stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>; o intervalo de %1 continua %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O início do intervalo de %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>To of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O fim do intervalo de %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The step of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo de %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Stop the sweep of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a variação de %1</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location filename="../pages/roadswheels/parameters.cpp" line="+69"/>
         <source>&quot;%1&quot; would be a %2th parameter: the road, the period and the wheel use at most %3 names together.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; seria o %2º parâmetro: a estrada, o período e a roda usam no máximo %3 nomes juntos.</translation>
     </message>
 </context>
 <context>
@@ -574,37 +574,37 @@ Encontre-os por tentativa com o botão de cima, ou pelo método de Newton com o 
     <message>
         <location filename="../pages/roadswheels/roadswheelspage.cpp" line="+45"/>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll the wheel along its road</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar a roda pela sua estrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop the roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a roda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your own road or wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua própria estrada ou roda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>1 a 12</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>só de 1 a 12</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -626,37 +626,49 @@ Crashing. A wheel that rolls must touch the road only where it rests on it. If a
 Formulas are in x (road) or t (wheel) with + − * / ^, parentheses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs, and the constants pi and e. Decimals are written with a point, as in 2.5, in the fields and in the results alike, whatever the desktop&apos;s language: a number copied from the results reads in a field.
 
 Enter in a field presses the button of its row. A long computation says that it is working; Escape stops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma roda não precisa ser redonda para rolar com o eixo sempre à mesma altura. Toda estrada que fica abaixo do eixo tem exatamente uma roda que rola sobre ela sem deslizar, e toda roda tem exatamente uma estrada. O eixo se move ao longo da reta y = 0.
+
+Da estrada à roda. Digite a estrada y(x) como um período, de x = −P/2 a P/2; a imagem a repete. Onde a roda toca a estrada, o raio da roda é a profundidade da estrada, r = −y. Enquanto o eixo avança dx, a roda rola essa mesma distância ao longo da sua borda e, assim, gira dx/r. Somando esses giros a partir de x = 0, obtém-se o ângulo t(x) = ∫ dx/(−y), e a roda é a curva de raio −y(x) no ângulo t(x), medido a partir da vertical para baixo.
+
+Da roda à estrada. Digite a roda r(t) como o seu raio no ângulo t, medido a partir da vertical para baixo. Enquanto ela gira dt, o eixo avança dx = r·dt; logo x(t) = ∫ r dt, e ali a estrada fica r(t) abaixo do eixo: y = −r(t). Uma volta da roda é um período da estrada, P = x(2π).
+
+Fechamento. Um período gira a roda em t(P). A borda da roda se fecha após N períodos quando t(P) = 2π/N; caso contrário, a estrada não forma uma roda fechada. Uma estrada mais baixa gira menos a roda: &quot;Fechar a roda&quot; calcula quanto, d, é preciso baixar a estrada para que a roda se feche após N períodos, e escreve a estrada rebaixada no seu campo.
+
+Colisão. Uma roda que rola deve tocar a estrada apenas onde se apoia nela. Se outra parte da roda ficar abaixo da estrada, a roda colide com ela: os resultados dão o corte mais fundo e onde o eixo está nesse momento, e a animação mostra o corte em vermelho. O quadrado nas suas catenárias toca a estrada em um único ponto; o triângulo nas suas próprias catenárias corta 2.380 de profundidade.
+
+As fórmulas são em x (estrada) ou t (roda), com + − * / ^, parênteses, sin cos tan asin acos atan sinh cosh tanh asinh acosh atanh exp ln log10 sqrt abs e as constantes pi e e. Os decimais se escrevem com ponto, como em 2.5, tanto nos campos quanto nos resultados, qualquer que seja o idioma do sistema: um número copiado dos resultados pode ser lido em um campo.
+
+Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que está trabalhando; Esc o interrompe.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The road y(x) = %1 of period P = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A estrada y(x) = %1 de período P = %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The road of the wheel r(t) = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A estrada da roda r(t) = %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Roads and wheels</source>
-        <translation type="unfinished"></translation>
+        <translation>Estradas e rodas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exemplos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Examples: a road or a wheel to start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos: uma estrada ou uma roda para começar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Examples to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos para escolher</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -681,72 +693,72 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+2"/>
         <source>&amp;Road y(x) =</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrada &amp;y(x) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Road y(x), one period as a formula in x</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrada y(x), um período como fórmula em x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Period P =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Período P =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Period P of the road, a number or a formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Período P da estrada, um número ou uma fórmula</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar a roda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the wheel of the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar a roda da estrada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Wheel r(t) =</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Roda r(t) =</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wheel r(t), its radius as a formula in t</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda r(t), o seu raio como fórmula em t</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make the road</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar a estrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make the road of the wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar a estrada da roda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close after &amp;N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar após &amp;N períodos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close after N periods, 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar após N períodos, de 1 a 12</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Make it close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a roda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make it close: lower the road so that the wheel closes after N periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a roda: baixar a estrada para que a roda se feche após N períodos</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -756,47 +768,47 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+15"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicação</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save picture…</source>
-        <translation type="unfinished">Salvar imagem…</translation>
+        <translation>Salvar imagem…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as GIF…</source>
-        <translation type="unfinished">Salvar animação GIF…</translation>
+        <translation>Salvar animação GIF…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the picture as PNG or SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a imagem como PNG ou SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the roll as an animated GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a animação como GIF animado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Picture of the road and its wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da estrada e da sua roda</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This wheel is too large or too small against its road&apos;s period to be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta roda é grande ou pequena demais em relação ao período da sua estrada para ser desenhada.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Refused: %1 periods, only 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusado: %1 períodos, só de 1 a 12</translation>
     </message>
     <message>
         <location line="+137"/>
@@ -815,17 +827,17 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location line="+262"/>
         <source>The wheel is rolling to the right, on period %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda está rolando para a direita, no período %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel rests with its axle at x = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda repousa com o eixo em x = 0.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The wheel stands where its roll ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A roda está parada onde terminou de rolar.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -835,12 +847,12 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/roadswheelsfiles.cpp" line="+30"/>
         <source>Save the roll as GIF</source>
-        <translation type="unfinished">Salvar a animação em GIF</translation>
+        <translation>Salvar a animação em GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF animations (*.gif)</source>
-        <translation type="unfinished">Animações GIF (*.gif)</translation>
+        <translation>Animações GIF (*.gif)</translation>
     </message>
 </context>
 <context>
@@ -1294,27 +1306,27 @@ Enter in a field presses the button of its row. A long computation says that it 
     <message>
         <location filename="../pages/roadswheels/setupio.cpp" line="+11"/>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não existe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>there is no permission to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>não há permissão para lê-lo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it cannot be read from the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-lo do disco.</translation>
     </message>
 </context>
 <context>
