@@ -288,6 +288,18 @@ double RoadWheel::depth(double axleX, double turn, double angle) const {
     return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
 }
 
+double RoadWheel::searchedDepth(double axleX, double angle) const {
+    if (shape_ == TypedCurve::Wheel) {
+        return depth(axleX, turnAt(axleX), angle);
+    }
+    double whole = 0;
+    const double v = wrap(angle, t0_, turn_, whole);
+    const double u = tableX(v) + whole * period_;
+    const double r = radiusAtX(u);
+    const double delta = exactTurn(u) - exactTurn(axleX);
+    return r * std::cos(delta) - radiusAtX(axleX + r * std::sin(delta));
+}
+
 SlopeBounds RoadWheel::pieceBounds(double from, double to) const {
     using namespace intervals;
     if (shape_ == TypedCurve::Road) {

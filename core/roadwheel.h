@@ -138,6 +138,11 @@ private:
     void makeBounds();
     // The depth of the wheel's spoke s below the road, exactly, with the axle at X.
     double depth(double axleX, double turn, double angle) const;
+    // The same depth as the search for cuts judges it: the spoke named by the road's point it
+    // touches, with the turns there and at the axle by quadrature where the table's turn strays
+    // (exactTurn). Near a corner of a typed road the table's turn is off by more than the cut's
+    // tolerance.
+    double searchedDepth(double axleX, double angle) const;
     struct Spoke {
         double angle;
         double radius;

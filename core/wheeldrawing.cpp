@@ -101,6 +101,11 @@ std::vector<std::vector<PlanePoint>> RoadWheel::cutRegions(double axleX) const {
     std::vector<double> depths(found.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
         depths[i] = depth(axleX, turn, found[i].angle);
+        // Below the road by the tables, the spoke is judged as the search for cuts judges it, so
+        // that the picture shows red only where the results can say that the wheel cuts.
+        if (depths[i] > tolerance) {
+            depths[i] = searchedDepth(axleX, found[i].angle);
+        }
     }
     const auto point = [&](double angle, double radius) {
         const double delta = angle - turn;

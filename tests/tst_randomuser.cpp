@@ -1413,8 +1413,11 @@ private:
                     .arg(before)
                     .arg(p.placer().axleX())
                     .arg(expected));
-        // Drawn there soon, unless a roll of the page draws it there with its next frame.
+        // Drawn there soon, unless a roll of the page draws it there with its next frame. A pair
+        // asked for before the move may come meanwhile: the wheel keeps its place within the
+        // reach of the new picture.
         const bool drawn = QTest::qWaitFor([&p] { return !p.placer().placing(); });
+        expected = std::clamp(expected, 0.0, scene.axleAt(scene.frames()));
         require(
             drawn && (p.rolling() || p.scene().axleX() == expected),
             QString("the wheel put at x = %1 stands at %2").arg(expected).arg(p.scene().axleX()));

@@ -85,31 +85,36 @@ void TestWindow::layout_data() {
     QTest::newRow("Panel3") << "Panel3" << QRect(160, 232, 601, 209) << "";
     QTest::newRow("Image3") << "Image3" << QRect(8, 8, 585, 193) << "";
     QTest::newRow("NoteLbl") << "NoteLbl" << QRect(160, 445, 601, 17) << "";
-    QTest::newRow("ExamplesLbl") << "ExamplesLbl" << QRect(16, 16, 88, 21) << "&Examples";
-    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(112, 16, 185, 21) << "";
-    QTest::newRow("OpenSetupbtn") << "OpenSetupbtn" << QRect(304, 14, 66, 25) << "Open\u2026";
-    QTest::newRow("SaveSetupbtn") << "SaveSetupbtn" << QRect(375, 14, 66, 25) << "Save\u2026";
-    QTest::newRow("RoadLbl") << "RoadLbl" << QRect(16, 44, 88, 21) << "&Road y(x) =";
-    QTest::newRow("RoadEdt") << "RoadEdt" << QRect(112, 44, 329, 21) << "";
-    QTest::newRow("PeriodLbl") << "PeriodLbl" << QRect(16, 80, 88, 21) << "&Period P =";
-    QTest::newRow("PeriodEdt") << "PeriodEdt" << QRect(112, 80, 185, 21) << "";
-    QTest::newRow("MakeWheelbtn") << "MakeWheelbtn" << QRect(304, 78, 137, 25) << "Make the wheel";
-    QTest::newRow("WheelLbl") << "WheelLbl" << QRect(16, 116, 88, 21) << "&Wheel r(t) =";
-    QTest::newRow("WheelEdt") << "WheelEdt" << QRect(112, 116, 185, 21) << "";
-    QTest::newRow("MakeRoadbtn") << "MakeRoadbtn" << QRect(304, 114, 137, 25) << "Make the road";
-    QTest::newRow("PeriodsLbl") << "PeriodsLbl" << QRect(16, 152, 150, 21)
+    QTest::newRow("ExamplesLbl") << "ExamplesLbl" << QRect(16, 16, 112, 21) << "&Examples";
+    QTest::newRow("ExamplesCmb") << "ExamplesCmb" << QRect(136, 16, 329, 21) << "";
+    QTest::newRow("RoadLbl") << "RoadLbl" << QRect(16, 44, 112, 21) << "&Road y(x) =";
+    QTest::newRow("RoadEdt") << "RoadEdt" << QRect(136, 44, 329, 21) << "";
+    QTest::newRow("PeriodLbl") << "PeriodLbl" << QRect(16, 80, 112, 21) << "&Period P =";
+    QTest::newRow("PeriodEdt") << "PeriodEdt" << QRect(136, 80, 185, 21) << "";
+    QTest::newRow("MakeWheelbtn") << "MakeWheelbtn" << QRect(328, 78, 137, 25) << "Make the wheel";
+    QTest::newRow("WheelLbl") << "WheelLbl" << QRect(16, 116, 112, 21) << "&Wheel r(t) =";
+    QTest::newRow("WheelEdt") << "WheelEdt" << QRect(136, 116, 185, 21) << "";
+    QTest::newRow("MakeRoadbtn") << "MakeRoadbtn" << QRect(328, 114, 137, 25) << "Make the road";
+    QTest::newRow("PeriodsLbl") << "PeriodsLbl" << QRect(16, 152, 178, 21)
                                 << "Close after &N periods";
-    QTest::newRow("PeriodsEdt") << "PeriodsEdt" << QRect(168, 152, 57, 21) << "";
-    QTest::newRow("MakeClosebtn") << "MakeClosebtn" << QRect(304, 150, 137, 25) << "Make it close";
-    QTest::newRow("Memo7") << "Memo7" << QRect(448, 16, 313, 158) << "";
-    QTest::newRow("RoadMsgLbl") << "RoadMsgLbl" << QRect(112, 65, 329, 14) << "";
-    QTest::newRow("PeriodMsgLbl") << "PeriodMsgLbl" << QRect(112, 101, 329, 14) << "";
-    QTest::newRow("WheelMsgLbl") << "WheelMsgLbl" << QRect(112, 137, 329, 14) << "";
+    QTest::newRow("PeriodsEdt") << "PeriodsEdt" << QRect(196, 152, 57, 21) << "";
+    QTest::newRow("PeriodsRangeLbl") << "PeriodsRangeLbl" << QRect(256, 152, 72, 21) << "1 to 12";
+    QTest::newRow("MakeClosebtn") << "MakeClosebtn" << QRect(328, 150, 137, 25) << "Make it close";
+    QTest::newRow("Memo7") << "Memo7" << QRect(472, 16, 289, 158) << "";
+    QTest::newRow("RoadMsgLbl") << "RoadMsgLbl" << QRect(136, 65, 329, 14) << "";
+    QTest::newRow("PeriodMsgLbl") << "PeriodMsgLbl" << QRect(136, 101, 329, 14) << "";
+    QTest::newRow("WheelMsgLbl") << "WheelMsgLbl" << QRect(136, 137, 329, 14) << "";
     QTest::newRow("ParametersBox") << "ParametersBox" << QRect(16, 180, 745, 48) << "";
     QTest::newRow("PairRollbtn") << "PairRollbtn" << QRect(16, 232, 137, 25) << "Roll";
+    QTest::newRow("OpenSetupbtn") << "OpenSetupbtn" << QRect(16, 264, 137, 25) << "Open\u2026";
+    QTest::newRow("SaveSetupbtn") << "SaveSetupbtn" << QRect(16, 296, 137, 25) << "Save\u2026";
     QTest::newRow("Panel4") << "Panel4" << QRect(160, 232, 601, 209) << "";
     QTest::newRow("Image4") << "Image4" << QRect(8, 8, 585, 193) << "";
-    QTest::newRow("ResultsMemo") << "ResultsMemo" << QRect(160, 445, 601, 64) << "";
+    QTest::newRow("PairSavePicbtn")
+        << "PairSavePicbtn" << QRect(16, 445, 177, 25) << "Save picture\u2026";
+    QTest::newRow("PairSaveGifbtn")
+        << "PairSaveGifbtn" << QRect(16, 477, 177, 25) << "Save the roll as GIF\u2026";
+    QTest::newRow("ResultsMemo") << "ResultsMemo" << QRect(200, 445, 561, 64) << "";
     QTest::newRow("StaticText1") << "StaticText1" << QRect(0, 542, 792, 20) << "";
 }
 

@@ -114,9 +114,9 @@ QLineEdit* formulaField(QWidget* parent, const char* name, int left, int top, in
     return field;
 }
 
-// The line under a formula field, as wide as the page's left column; hidden while it says nothing.
+// The line under a formula field, as wide as the road's field; hidden while it says nothing.
 QLabel* faultLine(QWidget* parent, const char* name, int top) {
-    auto* line = place(new QLabel(parent), name, 112, top, 329, 14);
+    auto* line = place(new QLabel(parent), name, 136, top, 329, 14);
     line->setFont(windowFont(11));
     line->setTextFormat(Qt::PlainText);
     line->hide();
@@ -160,8 +160,10 @@ void RoadsWheelsPage::buildPage() {
 }
 
 void RoadsWheelsPage::buildLayout() {
-    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 88, 21, tr("&Examples"));
-    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 112, 16, 185, 21);
+    ExamplesLbl = label(this, "ExamplesLbl", 16, 16, 112, 21, tr("&Examples"));
+    // The examples' names take the row, as wide as the road's formula; opening and saving a setup
+    // are buttons beside the picture, under Roll.
+    ExamplesCmb = place(new QComboBox(this), "ExamplesCmb", 136, 16, 329, 21);
     for (const RoadWheelExample& example : roadWheelExamples()) {
         ExamplesCmb->addItem(
             QCoreApplication::translate("RoadsWheelsExamples", std::string(example.name).c_str()));
@@ -172,47 +174,47 @@ void RoadsWheelsPage::buildLayout() {
     ExamplesCmb->view()->setAccessibleName(tr("Examples to choose from"));
     OpenSetupbtn =
         place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Open\u2026"), this),
-              "OpenSetupbtn", 304, 14, 66, 25);
+              "OpenSetupbtn", 16, 264, 137, 25);
     OpenSetupbtn->setAccessibleName(
         QCoreApplication::translate("RoadsWheelsPage", "Open a setup file"));
     SaveSetupbtn =
         place(new QPushButton(QCoreApplication::translate("RoadsWheelsPage", "Save\u2026"), this),
-              "SaveSetupbtn", 375, 14, 66, 25);
+              "SaveSetupbtn", 16, 296, 137, 25);
     SaveSetupbtn->setAccessibleName(
         QCoreApplication::translate("RoadsWheelsPage", "Save the setup to a file"));
 
-    RoadLbl = label(this, "RoadLbl", 16, 44, 88, 21, tr("&Road y(x) ="));
+    RoadLbl = label(this, "RoadLbl", 16, 44, 112, 21, tr("&Road y(x) ="));
     RoadEdt = formulaField(
-        this, "RoadEdt", 112, 44, 329,
+        this, "RoadEdt", 136, 44, 329,
         QT_TRANSLATE_NOOP("RoadsWheelsPage", "Road y(x), one period as a formula in x"));
     RoadMsgLbl = faultLine(this, "RoadMsgLbl", 65);
-    PeriodLbl = label(this, "PeriodLbl", 16, 80, 88, 21, tr("&Period P ="));
+    PeriodLbl = label(this, "PeriodLbl", 16, 80, 112, 21, tr("&Period P ="));
     PeriodEdt = formulaField(
-        this, "PeriodEdt", 112, 80, 185,
+        this, "PeriodEdt", 136, 80, 185,
         QT_TRANSLATE_NOOP("RoadsWheelsPage", "Period P of the road, a number or a formula"));
     PeriodMsgLbl = faultLine(this, "PeriodMsgLbl", 101);
     MakeWheelbtn =
-        place(new QPushButton(tr("Make the wheel"), this), "MakeWheelbtn", 304, 78, 137, 25);
+        place(new QPushButton(tr("Make the wheel"), this), "MakeWheelbtn", 328, 78, 137, 25);
     MakeWheelbtn->setAccessibleName(tr("Make the wheel of the road"));
 
-    WheelLbl = label(this, "WheelLbl", 16, 116, 88, 21, tr("&Wheel r(t) ="));
+    WheelLbl = label(this, "WheelLbl", 16, 116, 112, 21, tr("&Wheel r(t) ="));
     WheelEdt = formulaField(
-        this, "WheelEdt", 112, 116, 185,
+        this, "WheelEdt", 136, 116, 185,
         QT_TRANSLATE_NOOP("RoadsWheelsPage", "Wheel r(t), its radius as a formula in t"));
     WheelMsgLbl = faultLine(this, "WheelMsgLbl", 137);
     MakeRoadbtn =
-        place(new QPushButton(tr("Make the road"), this), "MakeRoadbtn", 304, 114, 137, 25);
+        place(new QPushButton(tr("Make the road"), this), "MakeRoadbtn", 328, 114, 137, 25);
     MakeRoadbtn->setAccessibleName(tr("Make the road of the wheel"));
 
-    PeriodsLbl = label(this, "PeriodsLbl", 16, 152, 150, 21, tr("Close after &N periods"));
-    PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 168, 152, 57, 21);
+    PeriodsLbl = label(this, "PeriodsLbl", 16, 152, 178, 21, tr("Close after &N periods"));
+    PeriodsEdt = place(new QSpinBox(this), "PeriodsEdt", 196, 152, 57, 21);
     PeriodsEdt->setRange(fewestPeriodsToClose, mostPeriodsToClose);
     PeriodsEdt->setValue(startPeriodsToClose);
     PeriodsEdt->setAccessibleName(tr("Close after N periods, 1 to 12"));
     PeriodsEdt->installEventFilter(this);
-    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 230, 152, 72, 21, tr(periodsRange));
+    PeriodsRangeLbl = label(this, "PeriodsRangeLbl", 256, 152, 72, 21, tr(periodsRange));
     MakeClosebtn =
-        place(new QPushButton(tr("Make it close"), this), "MakeClosebtn", 304, 150, 137, 25);
+        place(new QPushButton(tr("Make it close"), this), "MakeClosebtn", 328, 150, 137, 25);
     MakeClosebtn->setAccessibleName(
         tr("Make it close: lower the road so that the wheel closes after N periods"));
 
@@ -231,7 +233,7 @@ void RoadsWheelsPage::buildLayout() {
     WheelLbl->setBuddy(WheelEdt);
     PeriodsLbl->setBuddy(PeriodsEdt);
 
-    Memo7 = memo(this, "Memo7", 448, 16, 313, 158, tr(explanationText), true);
+    Memo7 = memo(this, "Memo7", 472, 16, 289, 158, tr(explanationText), true);
     Memo7->setFont(windowFont(13));
     Memo7->setReadOnly(true);
     Memo7->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -241,10 +243,12 @@ void RoadsWheelsPage::buildLayout() {
     PairRollbtn = place(new QPushButton(tr(rollCaption), this), "PairRollbtn", 16, 232, 137, 25);
     roll_.emplace(rolls_, *this, *PairRollbtn,
                   PageRoll::Captions{tr(rollCaption), tr(stopCaption), tr(rollName), tr(stopName)});
+    // The picture's files are saved with the buttons beside the results, under the picture,
+    // where their captions have the room to grow.
     PairSavePicbtn =
-        place(new QPushButton(tr("Save picture\u2026"), this), "PairSavePicbtn", 16, 264, 137, 25);
+        place(new QPushButton(tr("Save picture\u2026"), this), "PairSavePicbtn", 16, 445, 177, 25);
     PairSaveGifbtn = place(new QPushButton(tr("Save the roll as GIF\u2026"), this),
-                           "PairSaveGifbtn", 16, 296, 137, 25);
+                           "PairSaveGifbtn", 16, 477, 177, 25);
     PairSavePicbtn->setAccessibleName(tr("Save the picture as PNG or SVG"));
     PairSaveGifbtn->setAccessibleName(tr("Save the roll as an animated GIF"));
     // Installed after the roll's, so seen first: Escape stops a computation before the roll that
@@ -256,7 +260,7 @@ void RoadsWheelsPage::buildLayout() {
                    pictureHeight);
     Image4->setAccessibleName(tr("Picture of the road and its wheel"));
 
-    ResultsMemo = memo(this, "ResultsMemo", 160, 445, 601, 64, QString(), false);
+    ResultsMemo = memo(this, "ResultsMemo", 200, 445, 561, 64, QString(), false);
     ResultsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ResultsMemo->setReadOnly(true);
     ResultsMemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -351,6 +355,8 @@ void RoadsWheelsPage::show(const Made& made, const QString& madeFrom, bool keepP
     }
     ResultsMemo->setPlainText(lines.join('\n'));
     ResultsMemo->setAccessibleDescription(QString());
+    // The results are the new pair's, whatever they said while it was being made.
+    resultsBeforeWork_.reset();
     madeFrom_ = madeFrom;
     shownValues_ = outcome.values;
 }
@@ -370,13 +376,11 @@ void RoadsWheelsPage::start(std::function<PairOutcome()> make,
         [this, outcome, take = std::move(take),
          refused = std::move(refused)](std::exception_ptr failure) {
             workingTimer_->stop();
-            if (failure) {
-                workEnded();
-            } else {
-                resultsBeforeWork_.reset();
-            }
             wake();
             runGuarded(this, [&] {
+                // An answer that writes no results, refused or failed, leaves them as they were
+                // before the work.
+                const auto kept = qScopeGuard([this] { restoreResults(); });
                 try {
                     if (failure) {
                         std::rethrow_exception(failure);
@@ -411,6 +415,10 @@ void RoadsWheelsPage::compute(std::function<PairOutcome()> make,
 
 void RoadsWheelsPage::workEnded() {
     workingTimer_->stop();
+    restoreResults();
+}
+
+void RoadsWheelsPage::restoreResults() {
     if (resultsBeforeWork_) {
         ResultsMemo->setPlainText(*resultsBeforeWork_);
         ResultsMemo->setAccessibleDescription(QString());

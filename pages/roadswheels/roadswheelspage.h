@@ -203,6 +203,9 @@ private:
     void takeParameters(const ParameterSet& own);
     // The results as they were before the computation, once it ended without an outcome.
     void workEnded();
+    // The same without ending the "Working" timer: the results the page saw before it said that
+    // it was working.
+    void restoreResults();
     // Ends the waits of the computations that no longer count.
     void wake();
     // The road typed by hand: the examples say so.

@@ -70,13 +70,17 @@ void WheelPlacer::draw(const RoadWheel& pair, const RoadWheelScene::WheelShapes&
                        bool keepPlace) {
     scene_.draw(pair, wheel, wheelPixels);
     background_.cancel();
-    if (!keepPlace) {
+    if (keepPlace) {
+        axleX_ = RoadWheelScene::placeIn(scene_.view(), axleX_);
+    } else {
         axleX_ = wheel.axleX;
         rolled_ = false;
-        return;
     }
-    axleX_ = RoadWheelScene::placeIn(scene_.view(), axleX_);
-    if (!rolling_) {
+    // A drag goes on from where the wheel stands now, at the new picture's scale.
+    if (drag_) {
+        drag_ = Drag{drag_->pointer, axleX_, drag_->pointer};
+    }
+    if (keepPlace && !rolling_) {
         startPlacing();
     }
 }
@@ -122,7 +126,7 @@ bool WheelPlacer::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() != Qt::LeftButton) {
             break;
         }
-        drag_ = Drag{mouse->position().x(), axleX_};
+        drag_ = Drag{mouse->position().x(), axleX_, mouse->position().x()};
         return true;
     }
     case QEvent::MouseMove: {
@@ -130,7 +134,8 @@ bool WheelPlacer::eventFilter(QObject* watched, QEvent* event) {
         if (!drag_ || !(mouse->buttons() & Qt::LeftButton)) {
             break;
         }
-        place(drag_->axleX + (mouse->position().x() - drag_->column) / scene_.scale());
+        drag_->pointer = mouse->position().x();
+        place(drag_->axleX + (drag_->pointer - drag_->column) / scene_.scale());
         return true;
     }
     case QEvent::MouseButtonRelease:

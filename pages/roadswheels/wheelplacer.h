@@ -62,10 +62,12 @@ private:
     bool rolled_ = false;
     // The first frame of a roll stands where the roll starts.
     std::optional<double> firstFrame_;
-    // Where a drag started: the pointer's column in logical pixels and the axle's x then.
+    // Where a drag started, or where it was when a new pair came: the pointer's column in logical
+    // pixels and the axle's x then; and the pointer's column now.
     struct Drag {
         double column;
         double axleX;
+        double pointer;
     };
     std::optional<Drag> drag_;
 };

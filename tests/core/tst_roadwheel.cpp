@@ -30,6 +30,7 @@ private slots:
     void theSquareIsASquare();
     void cutRegionsLieBetweenTheWheelAndTheRoad();
     void cutRegionNarrowerThanTheRoadsNodes();
+    void noRedAtTheCornersOfARoadThatOnlyTouches();
     void cutsThatSharpen_data();
     void cutsThatSharpen();
     void cutsAtCusps_data();
@@ -101,6 +102,29 @@ void TestRoadWheel::cutRegionNarrowerThanTheRoadsNodes() {
     const RoadWheel pair = wheelOf("-exp(x) - 24.07920874198489", "2*25*asinh(1)");
     for (const std::vector<PlanePoint>& region : pair.cutRegions(47263130.013747826)) {
         QVERIFY(region.size() >= 2);
+    }
+}
+
+// The road -1 - |sin x| has a corner at every multiple of pi, where the tables' turn strays from
+// the quadrature's: its wheel only touches, and no position of the axle shows a cut region, over
+// the corners and between them.
+void TestRoadWheel::noRedAtTheCornersOfARoadThatOnlyTouches() {
+    const RoadWheel pair = wheelOf("-1-abs(sin(x))", "2*25*asinh(tan(pi/6))");
+    QVERIFY(!pair.cut().cuts);
+    std::vector<double> axles;
+    for (int k = 0; k <= 1000; ++k) {
+        axles.push_back(3 * pair.period() * k / 1000);
+    }
+    // The corners of a period, from -P/2 to P/2, in three periods.
+    for (int period = 0; period < 3; ++period) {
+        for (int corner = -4; corner <= 4; ++corner) {
+            for (int j = -5; j <= 5; ++j) {
+                axles.push_back(period * pair.period() + corner * pi + j * 1e-3);
+            }
+        }
+    }
+    for (const double axleX : axles) {
+        QVERIFY2(pair.cutRegions(axleX).empty(), qPrintable(QString("X = %1").arg(axleX)));
     }
 }
 
