@@ -661,7 +661,7 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
         <translation>&amp;Beispiele</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Examples: a road or a wheel to start from</source>
         <translation>Beispiele: eine Straße oder ein Rad als Ausgangspunkt</translation>
     </message>
@@ -771,7 +771,7 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
         <translation>Erklärung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save picture…</source>
         <translation>Bild speichern…</translation>
     </message>
@@ -806,7 +806,7 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
         <translation>Dieses Rad ist gemessen an der Periode seiner Straße zu groß oder zu klein, um es zu zeichnen.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Refused: %1 periods, only 1 to 12</source>
         <translation>Abgelehnt: %1 Perioden, nur 1 bis 12</translation>
     </message>

@@ -661,7 +661,7 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>&amp;Ejemplos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Examples: a road or a wheel to start from</source>
         <translation>Ejemplos: un camino o una rueda para empezar</translation>
     </message>
@@ -771,7 +771,7 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>Explicación</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save picture…</source>
         <translation>Guardar imagen…</translation>
     </message>
@@ -806,7 +806,7 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>Esta rueda es demasiado grande o demasiado pequeña respecto del período de su camino para poder dibujarla.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Refused: %1 periods, only 1 to 12</source>
         <translation>Rechazado: %1 períodos; solo de 1 a 12</translation>
     </message>

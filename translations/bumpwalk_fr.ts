@@ -661,7 +661,7 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
         <translation>&amp;Exemples</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Examples: a road or a wheel to start from</source>
         <translation>Exemples&#xa0;: une route ou une roue pour commencer</translation>
     </message>
@@ -771,7 +771,7 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
         <translation>Explications</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save picture…</source>
         <translation>Enregistrer l&apos;image…</translation>
     </message>
@@ -806,7 +806,7 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
         <translation>Cette roue est trop grande ou trop petite par rapport à la période de sa route pour être dessinée.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Refused: %1 periods, only 1 to 12</source>
         <translation>Refusé&#xa0;: %1 périodes, seulement de 1 à 12</translation>
     </message>

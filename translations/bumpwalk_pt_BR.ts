@@ -661,7 +661,7 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
         <translation>&amp;Exemplos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Examples: a road or a wheel to start from</source>
         <translation>Exemplos: uma estrada ou uma roda para começar</translation>
     </message>
@@ -771,7 +771,7 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
         <translation>Explicação</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save picture…</source>
         <translation>Salvar imagem…</translation>
     </message>
@@ -806,7 +806,7 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
         <translation>Esta roda é grande ou pequena demais em relação ao período da sua estrada para ser desenhada.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+118"/>
         <source>Refused: %1 periods, only 1 to 12</source>
         <translation>Recusado: %1 períodos, só de 1 a 12</translation>
     </message>
