@@ -821,11 +821,21 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
         <translation>Aufbau speichern</translation>
     </message>
     <message>
+        <location line="+255"/>
+        <source>%1 over about %2 periods, black ground under white sky, the axle&apos;s level line in grey, and the road&apos;s wheel in violet with its contact point in green. </source>
+        <translation>%1 über etwa %2 Perioden, schwarzer Boden unter weißem Himmel, die Höhenlinie der Achse in Grau und das Rad der Straße in Violett mit seinem Berührpunkt in Grün. </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source> Red marks where the wheel cut into the road.</source>
+        <translation> Rot markiert, wo das Rad in die Straße schneidet.</translation>
+    </message>
+    <message>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation type="vanished">die Formeln darin verwenden Parameter, die diese Seite nicht zeigen kann.</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="-12"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>Das Rad rollt nach rechts, in Periode %1.</translation>
     </message>

@@ -821,11 +821,21 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>Guardar configuración</translation>
     </message>
     <message>
+        <location line="+255"/>
+        <source>%1 over about %2 periods, black ground under white sky, the axle&apos;s level line in grey, and the road&apos;s wheel in violet with its contact point in green. </source>
+        <translation>%1 a lo largo de unos %2 períodos, suelo negro bajo cielo blanco, la línea de nivel del eje en gris y la rueda del camino en violeta con su punto de contacto en verde. </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source> Red marks where the wheel cut into the road.</source>
+        <translation> En rojo, donde la rueda corta el camino.</translation>
+    </message>
+    <message>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation type="vanished">sus fórmulas usan parámetros, que esta página no puede mostrar.</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="-12"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>La rueda está rodando hacia la derecha, en el período %1.</translation>
     </message>

@@ -821,11 +821,21 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
         <translation>Enregistrer la configuration</translation>
     </message>
     <message>
+        <location line="+255"/>
+        <source>%1 over about %2 periods, black ground under white sky, the axle&apos;s level line in grey, and the road&apos;s wheel in violet with its contact point in green. </source>
+        <translation>%1 sur environ %2 périodes, sol noir sous un ciel blanc, la ligne de niveau de l&apos;essieu en gris, et la roue de la route en violet avec son point de contact en vert. </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source> Red marks where the wheel cut into the road.</source>
+        <translation> En rouge, là où la roue entame la route.</translation>
+    </message>
+    <message>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation type="vanished">ses formules utilisent des paramètres, que cette page ne peut pas afficher.</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="-12"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>La roue roule vers la droite, sur la période %1.</translation>
     </message>

@@ -821,11 +821,21 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
         <translation>Salvar configuração</translation>
     </message>
     <message>
+        <location line="+255"/>
+        <source>%1 over about %2 periods, black ground under white sky, the axle&apos;s level line in grey, and the road&apos;s wheel in violet with its contact point in green. </source>
+        <translation>%1 ao longo de cerca de %2 períodos, chão preto sob céu branco, a linha de nível do eixo em cinza e a roda da estrada em violeta com seu ponto de contato em verde. </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source> Red marks where the wheel cut into the road.</source>
+        <translation> Em vermelho, onde a roda corta a estrada.</translation>
+    </message>
+    <message>
         <source>its formulas use parameters, which this page cannot show.</source>
         <translation type="vanished">suas fórmulas usam parâmetros, que esta página não pode mostrar.</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="-12"/>
         <source>The wheel is rolling to the right, on period %1.</source>
         <translation>A roda está rolando para a direita, no período %1.</translation>
     </message>

@@ -872,9 +872,9 @@ QString RoadsWheelsPage::pictureDescription() const {
     const RoadWheelScene& scene = *scene_;
     const double period = scene.pair()->period();
     const double periods = (scene.rightX() - scene.leftX()) / period;
-    QString text = QString("%1 over about %2 periods, black ground under white sky, the axle's "
-                           "level line in grey, and the road's wheel in violet with its contact "
-                           "point in green. ")
+    QString text = tr("%1 over about %2 periods, black ground under white sky, the axle's "
+                      "level line in grey, and the road's wheel in violet with its contact "
+                      "point in green. ")
                        .arg(madeFrom_, QString::number(std::max(1.0, std::round(periods)), 'f', 0));
     // Period 1 is the one from -P/2 to P/2, where the wheel starts.
     const QString on = QString::number(std::floor(scene.axleX() / period + 0.5) + 1, 'f', 0);
@@ -891,7 +891,7 @@ QString RoadsWheelsPage::pictureDescription() const {
                     .arg(QString::number(scene.axleX(), 'f', 2), on);
     }
     if (scene.cutShown()) {
-        text += " Red marks where the wheel cut into the road.";
+        text += tr(" Red marks where the wheel cut into the road.");
     }
     return text;
 }
