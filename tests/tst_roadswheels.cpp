@@ -363,6 +363,10 @@ void TestRoadsWheels::examples() {
     QCOMPARE((QStringList{p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()}), fields);
     QCOMPARE(results(*form), lines);
     QCOMPARE(p.scene().drawings(), before + 1);
+    // The field the example leaves empty is no fault: no line under any field.
+    for (QLineEdit* field : {p.RoadEdt, p.PeriodEdt, p.WheelEdt}) {
+        QCOMPARE(lineUnder(p, field), QString());
+    }
     // Choosing the same example again makes it again.
     chooseExample(*form, example);
     QCOMPARE(p.scene().drawings(), before + 2);

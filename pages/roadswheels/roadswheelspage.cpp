@@ -704,7 +704,12 @@ void RoadsWheelsPage::followNames() {
     std::optional<std::size_t> beyond;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         try {
-            fieldNames_[k] = parameterNames(fieldKinds[k], fields[k]->text().toStdString());
+            // An empty field names nothing and is no fault until its pair is made: the wheel's
+            // field stays empty while the road makes the wheel.
+            const QString text = fields[k]->text();
+            fieldNames_[k] = text.trimmed().isEmpty()
+                                 ? std::vector<std::string>{}
+                                 : parameterNames(fieldKinds[k], text.toStdString());
             readFaults_[k].clear();
         } catch (const ExpressionError& e) {
             readFaults_[k] = QString::fromStdString(expressionMessage(e.fault()));
