@@ -821,7 +821,7 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <translation>Guardar configuración</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+260"/>
         <source>%1 over about %2 periods, black ground under white sky, the axle&apos;s level line in grey, and the road&apos;s wheel in violet with its contact point in green. </source>
         <translation>%1 a lo largo de unos %2 períodos, suelo negro bajo cielo blanco, la línea de nivel del eje en gris y la rueda del camino en violeta con su punto de contacto en verde. </translation>
     </message>
@@ -1337,6 +1337,196 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
         <location line="+7"/>
         <source>it cannot be read from the disk.</source>
         <translation>no se puede leer del disco.</translation>
+    </message>
+    <message>
+        <location filename="../pages/roadswheels/setupfile.cpp" line="+58"/>
+        <source>it is not a Bumpwalk setup: it is not JSON text at line %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it holds the key &quot;%1&quot; twice in one object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it is larger than 1 MiB, far larger than a setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it starts with a byte order mark, which a setup has not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a Bumpwalk setup: its JSON text ends too early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it holds a number too large for a double.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>its &quot;%1&quot; is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its parameter %1&apos;s &quot;%2&quot; is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its &quot;%1&quot; is not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its parameter %1&apos;s &quot;%2&quot; is not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its &quot;%1&quot; is not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>its parameter %1&apos;s &quot;%2&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its parameter %1&apos;s &quot;%2&quot; is larger than %3 in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>its key &quot;%1&quot; is not one of a setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its parameter %1&apos;s key &quot;%2&quot; is not one of a setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>its parameter %1&apos;s name &quot;%2&quot; is not a name: letters, digits and &quot;_&quot;, not starting with a digit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its parameter %1&apos;s name &quot;%2&quot; is longer than %3 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its parameter %1&apos;s name &quot;%2&quot; is a function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its parameter %1&apos;s name &quot;%2&quot; is a constant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its parameter %1&apos;s name &quot;%2&quot; is the road&apos;s variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its parameter %1&apos;s name &quot;%2&quot; is the wheel&apos;s variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its parameter %1 is not an object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>its parameter &quot;%1&quot; has From %2 above To %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its parameter &quot;%1&quot; has From and To both %2: its slider has no range to move in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its parameter &quot;%1&quot; has a step of %2, below 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its parameter &quot;%1&quot; has a step of %2, larger than its range of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its parameter &quot;%1&quot; has the value %2, outside its range from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>it is not a Bumpwalk setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is a setup of version %1, made by a newer Bumpwalk: this one reads version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its version %1 is no version of the format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its &quot;periods&quot; (N) is %1, not from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its &quot;made&quot; is &quot;%1&quot;, neither &quot;wheel&quot; nor &quot;road&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its &quot;parameters&quot; is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 parameters, at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its parameter &quot;%1&quot; is there twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its &quot;example&quot; &quot;%1&quot; is not one of the examples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its parameter &quot;%1&quot; is used by none of the formulas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>a text of the setup is not UTF-8.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

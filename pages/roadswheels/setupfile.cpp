@@ -1,6 +1,7 @@
 #include "pages/roadswheels/setupfile.h"
 
 #include "core/expression.h"
+#include "core/spoken.h"
 #include "pages/roadswheels/roadswheelsexamples.h"
 #include "pages/roadswheels/roadswheelstexts.h"
 
@@ -19,6 +20,17 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view formatName = "bumpwalk-setup";
 
+// The context of the reasons in the translations, that of the box that shows them.
+struct SetupFiles {
+    SPOKEN_CONTEXT(SetupFiles)
+};
+
+// Refuses the text: `reason` is a sentence of the user's language, filled with `args`.
+[[noreturn]] void refuse(const std::string& reason,
+                         std::initializer_list<std::string_view> args = {}) {
+    throw SetupError(filled(reason, args));
+}
+
 std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -35,14 +47,16 @@ std::string number(double value, std::string_view separator) {
     return text;
 }
 
-// Where byte `offset` (0-based) of the text lies, for a reader who opens it in an editor.
-std::string lineAndColumn(std::string_view bytes, std::size_t offset) {
+// Refuses a text that is not JSON at byte `offset` (0-based), with the line and column where an
+// editor shows it.
+[[noreturn]] void refuseAt(std::string_view bytes, std::size_t offset) {
     const std::string_view before = bytes.substr(0, std::min(offset, bytes.size()));
     const auto line = std::count(before.begin(), before.end(), '\n') + 1;
     const auto lineStart = before.rfind('\n');
     const std::size_t column =
         (lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    refuse(SetupFiles::tr("it is not a Bumpwalk setup: it is not JSON text at line %1, column %2."),
+           {std::to_string(line), std::to_string(column)});
 }
 
 // Refuses a key that an object of the text holds twice, which JSON readers take in different ways.
@@ -58,9 +72,8 @@ public:
             break;
         case Json::parse_event_t::key:
             if (!keys_.back().insert(parsed.get_ref<const std::string&>()).second) {
-                throw SetupError("it holds the key " +
-                                 inQuotes(parsed.get_ref<const std::string&>()) +
-                                 " twice in one object.");
+                refuse(SetupFiles::tr("it holds the key \"%1\" twice in one object."),
+                       {parsed.get_ref<const std::string&>()});
             }
             break;
         default:
@@ -75,36 +88,35 @@ private:
 
 Json parseJson(std::string_view bytes) {
     if (bytes.size() > maxSetupBytes) {
-        throw SetupError("it is larger than 1 MiB, far larger than a setup.");
+        refuse(SetupFiles::tr("it is larger than 1 MiB, far larger than a setup."));
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
-        throw SetupError("it starts with a byte order mark, which a setup has not.");
+        refuse(SetupFiles::tr("it starts with a byte order mark, which a setup has not."));
     }
     try {
         return Json::parse(bytes, DuplicateKeys(), true, false);
     } catch (const Json::parse_error& e) {
         if (e.byte > bytes.size()) {
-            throw SetupError("it is not a Bumpwalk setup: its JSON text ends too early.");
+            refuse(SetupFiles::tr("it is not a Bumpwalk setup: its JSON text ends too early."));
         }
-        throw SetupError("it is not a Bumpwalk setup: it is not JSON text at " +
-                         lineAndColumn(bytes, e.byte == 0 ? 0 : e.byte - 1) + ".");
+        refuseAt(bytes, e.byte == 0 ? 0 : e.byte - 1);
     } catch (const Json::out_of_range&) {
-        throw SetupError("it holds a number too large for a double.");
+        refuse(SetupFiles::tr("it holds a number too large for a double."));
     }
 }
 
-// The fields of one JSON object, each taken once, with the name the messages give the object.
+// The fields of one JSON object, each taken once: the setup's own, or those of a parameter, which
+// the messages name by its number in the list or by its name in quotes.
 class Fields {
 public:
-    Fields(const Json& object, std::string owner, std::string_view separator)
-        : object_(object), owner_(std::move(owner)), separator_(separator) {}
-
-    [[noreturn]] void fail(const std::string& what) const { throw SetupError(owner_ + what); }
+    Fields(const Json& object, std::string_view separator, std::string parameter = {})
+        : object_(object), separator_(separator), parameter_(std::move(parameter)) {}
 
     const Json& field(std::string_view key) {
         const auto found = object_.find(key);
         if (found == object_.end()) {
-            fail(inQuotes(key) + " is missing.");
+            refuseKey(SetupFiles::tr("its \"%1\" is missing."),
+                      SetupFiles::tr("its parameter %1's \"%2\" is missing."), key);
         }
         taken_.insert(std::string(key));
         return *found;
@@ -115,15 +127,17 @@ public:
     std::string text(std::string_view key) {
         const Json& value = field(key);
         if (!value.is_string()) {
-            fail(inQuotes(key) + " is not a text.");
+            refuseKey(SetupFiles::tr("its \"%1\" is not a text."),
+                      SetupFiles::tr("its parameter %1's \"%2\" is not a text."), key);
         }
         return value.get<std::string>();
     }
 
+    // A whole number of the setup's own.
     long long whole(std::string_view key) {
         const Json& value = field(key);
         if (!value.is_number_integer()) {
-            fail(inQuotes(key) + " is not a whole number.");
+            refuse(SetupFiles::tr("its \"%1\" is not a whole number."), {key});
         }
         // Beyond the signed 64 bits, as large as they go: the messages write the number as the
         // text has it.
@@ -132,15 +146,16 @@ public:
                    : value.get<long long>();
     }
 
+    // A number of a parameter's.
     double real(std::string_view key) {
         const Json& value = field(key);
         if (!value.is_number()) {
-            fail(inQuotes(key) + " is not a number.");
+            refuse(SetupFiles::tr("its parameter %1's \"%2\" is not a number."), {parameter_, key});
         }
         const double read = value.get<double>();
         if (!(std::fabs(read) <= maxSetupNumber)) {
-            fail(inQuotes(key) + " is larger than " + number(maxSetupNumber, separator_) +
-                 " in size.");
+            refuse(SetupFiles::tr("its parameter %1's \"%2\" is larger than %3 in size."),
+                   {parameter_, key, number(maxSetupNumber, separator_)});
         }
         return read;
     }
@@ -149,84 +164,101 @@ public:
     void noOthers() const {
         for (const auto& [key, value] : object_.items()) {
             if (!taken_.contains(key)) {
-                fail("key " + inQuotes(key) + " is not one of a setup.");
+                refuseKey(SetupFiles::tr("its key \"%1\" is not one of a setup."),
+                          SetupFiles::tr("its parameter %1's key \"%2\" is not one of a setup."),
+                          key);
             }
         }
     }
 
 private:
+    // Refuses `key` with the setup's sentence (%1 the key) or, in a parameter, the parameter's (%1
+    // the parameter, %2 the key).
+    [[noreturn]] void refuseKey(const std::string& ofSetup, const std::string& ofParameter,
+                                std::string_view key) const {
+        if (parameter_.empty()) {
+            refuse(ofSetup, {key});
+        }
+        refuse(ofParameter, {parameter_, key});
+    }
+
     const Json& object_;
-    std::string owner_;
     std::string_view separator_;
+    std::string parameter_;
     std::set<std::string> taken_;
 };
 
-// Why `name` cannot be a parameter, or nothing.
-std::string nameFault(const std::string& name) {
+// Refuses `name`, parameter `which`'s, where it cannot be a parameter's.
+void checkName(const std::string& name, const std::string& which) {
     const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (name.empty() || !(letter(name.front()) || name.front() == '_') ||
         !std::all_of(name.begin(), name.end(),
                      [&](char c) { return letter(c) || digit(c) || c == '_'; })) {
-        return "is not a name: letters, digits and \"_\", not starting with a digit";
+        refuse(SetupFiles::tr("its parameter %1's name \"%2\" is not a name: letters, digits and "
+                              "\"_\", not starting with a digit."),
+               {which, name});
     }
     if (name.size() > Expression::maxNameCharacters) {
-        return "is longer than " + std::to_string(Expression::maxNameCharacters) + " characters";
+        refuse(SetupFiles::tr("its parameter %1's name \"%2\" is longer than %3 characters."),
+               {which, name, std::to_string(Expression::maxNameCharacters)});
     }
     if (isFunctionName(name)) {
-        return "is a function";
+        refuse(SetupFiles::tr("its parameter %1's name \"%2\" is a function."), {which, name});
     }
     if (name == "pi" || name == "e") {
-        return "is a constant";
+        refuse(SetupFiles::tr("its parameter %1's name \"%2\" is a constant."), {which, name});
     }
     if (name == "x") {
-        return "is the road's variable";
+        refuse(SetupFiles::tr("its parameter %1's name \"%2\" is the road's variable."),
+               {which, name});
     }
     if (name == "t") {
-        return "is the wheel's variable";
+        refuse(SetupFiles::tr("its parameter %1's name \"%2\" is the wheel's variable."),
+               {which, name});
     }
-    return {};
 }
 
 SetupParameter readParameter(const Json& item, std::size_t index, std::string_view separator) {
-    const std::string which = "parameter " + std::to_string(index + 1);
+    const std::string which = std::to_string(index + 1);
     if (!item.is_object()) {
-        throw SetupError("its " + which + " is not an object.");
+        refuse(SetupFiles::tr("its parameter %1 is not an object."), {which});
     }
-    Fields fields(item, "its " + which + "'s ", separator);
+    Fields fields(item, separator, which);
     SetupParameter parameter;
     parameter.name = fields.text("name");
-    const std::string fault = nameFault(parameter.name);
-    if (!fault.empty()) {
-        fields.fail("name " + inQuotes(parameter.name) + " " + fault + ".");
-    }
-    Fields named(item, "its parameter " + inQuotes(parameter.name) + "'s ", separator);
+    checkName(parameter.name, which);
+    Fields named(item, separator, inQuotes(parameter.name));
     parameter.value = named.real("value");
     parameter.from = named.real("from");
     parameter.to = named.real("to");
     parameter.step = named.real("step");
     named.field("name");
     named.noOthers();
-    const std::string name = "its parameter " + inQuotes(parameter.name);
+    const std::string& name = parameter.name;
+    const std::string from = number(parameter.from, separator);
+    const std::string to = number(parameter.to, separator);
     if (parameter.from > parameter.to) {
-        throw SetupError(name + " has From " + number(parameter.from, separator) + " above To " +
-                         number(parameter.to, separator) + ".");
+        refuse(SetupFiles::tr("its parameter \"%1\" has From %2 above To %3."), {name, from, to});
     }
     if (parameter.from == parameter.to) {
-        throw SetupError(name + " has From and To both " + number(parameter.from, separator) +
-                         ": its slider has no range to move in.");
+        refuse(SetupFiles::tr("its parameter \"%1\" has From and To both %2: its slider has no "
+                              "range to move in."),
+               {name, from});
     }
-    if (parameter.step < 0 || parameter.step > parameter.to - parameter.from) {
-        throw SetupError(name + " has a step of " + number(parameter.step, separator) +
-                         (parameter.step < 0
-                              ? ", below 0."
-                              : ", larger than its range of " +
-                                    number(parameter.to - parameter.from, separator) + "."));
+    const std::string step = number(parameter.step, separator);
+    if (parameter.step < 0) {
+        refuse(SetupFiles::tr("its parameter \"%1\" has a step of %2, below 0."), {name, step});
+    }
+    if (parameter.step > parameter.to - parameter.from) {
+        refuse(
+            SetupFiles::tr("its parameter \"%1\" has a step of %2, larger than its range of %3."),
+            {name, step, number(parameter.to - parameter.from, separator)});
     }
     if (parameter.value < parameter.from || parameter.value > parameter.to) {
-        throw SetupError(name + " has the value " + number(parameter.value, separator) +
-                         ", outside its range from " + number(parameter.from, separator) + " to " +
-                         number(parameter.to, separator) + ".");
+        refuse(SetupFiles::tr("its parameter \"%1\" has the value %2, outside its range from %3 "
+                              "to %4."),
+               {name, number(parameter.value, separator), from, to});
     }
     return parameter;
 }
@@ -276,19 +308,19 @@ std::set<std::string> checkFormulas(const Setup& setup) {
 
 Setup readObject(const Json& json, std::string_view separator) {
     if (!json.is_object() || !json.contains("format") || json["format"] != formatName) {
-        throw SetupError("it is not a Bumpwalk setup.");
+        refuse(SetupFiles::tr("it is not a Bumpwalk setup."));
     }
-    Fields fields(json, "its ", separator);
+    Fields fields(json, separator);
     fields.field("format");
     const long long version = fields.whole("version");
     if (version > setupVersion) {
-        throw SetupError("it is a setup of version " + json["version"].dump() +
-                         ", made by a newer Bumpwalk: this one reads version " +
-                         std::to_string(setupVersion) + ".");
+        refuse(SetupFiles::tr("it is a setup of version %1, made by a newer Bumpwalk: this one "
+                              "reads version %2."),
+               {json["version"].dump(), std::to_string(setupVersion)});
     }
     if (version < 1) {
-        throw SetupError("its version " + std::to_string(version) +
-                         " is no version of the format.");
+        refuse(SetupFiles::tr("its version %1 is no version of the format."),
+               {std::to_string(version)});
     }
     Setup setup;
     setup.road = fields.text("road");
@@ -296,30 +328,30 @@ Setup readObject(const Json& json, std::string_view separator) {
     setup.wheel = fields.text("wheel");
     const long long periods = fields.whole("periods");
     if (periods < fewestSetupPeriods || periods > mostSetupPeriods) {
-        fields.fail("\"periods\" (N) is " + json["periods"].dump() + ", not from " +
-                    std::to_string(fewestSetupPeriods) + " to " + std::to_string(mostSetupPeriods) +
-                    ".");
+        refuse(SetupFiles::tr("its \"periods\" (N) is %1, not from %2 to %3."),
+               {json["periods"].dump(), std::to_string(fewestSetupPeriods),
+                std::to_string(mostSetupPeriods)});
     }
     setup.periods = static_cast<int>(periods);
     const std::string made = fields.text("made");
     if (made != "wheel" && made != "road") {
-        fields.fail("\"made\" is " + inQuotes(made) + ", neither \"wheel\" nor \"road\".");
+        refuse(SetupFiles::tr("its \"made\" is \"%1\", neither \"wheel\" nor \"road\"."), {made});
     }
     setup.made = made == "wheel" ? SetupMade::Wheel : SetupMade::Road;
     const Json& parameters = fields.field("parameters");
     if (!parameters.is_array()) {
-        fields.fail("\"parameters\" is not a list.");
+        refuse(SetupFiles::tr("its \"parameters\" is not a list."));
     }
     if (parameters.size() > Expression::maxParameters) {
-        throw SetupError("it has " + std::to_string(parameters.size()) + " parameters, at most " +
-                         std::to_string(Expression::maxParameters) + ".");
+        refuse(SetupFiles::tr("it has %1 parameters, at most %2."),
+               {std::to_string(parameters.size()), std::to_string(Expression::maxParameters)});
     }
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         SetupParameter parameter = readParameter(parameters[i], i, separator);
         const bool twice = std::any_of(setup.parameters.begin(), setup.parameters.end(),
                                        [&](const auto& p) { return p.name == parameter.name; });
         if (twice) {
-            throw SetupError("its parameter " + inQuotes(parameter.name) + " is there twice.");
+            refuse(SetupFiles::tr("its parameter \"%1\" is there twice."), {parameter.name});
         }
         setup.parameters.push_back(std::move(parameter));
     }
@@ -328,15 +360,16 @@ Setup readObject(const Json& json, std::string_view separator) {
         const std::span<const RoadWheelExample> examples = roadWheelExamples();
         if (std::none_of(examples.begin(), examples.end(),
                          [&](const RoadWheelExample& e) { return e.name == setup.example; })) {
-            fields.fail("\"example\" " + inQuotes(setup.example) + " is not one of the examples.");
+            refuse(SetupFiles::tr("its \"example\" \"%1\" is not one of the examples."),
+                   {setup.example});
         }
     }
     fields.noOthers();
     const std::set<std::string> used = checkFormulas(setup);
     for (const SetupParameter& parameter : setup.parameters) {
         if (!used.contains(parameter.name)) {
-            throw SetupError("its parameter " + inQuotes(parameter.name) +
-                             " is used by none of the formulas.");
+            refuse(SetupFiles::tr("its parameter \"%1\" is used by none of the formulas."),
+                   {parameter.name});
         }
     }
     return setup;
@@ -374,7 +407,7 @@ std::string writeSetup(const Setup& setup) {
     try {
         text = json.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
     } catch (const Json::type_error&) {
-        throw SetupError("a text of the setup is not UTF-8.");
+        refuse(SetupFiles::tr("a text of the setup is not UTF-8."));
     }
     readSetup(text, ".");
     return text;

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-// A text that is not a setup this version reads. message() is a sentence that says why, to
-// follow the file's name ("Cannot open F: " + message()).
+// A text that is not a setup this version reads. message() is a sentence in the user's language
+// that says why, to follow the file's name ("Cannot open F: " + message()).
 class SetupError : public BumpwalkError {
 public:
     using BumpwalkError::BumpwalkError;
