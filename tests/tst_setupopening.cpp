@@ -85,6 +85,25 @@ int exampleIndex(const QString& name) {
     return -1;
 }
 
+// What the program says when started as a user starts it with `arguments`: this test program
+// started again as the program starts, QApplication taking Qt's own options off the command line
+// first (on Windows, off the system's command line). The lines name the page shown (and on page
+// four, the example), and what each box said.
+QStringList shownByTheProgram(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(asTheProgram, "1");
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0) {
+        return {"the program failed: " + program.errorString()};
+    }
+    // Lines end in CR LF on Windows.
+    return QString::fromUtf8(program.readAllStandardOutput())
+        .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+}
+
 // Sends a drag of `url` onto the window and drops it; whether the window took the drag.
 bool drop(TForm1& form, const QUrl& url) {
     QMimeData data;
@@ -114,6 +133,8 @@ private slots:
     void aSetupThatWouldNotOpenIsNotSaved();
     void theCommandLineOpensPageFour_data();
     void theCommandLineOpensPageFour();
+    void aRefusalInGermanIsGermanThroughout_data();
+    void aRefusalInGermanIsGermanThroughout();
     void aDroppedSetupOpens();
 };
 
@@ -340,24 +361,42 @@ void TestSetupOpening::theCommandLineOpensPageFour_data() {
                                      ": there is no such file."};
 }
 
-// The command line as the program gets it: this test program started again as the program
-// starts, QApplication taking Qt's own options off the command line first (on Windows, off the
-// system's command line).
+// The command line as the program gets it.
 void TestSetupOpening::theCommandLineOpensPageFour() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, shown);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(asTheProgram, "1");
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(), arguments);
-    QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    // Lines end in CR LF on Windows.
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput())
-                 .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
-             shown);
+    QCOMPARE(shownByTheProgram(arguments), shown);
+}
+
+void TestSetupOpening::aRefusalInGermanIsGermanThroughout_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray polygon = contents(sampleOf("polygon-on-catenaries.bumpwalk"));
+    const QByteArray n = "\"from\": 3.0,\n      \"to\": 12.0";
+    QVERIFY(polygon.contains(n));
+    QTest::newRow("a parameter's range")
+        << QByteArray(polygon).replace(n, "\"from\": 12.5,\n      \"to\": 3")
+        << "beim Parameter \"n\" ist Von (12.5) größer als Bis (3).";
+    // The formula's own sentence comes from the page's words, the frame from the setup file's.
+    const QByteArray road = "\"-r*cosh(x/r)\"";
+    QVERIFY(polygon.contains(road));
+    QTest::newRow("a formula that does not read")
+        << QByteArray(polygon).replace(road, "\"-r*cosh(x/r\"")
+        << "die Straße y(x) = -r*cosh(x/r kann nicht gelesen werden: fehlendes \")\" an Position "
+           "12.";
+}
+
+// A setup refused on a German desktop: the box's frame, the reason and the words of a formula's
+// fault are all German, the numbers written as the file has them.
+void TestSetupOpening::aRefusalInGermanIsGermanThroughout() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("fehlerhaft.bumpwalk");
+    write(path, bytes);
+    QCOMPARE(shownByTheProgram({"--language", "de", path}),
+             (QStringList{"page 1", "box " + QDir::toNativeSeparators(path) +
+                                        " kann nicht geöffnet werden: " + reason}));
 }
 
 void TestSetupOpening::aDroppedSetupOpens() {

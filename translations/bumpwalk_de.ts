@@ -1341,192 +1341,192 @@ Die Eingabetaste in einem Feld löst die Schaltfläche seiner Zeile aus. Eine la
     <message>
         <location filename="../pages/roadswheels/setupfile.cpp" line="+58"/>
         <source>it is not a Bumpwalk setup: it is not JSON text at line %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Bumpwalk-Aufbau: in Zeile %1, Spalte %2 ist der JSON-Text fehlerhaft.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it holds the key &quot;%1&quot; twice in one object.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält den Schlüssel &quot;%1&quot; zweimal im selben Objekt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it is larger than 1 MiB, far larger than a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als 1 MiB, weit größer als ein Aufbau.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it starts with a byte order mark, which a setup has not.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt mit einer Byte-Order-Markierung (BOM), die ein Aufbau nicht hat.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a Bumpwalk setup: its JSON text ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Bumpwalk-Aufbau: ihr JSON-Text endet zu früh.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds a number too large for a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält eine Zahl, die für eine Gleitkommazahl (double) zu groß ist.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;%1&quot; fehlt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter %1 fehlt der Eintrag &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;%1&quot; ist kein Text.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter %1 ist der Eintrag &quot;%2&quot; kein Text.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;%1&quot; is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;%1&quot; ist keine ganze Zahl.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter %1 ist der Eintrag &quot;%2&quot; keine Zahl.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is larger than %3 in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter %1 ist der Eintrag &quot;%2&quot; dem Betrag nach größer als %3.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its key &quot;%1&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel &quot;%1&quot; gehört nicht zu einem Aufbau.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s key &quot;%2&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter %1 gehört der Schlüssel &quot;%2&quot; nicht zu einem Aufbau.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is not a name: letters, digits and &quot;_&quot;, not starting with a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%2&quot; des Parameters %1 ist kein gültiger Name: Buchstaben, Ziffern und &quot;_&quot;, nicht mit einer Ziffer am Anfang.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%2&quot; des Parameters %1 ist länger als %3 Zeichen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a function.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%2&quot; des Parameters %1 ist der Name einer Funktion.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%2&quot; des Parameters %1 ist der Name einer Konstanten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the road&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%2&quot; des Parameters %1 ist die Variable der Straße.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the wheel&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%2&quot; des Parameters %1 ist die Variable des Rades.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Parameter %1 ist kein Objekt.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>its parameter &quot;%1&quot; has From %2 above To %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter &quot;%1&quot; ist Von (%2) größer als Bis (%3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter &quot;%1&quot; has From and To both %2: its slider has no range to move in.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Parameter &quot;%1&quot; sind Von und Bis beide %2: sein Schieberegler hat keinen Bereich, in dem er sich bewegen kann.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its parameter &quot;%1&quot; has a step of %2, below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Parameter &quot;%1&quot; hat die Schrittweite %2, kleiner als 0.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has a step of %2, larger than its range of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Parameter &quot;%1&quot; hat die Schrittweite %2, größer als sein Bereich von %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has the value %2, outside its range from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Parameter &quot;%1&quot; hat den Wert %2, außerhalb seines Bereichs von %3 bis %4.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it is not a Bumpwalk setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Bumpwalk-Aufbau.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a setup of version %1, made by a newer Bumpwalk: this one reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Aufbau der Version %1 aus einem neueren Bumpwalk: dieses liest Version %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its version %1 is no version of the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Version %1 ist keine Version des Formats.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;periods&quot; (N) is %1, not from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;periods&quot; (N) ist %1 und liegt nicht zwischen %2 und %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its &quot;made&quot; is &quot;%1&quot;, neither &quot;wheel&quot; nor &quot;road&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;made&quot; ist &quot;%1&quot;, weder &quot;wheel&quot; noch &quot;road&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its &quot;parameters&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;parameters&quot; ist keine Liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it has %1 parameters, at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1 Parameter, höchstens %2 sind möglich.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Parameter &quot;%1&quot; kommt zweimal vor.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;example&quot; &quot;%1&quot; is not one of the examples.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag &quot;example&quot; ist &quot;%1&quot;, keines der Beispiele.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is used by none of the formulas.</source>
-        <translation type="unfinished"></translation>
+        <translation>den Parameter &quot;%1&quot; verwendet keine der Formeln.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>a text of the setup is not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text des Aufbaus ist kein UTF-8.</translation>
     </message>
 </context>
 <context>

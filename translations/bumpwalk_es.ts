@@ -1341,192 +1341,192 @@ Intro en un campo pulsa el botón de su fila. Un cálculo largo avisa de que est
     <message>
         <location filename="../pages/roadswheels/setupfile.cpp" line="+58"/>
         <source>it is not a Bumpwalk setup: it is not JSON text at line %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una configuración de Bumpwalk: no es texto JSON en la línea %1, columna %2.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it holds the key &quot;%1&quot; twice in one object.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene la clave &quot;%1&quot; dos veces en un mismo objeto.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it is larger than 1 MiB, far larger than a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 1 MiB, mucho más que una configuración.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it starts with a byte order mark, which a setup has not.</source>
-        <translation type="unfinished"></translation>
+        <translation>empieza con una marca de orden de bytes (BOM), que una configuración no tiene.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a Bumpwalk setup: its JSON text ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una configuración de Bumpwalk: su texto JSON termina antes de tiempo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds a number too large for a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un número demasiado grande para un número de coma flotante (double).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el campo &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>al parámetro %1 le falta el campo &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; no es un texto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%2&quot; del parámetro %1 no es un texto.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;%1&quot; is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; no es un número entero.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%2&quot; del parámetro %1 no es un número.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is larger than %3 in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%2&quot; del parámetro %1 es mayor que %3 en valor absoluto.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its key &quot;%1&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave &quot;%1&quot; no es propia de una configuración.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s key &quot;%2&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave &quot;%2&quot; del parámetro %1 no es propia de una configuración.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is not a name: letters, digits and &quot;_&quot;, not starting with a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%2&quot; del parámetro %1 no es un nombre válido: letras, dígitos y &quot;_&quot;, sin empezar por un dígito.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%2&quot; del parámetro %1 tiene más de %3 caracteres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a function.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%2&quot; del parámetro %1 es el de una función.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%2&quot; del parámetro %1 es el de una constante.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the road&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%2&quot; del parámetro %1 es la variable del camino.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the wheel&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%2&quot; del parámetro %1 es la variable de la rueda.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro %1 no es un objeto.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>its parameter &quot;%1&quot; has From %2 above To %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro &quot;%1&quot; tiene Desde (%2) mayor que Hasta (%3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter &quot;%1&quot; has From and To both %2: its slider has no range to move in.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro &quot;%1&quot; tiene Desde y Hasta iguales a %2: su control deslizante no tiene intervalo en el que moverse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its parameter &quot;%1&quot; has a step of %2, below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro &quot;%1&quot; tiene un paso de %2, menor que 0.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has a step of %2, larger than its range of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro &quot;%1&quot; tiene un paso de %2, mayor que su intervalo de %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has the value %2, outside its range from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro &quot;%1&quot; tiene el valor %2, fuera de su intervalo de %3 a %4.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it is not a Bumpwalk setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una configuración de Bumpwalk.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a setup of version %1, made by a newer Bumpwalk: this one reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>es una configuración de la versión %1, creada por un Bumpwalk más reciente: este lee la versión %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its version %1 is no version of the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>su versión %1 no es una versión del formato.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;periods&quot; (N) is %1, not from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;periods&quot; (N) vale %1, que no está entre %2 y %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its &quot;made&quot; is &quot;%1&quot;, neither &quot;wheel&quot; nor &quot;road&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;made&quot; es &quot;%1&quot;, ni &quot;wheel&quot; ni &quot;road&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its &quot;parameters&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;parameters&quot; no es una lista.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it has %1 parameters, at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 parámetros, como máximo %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro &quot;%1&quot; aparece dos veces.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;example&quot; &quot;%1&quot; is not one of the examples.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;example&quot; es &quot;%1&quot;, que no es ninguno de los ejemplos.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is used by none of the formulas.</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna de las fórmulas usa el parámetro &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>a text of the setup is not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto de la configuración no está en UTF-8.</translation>
     </message>
 </context>
 <context>

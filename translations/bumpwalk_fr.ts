@@ -1341,192 +1341,192 @@ La touche Entrée dans un champ actionne le bouton de sa ligne. Un long calcul s
     <message>
         <location filename="../pages/roadswheels/setupfile.cpp" line="+58"/>
         <source>it is not a Bumpwalk setup: it is not JSON text at line %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une configuration Bumpwalk&#xa0;: ce n&apos;est pas du texte JSON à la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it holds the key &quot;%1&quot; twice in one object.</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient deux fois la clé &quot;%1&quot; dans un même objet.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it is larger than 1 MiB, far larger than a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse 1 Mio, bien plus qu&apos;une configuration.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it starts with a byte order mark, which a setup has not.</source>
-        <translation type="unfinished"></translation>
+        <translation>il commence par une marque d&apos;ordre des octets (BOM), ce qu&apos;une configuration n&apos;a pas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a Bumpwalk setup: its JSON text ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une configuration Bumpwalk&#xa0;: son texte JSON s&apos;arrête trop tôt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds a number too large for a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un nombre trop grand pour un nombre à virgule flottante (double).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%1&quot; manque.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%2&quot; du paramètre %1 manque.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%1&quot; n&apos;est pas un texte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%2&quot; du paramètre %1 n&apos;est pas un texte.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;%1&quot; is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%1&quot; n&apos;est pas un nombre entier.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%2&quot; du paramètre %1 n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is larger than %3 in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;%2&quot; du paramètre %1 dépasse %3 en valeur absolue.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its key &quot;%1&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé &quot;%1&quot; ne fait pas partie d&apos;une configuration.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s key &quot;%2&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé &quot;%2&quot; du paramètre %1 ne fait pas partie d&apos;une configuration.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is not a name: letters, digits and &quot;_&quot;, not starting with a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%2&quot; du paramètre %1 n&apos;est pas un nom valable&#xa0;: des lettres, des chiffres et &quot;_&quot;, sans chiffre au début.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%2&quot; du paramètre %1 dépasse %3 caractères.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a function.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%2&quot; du paramètre %1 est celui d&apos;une fonction.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%2&quot; du paramètre %1 est celui d&apos;une constante.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the road&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%2&quot; du paramètre %1 est la variable de la route.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the wheel&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%2&quot; du paramètre %1 est la variable de la roue.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre %1 n&apos;est pas un objet.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>its parameter &quot;%1&quot; has From %2 above To %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour le paramètre &quot;%1&quot;, «&#xa0;De&#xa0;» (%2) est supérieur à «&#xa0;À&#xa0;» (%3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter &quot;%1&quot; has From and To both %2: its slider has no range to move in.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour le paramètre &quot;%1&quot;, «&#xa0;De&#xa0;» et «&#xa0;À&#xa0;» valent tous deux %2&#xa0;: son curseur n&apos;a aucune plage où se déplacer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its parameter &quot;%1&quot; has a step of %2, below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre &quot;%1&quot; a un pas de %2, inférieur à 0.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has a step of %2, larger than its range of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre &quot;%1&quot; a un pas de %2, plus grand que sa plage de %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has the value %2, outside its range from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre &quot;%1&quot; a la valeur %2, hors de sa plage de %3 à %4.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it is not a Bumpwalk setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une configuration Bumpwalk.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a setup of version %1, made by a newer Bumpwalk: this one reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une configuration de version %1, créée par un Bumpwalk plus récent&#xa0;: celui-ci lit la version %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its version %1 is no version of the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa version %1 n&apos;est pas une version du format.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;periods&quot; (N) is %1, not from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;periods&quot; (N) vaut %1, hors de l&apos;intervalle de %2 à %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its &quot;made&quot; is &quot;%1&quot;, neither &quot;wheel&quot; nor &quot;road&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;made&quot; vaut &quot;%1&quot;, ni &quot;wheel&quot; ni &quot;road&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its &quot;parameters&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;parameters&quot; n&apos;est pas une liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it has %1 parameters, at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>il a %1 paramètres, %2 au plus.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre &quot;%1&quot; y figure deux fois.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;example&quot; &quot;%1&quot; is not one of the examples.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée &quot;example&quot; vaut &quot;%1&quot;, qui n&apos;est pas l&apos;un des exemples.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is used by none of the formulas.</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre &quot;%1&quot; n&apos;est utilisé par aucune des formules.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>a text of the setup is not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte de la configuration n&apos;est pas en UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -1341,192 +1341,192 @@ Enter em um campo aciona o botão da sua linha. Um cálculo demorado avisa que e
     <message>
         <location filename="../pages/roadswheels/setupfile.cpp" line="+58"/>
         <source>it is not a Bumpwalk setup: it is not JSON text at line %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma configuração do Bumpwalk: não é texto JSON na linha %1, coluna %2.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it holds the key &quot;%1&quot; twice in one object.</source>
-        <translation type="unfinished"></translation>
+        <translation>contém a chave &quot;%1&quot; duas vezes no mesmo objeto.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it is larger than 1 MiB, far larger than a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de 1 MiB, muito mais que uma configuração.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it starts with a byte order mark, which a setup has not.</source>
-        <translation type="unfinished"></translation>
+        <translation>começa com uma marca de ordem de bytes (BOM), que uma configuração não tem.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a Bumpwalk setup: its JSON text ends too early.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma configuração do Bumpwalk: o texto JSON termina cedo demais.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it holds a number too large for a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>contém um número grande demais para um número de ponto flutuante (double).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>its &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o campo &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o campo &quot;%2&quot; do parâmetro %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot; não é um texto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%2&quot; do parâmetro %1 não é um texto.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;%1&quot; is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot; não é um número inteiro.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%2&quot; do parâmetro %1 não é um número.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s &quot;%2&quot; is larger than %3 in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%2&quot; do parâmetro %1 é maior que %3 em valor absoluto.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its key &quot;%1&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>a chave &quot;%1&quot; não faz parte de uma configuração.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its parameter %1&apos;s key &quot;%2&quot; is not one of a setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>a chave &quot;%2&quot; do parâmetro %1 não faz parte de uma configuração.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is not a name: letters, digits and &quot;_&quot;, not starting with a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome &quot;%2&quot; do parâmetro %1 não é um nome válido: letras, algarismos e &quot;_&quot;, sem começar por algarismo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is longer than %3 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome &quot;%2&quot; do parâmetro %1 tem mais de %3 caracteres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a function.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome &quot;%2&quot; do parâmetro %1 é o de uma função.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is a constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome &quot;%2&quot; do parâmetro %1 é o de uma constante.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the road&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome &quot;%2&quot; do parâmetro %1 é a variável da estrada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter %1&apos;s name &quot;%2&quot; is the wheel&apos;s variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome &quot;%2&quot; do parâmetro %1 é a variável da roda.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter %1 is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro %1 não é um objeto.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>its parameter &quot;%1&quot; has From %2 above To %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; tem De (%2) maior que Até (%3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its parameter &quot;%1&quot; has From and To both %2: its slider has no range to move in.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; tem De e Até iguais a %2: o seu controle deslizante não tem intervalo para se mover.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its parameter &quot;%1&quot; has a step of %2, below 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; tem passo %2, menor que 0.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has a step of %2, larger than its range of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; tem passo %2, maior que o seu intervalo de %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its parameter &quot;%1&quot; has the value %2, outside its range from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; tem o valor %2, fora do seu intervalo de %3 a %4.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it is not a Bumpwalk setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma configuração do Bumpwalk.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a setup of version %1, made by a newer Bumpwalk: this one reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma configuração da versão %1, criada por um Bumpwalk mais novo: este lê a versão %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its version %1 is no version of the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>a versão %1 não é uma versão do formato.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;periods&quot; (N) is %1, not from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;periods&quot; (N) vale %1, que não está entre %2 e %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its &quot;made&quot; is &quot;%1&quot;, neither &quot;wheel&quot; nor &quot;road&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;made&quot; é &quot;%1&quot;, nem &quot;wheel&quot; nem &quot;road&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its &quot;parameters&quot; is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;parameters&quot; não é uma lista.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it has %1 parameters, at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 parâmetros, no máximo %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; aparece duas vezes.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its &quot;example&quot; &quot;%1&quot; is not one of the examples.</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;example&quot; é &quot;%1&quot;, que não é nenhum dos exemplos.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its parameter &quot;%1&quot; is used by none of the formulas.</source>
-        <translation type="unfinished"></translation>
+        <translation>o parâmetro &quot;%1&quot; não é usado por nenhuma das fórmulas.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>a text of the setup is not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto da configuração não está em UTF-8.</translation>
     </message>
 </context>
 <context>
