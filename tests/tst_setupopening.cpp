@@ -386,8 +386,8 @@ void TestSetupOpening::aRefusalInGermanIsGermanThroughout_data() {
            "12.";
 }
 
-// A setup refused on a German desktop: the box's frame, the reason and the words of a formula's
-// fault are all German, the numbers written as the file has them.
+// A setup refused by the program started in German: the box's frame, the reason and the words of a
+// formula's fault are all German, the numbers written as the file has them.
 void TestSetupOpening::aRefusalInGermanIsGermanThroughout() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
