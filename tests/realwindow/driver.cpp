@@ -305,6 +305,30 @@ std::optional<Window> waitForWindow(Display* display) {
     return window;
 }
 
+// Ends the program and what it started at once, when a check that the rest needs has failed:
+// the counts so far, and the exit status of a failure.
+int stopProgram(pid_t pid) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return 1;
+}
+
+// Closes the window as a window manager would, and checks that the program ends with status 0
+// within `limit`; then the counts, and the exit status that tells whether every check held.
+int closeWindow(Display* display, Window window, pid_t pid, std::chrono::milliseconds limit,
+                const std::string& at) {
+    requestClose(display, window);
+    const std::optional<int> status = waitForExit(pid, limit);
+    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
+    if (!status) {
+        return stopProgram(pid);
+    }
+    XCloseDisplay(display);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
+
 // The window's top-left corner on the screen, and the blue frame of its first page once it is
 // drawn there, about 601 pixels wide times the scale factor. The pages lie above the credit
 // line, whose text is blue too.
@@ -445,17 +469,11 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
     }
     XSetErrorHandler(ignoreVanishedWindows);
     const pid_t pid = startProgram(program, factorText);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
 
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     const auto [windowX, windowY, frame] = waitForFrame(display, *window, screen, factor);
@@ -463,7 +481,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
               std::abs((*frame)[3] - scaled(209)) <= 1,
           "the blue frame is scaled" + at);
     if (!frame) {
-        return stop();
+        return stopProgram(pid);
     }
     const auto [frameX, frameY, frameWidth, frameHeight] = *frame;
     const int pageX = frameX - scaled(160);
@@ -492,7 +510,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         5s);
     check(ended && box.has_value(), "a roll ends with an exclamation" + at);
     if (!box) {
-        return stop();
+        return stopProgram(pid);
     }
     // The image is what lies inside the blue frame.
     const auto [left, top, imageWidth, imageHeight] = imageInside(screen, *frame);
@@ -546,7 +564,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         5s);
     check(messageBox.has_value(), "markup in a field gives the error box" + at);
     if (!messageBox) {
-        return stop();
+        return stopProgram(pid);
     }
     std::this_thread::sleep_for(300ms);
     XWindowAttributes attributes;
@@ -579,15 +597,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         },
         5s);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, exitLimit);
-    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
-    if (!status) {
-        return stop();
-    }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return closeWindow(display, *window, pid, exitLimit, at);
 }
 
 // The pixels of one colour in a box of the screen, and how many there are.
@@ -737,23 +747,17 @@ int roadbedChecks(const char* program, const char* factorText, bool systemScale,
     }
     XSetErrorHandler(ignoreVanishedWindows);
     const pid_t pid = startProgram(program, systemScale ? nullptr : factorText);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     const FirstPage page = waitForFrame(display, *window, screen, factor);
     check(page.frame && std::abs((*page.frame)[2] - scaled(601)) <= 1,
           "the blue frame is scaled" + at);
     if (!page.frame) {
-        return stop();
+        return stopProgram(pid);
     }
     const auto [imageX, imageY, imageWidth, imageHeight] = imageInside(screen, *page.frame);
     // At a fractional factor the image may cover a device column or row more than its bitmap.
@@ -789,15 +793,7 @@ int roadbedChecks(const char* program, const char* factorText, bool systemScale,
     check(drawn && groundBlack == ground,
           "\"Draw roadbed\" fills the ground black out to the right edge" + at);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, exitLimit);
-    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
-    if (!status) {
-        return stop();
-    }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return closeWindow(display, *window, pid, exitLimit, at);
 }
 
 // The mouse wheel, turned `notches` times towards the user over the point (x, y).
@@ -825,16 +821,10 @@ int fitChecks(const char* program, const char* factorText) {
     }
     XSetErrorHandler(ignoreVanishedWindows);
     const pid_t pid = startProgram(program, factorText);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     std::this_thread::sleep_for(500ms);
@@ -857,7 +847,7 @@ int fitChecks(const char* program, const char* factorText) {
     check(page.frame.has_value() && (*page.frame)[2] >= scaled(400),
           "the first page's picture frame is in view" + at);
     if (!page.frame) {
-        return stop();
+        return stopProgram(pid);
     }
     // The credit line is centred and blue; the picture above it is white inside its frame.
     const int creditLeft = windowX + scaled(300);
@@ -873,15 +863,7 @@ int fitChecks(const char* program, const char* factorText) {
     wheelDown(display, pageX + scaled(20), std::min(pageY + scaled(300), foot - 10), 20);
     check(waitFor(creditInView, 5s), "the mouse wheel scrolls the credit line into view" + at);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, 1s);
-    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
-    if (!status) {
-        return stop();
-    }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return closeWindow(display, *window, pid, 1s, at);
 }
 
 // The picture for teachers: the program started with a setup file, as the file manager starts
@@ -895,22 +877,16 @@ int parametersShot(const char* program, const char* setupFile, const std::string
         return 2;
     }
     const pid_t pid = startProgram(program, nullptr, setupFile);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears with a setup file");
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     const auto [windowX, windowY, frame] = waitForFrame(display, *window, screen, 1);
     check(frame.has_value(), "the fourth page shows its picture frame");
     if (!frame) {
-        return stop();
+        return stopProgram(pid);
     }
     const int pageX = (*frame)[0] - 160;
     const int pageY = (*frame)[1] - 232;
@@ -928,15 +904,7 @@ int parametersShot(const char* program, const char* setupFile, const std::string
     check(square && pentagon && square != pentagon, "moving n on its slider remakes the wheel");
     screen.savePpm(dir + "/page4-parameters.ppm", windowX, windowY, 792, 562);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, 1s);
-    check(status.has_value() && *status == 0, "closing the window ends the program");
-    if (!status) {
-        return stop();
-    }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return closeWindow(display, *window, pid, 1s, "");
 }
 
 } // namespace
