@@ -15,7 +15,9 @@
 //
 // After these, `--exit-within MS` gives the program longer than a second to end once its window
 // is closed (a Windows program under Wine), and `--save-image FILE` saves the 585 x 193 picture
-// after "Draw roadbed" as a PPM file, to compare one build's pixels with another's. After
+// after "Draw roadbed" as a PPM file, to compare one build's pixels with another's; after
+// `shots`, `--setup FILE` starts the program once more with that setup file of the n-gon on
+// catenaries for the picture of its parameters, page4-parameters.ppm. After
 // `roadbed`, `--system-scale` leaves the scale factor to the system (a Wine prefix set to 144
 // dpi for 1.5) instead of asking the program for it.
 #include <X11/XKBlib.h>
@@ -275,8 +277,9 @@ bool between(Rgb p, Rgb a, Rgb b) {
 }
 
 // Starts the program in a process group of its own, so that stopping it stops whatever it
-// started too; at a scale factor when one is given.
-pid_t startProgram(const char* program, const char* scaleFactor) {
+// started too; at a scale factor when one is given, and with a setup file to open when one is
+// given, as a shell would start it.
+pid_t startProgram(const char* program, const char* scaleFactor, const char* setupFile = nullptr) {
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);
@@ -284,7 +287,7 @@ pid_t startProgram(const char* program, const char* scaleFactor) {
         if (scaleFactor != nullptr) {
             setenv("QT_SCALE_FACTOR", scaleFactor, 1);
         }
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, setupFile, static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -300,6 +303,30 @@ std::optional<Window> waitForWindow(Display* display) {
         },
         30s);
     return window;
+}
+
+// Ends the program and what it started at once, when a check that the rest needs has failed:
+// the counts so far, and the exit status of a failure.
+int stopProgram(pid_t pid) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return 1;
+}
+
+// Closes the window as a window manager would, and checks that the program ends with status 0
+// within `limit`; then the counts, and the exit status that tells whether every check held.
+int closeWindow(Display* display, Window window, pid_t pid, std::chrono::milliseconds limit,
+                const std::string& at) {
+    requestClose(display, window);
+    const std::optional<int> status = waitForExit(pid, limit);
+    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
+    if (!status) {
+        return stopProgram(pid);
+    }
+    XCloseDisplay(display);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
 }
 
 // The window's top-left corner on the screen, and the blue frame of its first page once it is
@@ -325,6 +352,80 @@ FirstPage waitForFrame(Display* display, Window window, ScreenCopy& screen, doub
         },
         5s);
     return page;
+}
+
+// The fourth page's controls, where its layout places them on the page: left, top, width,
+// height.
+namespace page4 {
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place examplesBox{136, 16, 329, 21};
+constexpr Place rollButton{16, 232, 137, 25};
+// The parameters' rows lie in their box under the formulas, 21 pixels high and 4 apart, each its
+// name in at least 24 pixels, then its slider, more than 200 pixels wide: a place near the
+// slider's left end.
+constexpr Place parametersBox{16, 180, 745, 48};
+constexpr Place slider(int row) {
+    return {parametersBox.left + 24 + 8, parametersBox.top + row * 25, 40, 21};
+}
+} // namespace page4
+
+// Whether the box of the page at (pageX, pageY) shows one colour alone.
+bool plain(const ScreenCopy& screen, int pageX, int pageY, const page4::Place& place) {
+    const int left = pageX + place.left;
+    const int top = pageY + place.top;
+    return !boundingBox(left, top, place.width, place.height, [&](int x, int y) {
+                return screen.at(x, y) != screen.at(left, top);
+            }).has_value();
+}
+
+void clickMiddle(Display* display, int pageX, int pageY, const page4::Place& place) {
+    click(display, pageX + place.left + place.width / 2, pageY + place.top + place.height / 2);
+}
+
+// Opens the Examples box with the mouse and picks the example whose name starts with `start`
+// by typing it, as the list lets a user, then Return.
+void chooseExample(Display* display, int pageX, int pageY, const std::string& start) {
+    clickMiddle(display, pageX, pageY, page4::examplesBox);
+    std::this_thread::sleep_for(300ms);
+    typeText(display, start);
+    std::this_thread::sleep_for(100ms);
+    pressKey(display, XK_Return, false);
+}
+
+// A condition that holds once the window's pixels have stayed the same for half a second: what
+// a change set going has been drawn.
+auto settled(ScreenCopy& screen, int windowX, int windowY) {
+    return [&screen, windowX, windowY, last = std::vector<Rgb>(), since = Clock::now()]() mutable {
+        screen.grab();
+        std::vector<Rgb> now;
+        now.reserve(792 * 562);
+        for (int y = windowY; y < windowY + 562; ++y) {
+            for (int x = windowX; x < windowX + 792; ++x) {
+                now.push_back(screen.at(x, y));
+            }
+        }
+        if (now != last) {
+            last = std::move(now);
+            since = Clock::now();
+        }
+        return Clock::now() - since >= 500ms;
+    };
+}
+
+// A condition that holds once the wheel's violet is somewhere in the middle column of the
+// picture at (imageX, imageY).
+auto wheelInTheMiddle(ScreenCopy& screen, int imageX, int imageY) {
+    return [&screen, imageX, imageY] {
+        screen.grab();
+        for (int y = 0; y < 193; ++y) {
+            if (screen.at(imageX + 292, imageY + y) == violet) {
+                return true;
+            }
+        }
+        return false;
+    };
 }
 
 // The image inside the blue frame: left, top, width, height; the frame's blue runs a few pixels
@@ -368,17 +469,11 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
     }
     XSetErrorHandler(ignoreVanishedWindows);
     const pid_t pid = startProgram(program, factorText);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
 
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     const auto [windowX, windowY, frame] = waitForFrame(display, *window, screen, factor);
@@ -386,7 +481,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
               std::abs((*frame)[3] - scaled(209)) <= 1,
           "the blue frame is scaled" + at);
     if (!frame) {
-        return stop();
+        return stopProgram(pid);
     }
     const auto [frameX, frameY, frameWidth, frameHeight] = *frame;
     const int pageX = frameX - scaled(160);
@@ -415,7 +510,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         5s);
     check(ended && box.has_value(), "a roll ends with an exclamation" + at);
     if (!box) {
-        return stop();
+        return stopProgram(pid);
     }
     // The image is what lies inside the blue frame.
     const auto [left, top, imageWidth, imageHeight] = imageInside(screen, *frame);
@@ -469,7 +564,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         5s);
     check(messageBox.has_value(), "markup in a field gives the error box" + at);
     if (!messageBox) {
-        return stop();
+        return stopProgram(pid);
     }
     std::this_thread::sleep_for(300ms);
     XWindowAttributes attributes;
@@ -502,15 +597,7 @@ int scaledChecks(const char* program, const char* factorText, std::chrono::milli
         },
         5s);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, exitLimit);
-    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
-    if (!status) {
-        return stop();
-    }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return closeWindow(display, *window, pid, exitLimit, at);
 }
 
 // The pixels of one colour in a box of the screen, and how many there are.
@@ -660,23 +747,17 @@ int roadbedChecks(const char* program, const char* factorText, bool systemScale,
     }
     XSetErrorHandler(ignoreVanishedWindows);
     const pid_t pid = startProgram(program, systemScale ? nullptr : factorText);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     const FirstPage page = waitForFrame(display, *window, screen, factor);
     check(page.frame && std::abs((*page.frame)[2] - scaled(601)) <= 1,
           "the blue frame is scaled" + at);
     if (!page.frame) {
-        return stop();
+        return stopProgram(pid);
     }
     const auto [imageX, imageY, imageWidth, imageHeight] = imageInside(screen, *page.frame);
     // At a fractional factor the image may cover a device column or row more than its bitmap.
@@ -712,15 +793,7 @@ int roadbedChecks(const char* program, const char* factorText, bool systemScale,
     check(drawn && groundBlack == ground,
           "\"Draw roadbed\" fills the ground black out to the right edge" + at);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, exitLimit);
-    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
-    if (!status) {
-        return stop();
-    }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return closeWindow(display, *window, pid, exitLimit, at);
 }
 
 // The mouse wheel, turned `notches` times towards the user over the point (x, y).
@@ -748,16 +821,10 @@ int fitChecks(const char* program, const char* factorText) {
     }
     XSetErrorHandler(ignoreVanishedWindows);
     const pid_t pid = startProgram(program, factorText);
-    const auto stop = [&] {
-        kill(-pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
-    };
     const std::optional<Window> window = waitForWindow(display);
     check(window.has_value(), "the window \"Bumpwalk\" appears" + at);
     if (!window) {
-        return stop();
+        return stopProgram(pid);
     }
     ScreenCopy screen(display);
     std::this_thread::sleep_for(500ms);
@@ -780,7 +847,7 @@ int fitChecks(const char* program, const char* factorText) {
     check(page.frame.has_value() && (*page.frame)[2] >= scaled(400),
           "the first page's picture frame is in view" + at);
     if (!page.frame) {
-        return stop();
+        return stopProgram(pid);
     }
     // The credit line is centred and blue; the picture above it is white inside its frame.
     const int creditLeft = windowX + scaled(300);
@@ -796,15 +863,48 @@ int fitChecks(const char* program, const char* factorText) {
     wheelDown(display, pageX + scaled(20), std::min(pageY + scaled(300), foot - 10), 20);
     check(waitFor(creditInView, 5s), "the mouse wheel scrolls the credit line into view" + at);
 
-    requestClose(display, *window);
-    const std::optional<int> status = waitForExit(pid, 1s);
-    check(status.has_value() && *status == 0, "closing the window ends the program" + at);
-    if (!status) {
-        return stop();
+    return closeWindow(display, *window, pid, 1s, at);
+}
+
+// The picture for teachers: the program started with a setup file, as the file manager starts
+// it, shows page four with the n-gon on its catenaries; n's slider, clicked, goes to its lowest
+// value with Home and up two steps to 5 with the arrow key. Saved as page4-parameters.ppm in
+// `dir`.
+int parametersShot(const char* program, const char* setupFile, const std::string& dir) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
     }
-    XCloseDisplay(display);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    const pid_t pid = startProgram(program, nullptr, setupFile);
+    const std::optional<Window> window = waitForWindow(display);
+    check(window.has_value(), "the window \"Bumpwalk\" appears with a setup file");
+    if (!window) {
+        return stopProgram(pid);
+    }
+    ScreenCopy screen(display);
+    const auto [windowX, windowY, frame] = waitForFrame(display, *window, screen, 1);
+    check(frame.has_value(), "the fourth page shows its picture frame");
+    if (!frame) {
+        return stopProgram(pid);
+    }
+    const int pageX = (*frame)[0] - 160;
+    const int pageY = (*frame)[1] - 232;
+    waitFor(settled(screen, windowX, windowY), 10s);
+    // The image sits 8 pixels inside the frame.
+    const int imageTop = (*frame)[1] + 8;
+    const auto square = screen.box(violet, imageTop, imageTop + 193);
+    clickMiddle(display, pageX, pageY, page4::slider(1));
+    std::this_thread::sleep_for(100ms);
+    pressKey(display, XK_Home, false);
+    pressKey(display, XK_Right, false);
+    pressKey(display, XK_Right, false);
+    waitFor(settled(screen, windowX, windowY), 10s);
+    const auto pentagon = screen.box(violet, imageTop, imageTop + 193);
+    check(square && pentagon && square != pentagon, "moving n on its slider remakes the wheel");
+    screen.savePpm(dir + "/page4-parameters.ppm", windowX, windowY, 792, 562);
+
+    return closeWindow(display, *window, pid, 1s, "");
 }
 
 } // namespace
@@ -838,11 +938,14 @@ int main(int argc, char* argv[]) {
     const bool shots = std::strcmp(argv[1], "shots") == 0;
     std::chrono::milliseconds exitLimit = 1s;
     std::string imageFile;
+    const char* setupFile = nullptr;
     for (int k = shots ? 4 : 3; k + 1 < argc; k += 2) {
         if (std::strcmp(argv[k], "--exit-within") == 0) {
             exitLimit = std::chrono::milliseconds(std::atoi(argv[k + 1]));
         } else if (std::strcmp(argv[k], "--save-image") == 0) {
             imageFile = argv[k + 1];
+        } else if (std::strcmp(argv[k], "--setup") == 0) {
+            setupFile = argv[k + 1];
         }
     }
     Display* display = XOpenDisplay(nullptr);
@@ -948,39 +1051,21 @@ int main(int argc, char* argv[]) {
             15s);
     }
 
-    // The fourth page: in the pictures, the cosine road lowered until its wheel closes after
-    // three periods, rolled half way; in the checks, its roll going on when the window closes.
+    // The fourth page: in the pictures, the n-gon on catenaries chosen from the Examples box,
+    // its parameters r and n in their rows, rolled half way; in the checks, the page's first
+    // example rolling when the window closes.
     click(display, windowX + 419, windowY + 12);
     std::this_thread::sleep_for(300ms);
-    const auto retype = [&](int x, int y, const std::string& text) {
-        click(display, pageX + x, pageY + y);
-        std::this_thread::sleep_for(100ms);
-        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
-        XTestFakeKeyEvent(display, control, True, CurrentTime);
-        pressKey(display, XK_a, false);
-        XTestFakeKeyEvent(display, control, False, CurrentTime);
-        typeText(display, text);
-    };
-    // The wheel's violet somewhere in the middle column of the picture.
-    const auto wheelInTheMiddle = [&] {
-        screen.grab();
-        for (int y = 0; y < 193; ++y) {
-            if (screen.at(imageX + 292, imageY + y) == violet) {
-                return true;
-            }
-        }
-        return false;
-    };
     if (shots) {
-        retype(112 + 150, 48 + 10, "cos(x)");
-        retype(112 + 90, 80 + 10, "2*pi");
-        retype(168 + 20, 144 + 10, "3");
-        std::this_thread::sleep_for(100ms);
-        click(display, pageX + 304 + 68, pageY + 142 + 12);
-        std::this_thread::sleep_for(500ms);
+        screen.grab();
+        const bool noRows = plain(screen, pageX, pageY, page4::parametersBox);
+        chooseExample(display, pageX, pageY, "n");
+        waitFor(settled(screen, windowX, windowY), 10s);
+        check(noRows && !plain(screen, pageX, pageY, page4::parametersBox),
+              "choosing the n-gon on catenaries shows its parameters' rows");
     }
-    click(display, pageX + 16 + 68, pageY + 232 + 12);
-    const bool rolling = waitFor(wheelInTheMiddle, 10s);
+    clickMiddle(display, pageX, pageY, page4::rollButton);
+    const bool rolling = waitFor(wheelInTheMiddle(screen, imageX, imageY), 10s);
     check(rolling, "the wheel rolls on the fourth page");
     if (shots) {
         screen.savePpm(std::string(argv[3]) + "/page4-roadswheels.ppm", windowX, windowY, 792, 562);
@@ -997,6 +1082,9 @@ int main(int argc, char* argv[]) {
         waitpid(pid, nullptr, 0);
     }
     XCloseDisplay(display);
+    if (shots && setupFile != nullptr) {
+        return parametersShot(argv[2], setupFile, argv[3]);
+    }
     std::printf("%d passed, %d failed\n", passes, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -16,7 +16,8 @@ trap stop_xvfb EXIT
 
 if [ "$mode" = shots ]; then
     start_xvfb 1600x1200
-    "$driver" shots "$program" "$2"
+    "$driver" shots "$program" "$2" \
+        --setup "$(dirname "$0")/../../docs/setups/polygon-on-catenaries.bumpwalk"
     exit 0
 fi
 
