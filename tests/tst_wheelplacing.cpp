@@ -399,8 +399,10 @@ void TestWheelPlacing::aNewPairKeepsTheAxlesPlace() {
     QCOMPARE(scene.axleX() == kept, made == "there");
     QVERIFY(placed(p));
     checkTheWheelStandsAt(p, kept);
-    QTRY_VERIFY(p.Image4->accessibleDescription().startsWith(ellipseFrom));
-    QVERIFY(p.Image4->accessibleDescription().contains(standingAt(p, kept)));
+    // Moved off the thread, the wheel is first described where it was made, then where it stands.
+    QTRY_VERIFY2(p.Image4->accessibleDescription().startsWith(ellipseFrom) &&
+                     p.Image4->accessibleDescription().contains(standingAt(p, kept)),
+                 qPrintable(p.Image4->accessibleDescription()));
 }
 
 void TestWheelPlacing::aNewPairDuringARollKeepsItRolling() {
