@@ -203,8 +203,8 @@ void TestRoadWheel::cutsThatSharpen() {
 // depth has a kink along the places whose wheel point reaches the cusp and falls off from it as a
 // root of the distance: each cut has two mirror images, at X and P - X, equally deep. Independent
 // depths and places from tests/core/cutreference.py, which follows the kinks: the depth to 1e-8,
-// the place the first image's (of equally deep cuts the first in [0, P)), to its printed digits,
-// and the bound holds the depth and proves its printed digits.
+// the place the first image's (of equally deep cuts the first in [0, P)) to 1e-6, both to the
+// digits the results print, and the bound holds the depth and proves its three decimals.
 void TestRoadWheel::cutsAtCusps_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("period");
@@ -251,7 +251,9 @@ void TestRoadWheel::cutsAtCusps() {
              qPrintable(QString::number(cut.depth, 'g', 17)));
     QVERIFY2(relativeError(cut.axleX, place) <= 1e-6,
              qPrintable(QString::number(cut.axleX, 'g', 17)));
-    QCOMPARE(std::round(cut.axleX * 1000), std::round(place * 1000));
+    // The four significant digits the results print.
+    QCOMPARE(QString::number(cut.axleX, 'g', 4), QString::number(place, 'g', 4));
+    QCOMPARE(QString::number(cut.depth, 'g', 4), QString::number(depth, 'g', 4));
     const WheelCut proven = pair.provenCut();
     QVERIFY2(proven.bound >= depth, qPrintable(QString::number(proven.bound, 'g', 17)));
     QCOMPARE(std::round(proven.bound * 1000), std::round(depth * 1000));
