@@ -188,11 +188,11 @@ std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, doubl
                                   u - width, u + width, searchSteps)
                              .at;
     const double reached = axleX + g.radius(spoke) * std::sin(g.turnAt(spoke) - turn);
-    const double near = 4 * g.period / static_cast<double>(g.xs.size() - 1);
+    const double around = 4 * g.period / static_cast<double>(g.xs.size() - 1);
     const ExtremumOutcome top = maximiseToTheBit([&](double x) { return -g.radius(x); },
-                                                 reached - near, reached + near, topSteps);
+                                                 reached - around, reached + around, topSteps);
     const double lowest = -top.value;
-    if (!(lowest < g.radius(reached - near) && lowest < g.radius(reached + near))) {
+    if (!(lowest < g.radius(reached - around) && lowest < g.radius(reached + around))) {
         return {};
     }
     // The spoke of v with its point on the top: the depth, and the axle's place near `centre`;
@@ -201,8 +201,8 @@ std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, doubl
         const double angle = g.turnAt(v);
         const double r = g.radius(v);
         const auto off = [&](double x) { return x + r * std::sin(angle - g.turnAt(x)) - top.at; };
-        double from = centre - near;
-        double to = centre + near;
+        double from = centre - around;
+        double to = centre + around;
         double offFrom = off(from);
         double offTo = off(to);
         while (!(offFrom * offTo < 0) && to - from < 2 * g.period) {
@@ -222,6 +222,28 @@ std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, doubl
         }
         return Found{r * std::cos(delta) - lowest, root.at};
     };
+    // The deepest spoke from `from` to `to` with its point on the top, by Brent's method, the axle
+    // solved for near `centre`: the deepest place met, empty where the search did not settle.
+    const double none = -4 * g.maxRadius;
+    const auto peak = [&](double from, double to, double centre) -> std::optional<Found> {
+        std::optional<Found> deepest;
+        const ExtremumOutcome best = maximise(
+            [&](double v) {
+                const std::optional<Found> place = onTop(v, centre);
+                if (place && (!deepest || place->depth > deepest->depth)) {
+                    deepest = place;
+                }
+                return place ? place->depth : none;
+            },
+            from, to, searchSteps);
+        return best.settled ? deepest : std::nullopt;
+    };
+    // At a smooth top the spokes through it go no deeper than the search did: only a cusp's are
+    // followed.
+    const std::optional<Found> first = peak(spoke - width, spoke + width, axleX);
+    if (!first || !(first->depth > deeper)) {
+        return {};
+    }
     // A spoke cuts at the top only where r cos(d) > lowest: |d| below acos(lowest / maxRadius),
     // which puts the spoke's point within maxRadius (|d| + sin |d|) of the top.
     const double widest = std::acos(std::min(1.0, lowest / g.maxRadius));
@@ -250,24 +272,16 @@ std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, doubl
             steps.insert(steps.end(), walked.begin(), walked.end());
         }
     }
-    std::vector<Found> found;
+    std::vector<Found> found{*first};
     for (std::size_t k = 1; k + 1 < steps.size(); ++k) {
         const double d = steps[k].place.depth;
         if (d < steps[k - 1].place.depth || d < steps[k + 1].place.depth) {
             continue;
         }
-        Found deepest = steps[k].place;
-        const ExtremumOutcome best = maximise(
-            [&](double v) {
-                const std::optional<Found> place = onTop(v, steps[k].place.axleX);
-                if (place && place->depth > deepest.depth) {
-                    deepest = *place;
-                }
-                return place ? place->depth : d;
-            },
-            steps[k - 1].u, steps[k + 1].u, searchSteps);
-        if (best.settled && deepest.depth > deeper) {
-            found.push_back(deepest);
+        const std::optional<Found> best =
+            peak(steps[k - 1].u, steps[k + 1].u, steps[k].place.axleX);
+        if (best && best->depth > deeper) {
+            found.push_back(*best);
         }
     }
     return found;
@@ -703,6 +717,12 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             found.push_back(*best);
             found.push_back({proof.depth, proof.axleX});
             cut.depth = std::max(best->depth, proof.depth);
+            for (const Found& top :
+                 onTheTop(g, search, best->axleX, proof.spokeU, proof.reachU + 2 * proof.reachX,
+                          cut.depth + tolerance)) {
+                found.push_back(top);
+                cut.depth = std::max(cut.depth, top.depth);
+            }
         }
     }
     cut.cuts = cut.depth > tolerance;
