@@ -238,12 +238,6 @@ std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, doubl
             from, to, searchSteps);
         return best.settled ? deepest : std::nullopt;
     };
-    // At a smooth top the spokes through it go no deeper than the search did: only a cusp's are
-    // followed.
-    const std::optional<Found> first = peak(spoke - width, spoke + width, axleX);
-    if (!first || !(first->depth > deeper)) {
-        return {};
-    }
     // A spoke cuts at the top only where r cos(d) > lowest: |d| below acos(lowest / maxRadius),
     // which puts the spoke's point within maxRadius (|d| + sin |d|) of the top.
     const double widest = std::acos(std::min(1.0, lowest / g.maxRadius));
@@ -272,7 +266,7 @@ std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, doubl
             steps.insert(steps.end(), walked.begin(), walked.end());
         }
     }
-    std::vector<Found> found{*first};
+    std::vector<Found> found;
     for (std::size_t k = 1; k + 1 < steps.size(); ++k) {
         const double d = steps[k].place.depth;
         if (d < steps[k - 1].place.depth || d < steps[k + 1].place.depth) {
