@@ -237,6 +237,8 @@ void TestRoadWheel::cutsAtCusps_data() {
     QTest::newRow("fourth root, 0.5 below the axle")
         << "-0.5-abs(x)^0.25"
         << "3" << 0.39789490214353607 << 0.3757730834032067;
+    QTest::newRow("tenth root") << "-1-abs(x)^0.1"
+                                << "2" << 0.65584591583328655 << 0.37195177446152172;
 }
 
 void TestRoadWheel::cutsAtCusps() {
