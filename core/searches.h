@@ -41,7 +41,8 @@ struct ExtremumOutcome {
 ExtremumOutcome maximise(const RealFunction& f, double a, double b, std::uintmax_t mostSteps);
 // The same to the last bit, by golden sections, for a top that is a kink (a cusp of f): there the
 // values keep changing as far as the places can be told apart, where Brent's method stops at half
-// the bits. Settled once no place lies between the bracket's; near 0 that takes some 1500 steps.
+// the bits. Settled once no number lies between the place kept and the bracket's farther end;
+// near 0, where the numbers go down to 1e-308, that takes some 1500 steps.
 ExtremumOutcome maximiseToTheBit(const RealFunction& f, double a, double b,
                                  std::uintmax_t mostSteps);
 
