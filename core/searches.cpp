@@ -78,6 +78,50 @@ ExtremumOutcome maximise(const RealFunction& f, double a, double b, std::uintmax
     return {at, -value, steps, steps < mostSteps};
 }
 
+ExtremumOutcome maximiseToTheBit(const RealFunction& f, double a, double b,
+                                 std::uintmax_t mostSteps) {
+    // The bracket [a, b] and the two places inside it, c < d; each step keeps the better one and
+    // puts the next into the longer of the two intervals it leaves, at the golden section of it:
+    // measured from the bracket as it is, so the rounding does not pile up.
+    const double section = (3 - std::sqrt(5.0)) / 2;
+    double c = a + section * (b - a);
+    double d = b - section * (b - a);
+    double fc = f(c);
+    double fd = f(d);
+    ExtremumOutcome outcome;
+    outcome.steps = 2;
+    while (outcome.steps < mostSteps) {
+        double kept = c;
+        double fKept = fc;
+        if (fc >= fd) {
+            b = d;
+        } else {
+            a = c;
+            kept = d;
+            fKept = fd;
+        }
+        const double next =
+            kept - a > b - kept ? kept - section * (kept - a) : kept + section * (b - kept);
+        if (!(next > a && next < b && next != kept)) {
+            outcome.settled = true;
+            c = kept;
+            fc = fKept;
+            d = kept;
+            fd = fKept;
+            break;
+        }
+        ++outcome.steps;
+        const double fNext = f(next);
+        c = std::min(next, kept);
+        d = std::max(next, kept);
+        fc = next < kept ? fNext : fKept;
+        fd = next < kept ? fKept : fNext;
+    }
+    outcome.at = fc >= fd ? c : d;
+    outcome.value = std::max(fc, fd);
+    return outcome;
+}
+
 RootOutcome findRoot(const RealFunction& f, double a, double b, double fa, double fb,
                      std::uintmax_t mostSteps) {
     if (a > b) {

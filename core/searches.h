@@ -39,6 +39,12 @@ struct ExtremumOutcome {
 
 // Brent's method to half the mantissa's bits, in at most `mostSteps` steps.
 ExtremumOutcome maximise(const RealFunction& f, double a, double b, std::uintmax_t mostSteps);
+// The same to the last bit, by golden sections, for a top that is a kink (a cusp of f): there the
+// values keep changing as far as the places can be told apart, where Brent's method stops at half
+// the bits. Settled once no number lies between the place kept and the bracket's farther end;
+// near 0, where the numbers go down to 1e-308, that takes some 1500 steps.
+ExtremumOutcome maximiseToTheBit(const RealFunction& f, double a, double b,
+                                 std::uintmax_t mostSteps);
 
 // A root of f in the bracket [a, b] (either order), where f changes sign from fa to fb.
 struct RootOutcome {

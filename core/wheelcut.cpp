@@ -30,6 +30,10 @@ constexpr double climbResolution = 1e-10;
 constexpr int mostClimbSteps = 400;
 // Deepest places refined with the exact road and turns.
 constexpr std::size_t mostCandidates = 16;
+// The steps to a cusp of the road: near 0 the search goes on down to the smallest numbers.
+constexpr unsigned long topSteps = 4000;
+// The spokes followed on either side of the deepest one with their point on a cusp.
+constexpr int topSpokes = 256;
 // The angle added to a spoke's reach below the road's highest line: far above acos's error, which
 // grows to about 1.5e-8 where the ratio of the radii it is given nears 1.
 constexpr double reachSlack = 1e-6;
@@ -165,6 +169,116 @@ Found climb(const CutGeometry& g, const CutSearch& search, double axleX, double 
         }
     }
     return {deepest, axleX};
+}
+
+// At a cusp of the road (a kink of infinite slope, as |x|^0.5 has at 0) the depth falls off as a
+// root of how far the wheel's point is from it: a search over axle places and spokes gets no
+// nearer than their rounding, some 1e-16, which leaves the depth short by up to (1e-16)^k, 1e-4 at
+// the fourth root, and the mirror images of one cut unequally deep. There the cut is deepest with
+// the point on the cusp exactly: the cusp is found as the road's top near the point the deepest
+// spoke at X reaches, to the last bit, and the spokes that can reach it are followed, each with
+// the axle solved for so that its point lies on the top, from the spoke of u both ways in
+// topSpokes steps each to the farthest that can cut; the deepest places along them are refined by
+// Brent's method. Each depth is one the wheel reaches, its axle where the point lies on the top
+// found. Empty where the road has no top there, or no spoke deeper than `deeper`.
+std::vector<Found> onTheTop(const CutGeometry& g, const CutSearch& search, double axleX, double u,
+                            double width, double deeper) {
+    const double turn = g.turnAt(axleX);
+    const double spoke = maximise([&](double v) { return search.depthOf(axleX, turn, v); },
+                                  u - width, u + width, searchSteps)
+                             .at;
+    const double reached = axleX + g.radius(spoke) * std::sin(g.turnAt(spoke) - turn);
+    const double around = 4 * g.period / static_cast<double>(g.xs.size() - 1);
+    const ExtremumOutcome top = maximiseToTheBit([&](double x) { return -g.radius(x); },
+                                                 reached - around, reached + around, topSteps);
+    const double lowest = -top.value;
+    if (!(lowest < g.radius(reached - around) && lowest < g.radius(reached + around))) {
+        return {};
+    }
+    // The spoke of v with its point on the top: the depth, and the axle's place near `centre`;
+    // empty where no axle within a period of it puts the point there within a quarter turn.
+    const auto onTop = [&](double v, double centre) -> std::optional<Found> {
+        const double angle = g.turnAt(v);
+        const double r = g.radius(v);
+        const auto off = [&](double x) { return x + r * std::sin(angle - g.turnAt(x)) - top.at; };
+        double from = centre - around;
+        double to = centre + around;
+        double offFrom = off(from);
+        double offTo = off(to);
+        while (!(offFrom * offTo < 0) && to - from < 2 * g.period) {
+            const double widened = to - from;
+            from -= widened;
+            to += widened;
+            offFrom = off(from);
+            offTo = off(to);
+        }
+        if (!(offFrom * offTo < 0)) {
+            return std::nullopt;
+        }
+        const RootOutcome root = findRoot(off, from, to, offFrom, offTo, searchSteps);
+        const double delta = angle - g.turnAt(root.at);
+        if (!root.settled || std::abs(delta) > quarter) {
+            return std::nullopt;
+        }
+        return Found{r * std::cos(delta) - lowest, root.at};
+    };
+    // The deepest spoke from `from` to `to` with its point on the top, by Brent's method, the axle
+    // solved for near `centre`: the deepest place met, empty where the search did not settle.
+    const double none = -4 * g.maxRadius;
+    const auto peak = [&](double from, double to, double centre) -> std::optional<Found> {
+        std::optional<Found> deepest;
+        const ExtremumOutcome best = maximise(
+            [&](double v) {
+                const std::optional<Found> place = onTop(v, centre);
+                if (place && (!deepest || place->depth > deepest->depth)) {
+                    deepest = place;
+                }
+                return place ? place->depth : none;
+            },
+            from, to, searchSteps);
+        return best.settled ? deepest : std::nullopt;
+    };
+    // A spoke cuts at the top only where r cos(d) > lowest: |d| below acos(lowest / maxRadius),
+    // which puts the spoke's point within maxRadius (|d| + sin |d|) of the top.
+    const double widest = std::acos(std::min(1.0, lowest / g.maxRadius));
+    const double farthest = g.maxRadius * (widest + std::sin(widest));
+    const double stride = std::abs(top.at - spoke) + farthest;
+    struct Step {
+        double u;
+        Found place;
+    };
+    std::vector<Step> steps;
+    for (const double side : {-1.0, 1.0}) {
+        std::vector<Step> walked;
+        double centre = axleX;
+        for (int k = side < 0 ? 0 : 1; k <= topSpokes; ++k) {
+            const double v = spoke + side * stride * k / topSpokes;
+            const std::optional<Found> place = onTop(v, centre);
+            if (!place) {
+                break;
+            }
+            centre = place->axleX;
+            walked.push_back({v, *place});
+        }
+        if (side < 0) {
+            steps.assign(walked.rbegin(), walked.rend());
+        } else {
+            steps.insert(steps.end(), walked.begin(), walked.end());
+        }
+    }
+    std::vector<Found> found;
+    for (std::size_t k = 1; k + 1 < steps.size(); ++k) {
+        const double d = steps[k].place.depth;
+        if (d < steps[k - 1].place.depth || d < steps[k + 1].place.depth) {
+            continue;
+        }
+        const std::optional<Found> best =
+            peak(steps[k - 1].u, steps[k + 1].u, steps[k].place.axleX);
+        if (best && best->depth > deeper) {
+            found.push_back(*best);
+        }
+    }
+    return found;
 }
 
 // Pieces of axle positions and spokes bounded at the most.
@@ -561,6 +675,10 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         }
         found.push_back(*climbed);
         climbGain = std::max(0.0, climbed->depth - deepestRefined);
+        const std::vector<Found> tops =
+            onTheTop(g, search, climbed->axleX, deepestU[deepestCandidate], 4 * spacing + 2 * step,
+                     climbed->depth + tolerance);
+        found.insert(found.end(), tops.begin(), tops.end());
     }
     // A step's cut is deepest as the axle nears the seam, on one side or the other.
     if (g.rhos.front() != g.rhos.back()) {
@@ -593,6 +711,12 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             found.push_back(*best);
             found.push_back({proof.depth, proof.axleX});
             cut.depth = std::max(best->depth, proof.depth);
+            for (const Found& top :
+                 onTheTop(g, search, best->axleX, proof.spokeU, proof.reachU + 2 * proof.reachX,
+                          cut.depth + tolerance)) {
+                found.push_back(top);
+                cut.depth = std::max(cut.depth, top.depth);
+            }
         }
     }
     cut.cuts = cut.depth > tolerance;

@@ -47,7 +47,9 @@ struct CutGeometry {
 // them to a ten-thousandth of the largest radius, so that a wavy road is followed wave by wave.
 // Every deepest place is refined by Brent's method with exact turns, and the spokes at the seams
 // of the period are taken with the radius on both sides, closed in on from either side of the
-// seam, so that a step at the period's ends cuts as deep as the step.
+// seam, so that a step at the period's ends cuts as deep as the step. Where the deepest spoke's
+// point is on a cusp of the road, the spokes are followed with their point on the cusp exactly,
+// so that a cut's mirror images come out equally deep.
 struct WheelCut {
     // Some point of the wheel lies below the road, by more than 1e-9 of the wheel's largest
     // radius, at some position of the axle.

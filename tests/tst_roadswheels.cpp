@@ -397,6 +397,21 @@ void TestRoadsWheels::typedRoadsAndWheels_data() {
         << ""
         << QStringList{"One period turns the wheel by 2.221441 rad (127.2792\u00b0).",
                        "The wheel does not close: one turn takes 2.828427 periods.", touches};
+    // A cusp at the road's top: of the cut's two mirror images, at x and P - x, the first.
+    QTest::newRow("a cusp at the top")
+        << "-1-abs(x)^0.5"
+        << "2"
+        << ""
+        << QStringList{"One period turns the wheel by 1.227411 rad (70.3255\u00b0).",
+                       "The wheel does not close: one turn takes 5.119055 periods.",
+                       "The wheel cuts into the road by up to 0.1655 at x = 0.4571."};
+    QTest::newRow("a cusp 1e-9 below the axle")
+        << "-sqrt(abs(x))-1e-9"
+        << "4"
+        << ""
+        << QStringList{"One period turns the wheel by 5.656854 rad (324.1139\u00b0).",
+                       "The wheel does not close: one turn takes 1.110721 periods.",
+                       "The wheel cuts into the road by up to 0.08106 at x = 0.1037."};
     QTest::newRow("ellipse") << ""
                              << ""
                              << "1.5/(1 + 0.5*cos(t))"

@@ -7,7 +7,7 @@ road's u with the axle at X is smooth but where u or the point it reaches, p = X
 is a kink of the road (its corners and cusps, `kinks`): so its largest value is a smooth top, found
 by a dense scan of (X, u) and a pattern search from the deepest places, or lies along u = a kink
 (a golden section search over X), or along p = a kink (over u, X solved for by bisection). Prints
-the depth and the first place in [0, P) of each road.
+the depth and, of equally deep cuts (within 1e-9), the first in [0, P) at its deepest point.
     python3 tests/core/cutreference.py
 """
 import math
@@ -113,15 +113,27 @@ def family(name, radius, turn, period, kinks):
                 places.append((a + b) / 2)
         return places
 
+    # The spoke's point on the kink itself: at a cusp the depth falls off as a root of the
+    # distance from it, so the point the rounded X gives would lose digits.
+    def on_kink(X, u, kink):
+        d = T(u) - T(X)
+        if abs(d) > math.pi / 2:
+            return -math.inf
+        return rho(u) * math.cos(d) - rho(kink)
+
     def along(u, kink, grid=200):
         best = (-math.inf, 0.0)
         for X in reaching(u, kink, grid):
-            best = max(best, (depth(X, u), X))
+            best = max(best, (on_kink(X, u, kink), X))
         return best
 
     for kink in kinks:
         us = [-half - reach + (period + 2 * reach) * i / 400 for i in range(401)]
-        values = sorted(((along(u, kink), u) for u in us), reverse=True)[:6]
+        grid = [(along(u, kink), u) for u in us]
+        # The deepest six, and every peak: mirror images of one cut are refined alike.
+        peaks = [grid[i] for i in range(1, len(grid) - 1)
+                 if grid[i][0][0] >= grid[i - 1][0][0] and grid[i][0][0] >= grid[i + 1][0][0]]
+        values = sorted(grid, reverse=True)[:6] + peaks
         for (d, X), u in values:
             if d == -math.inf:
                 continue
@@ -130,21 +142,34 @@ def family(name, radius, turn, period, kinks):
             d, X = along(v, kink)
             found.append((d, X % period if X % period < period * (1 - 1e-12) else 0.0))
     deepest = max(f[0] for f in found)
-    place = min(f[1] for f in found if f[0] >= deepest - 1e-9)
+    # The first of equally deep cuts, at the deepest point found near it.
+    first = min(f[1] for f in found if f[0] >= deepest - 1e-9)
+    place = max(f for f in found if abs(f[1] - first) <= 1e-3 * period)[1]
     print(f"{name:24} depth {deepest:.17g} place {place:.17g}")
 
 
-def quarter_root(x):
-    s = abs(x) ** 0.25
-    return math.copysign(4 * (s ** 3 / 3 - s * s / 2 + s - math.log1p(s)), x)
+def root_turn(c, n):
+    """The turn of the road -c - |x|^(1/n) in closed form: x = s^n, s^(n-1) / (c + s) split."""
+    def T(x):
+        s = abs(x) ** (1 / n)
+        total = sum((-c) ** j * s ** (n - 1 - j) / (n - 1 - j) for j in range(n - 1))
+        total += (-c) ** (n - 1) * math.log1p(s / c)
+        return math.copysign(n * total, x)
+    return T
 
 
-def half_root(x):
-    s = math.sqrt(abs(x))
-    return math.copysign(2 * s - 2 * math.log1p(s), x)
+def cusp(c, n, period, text):
+    family(f"{text}, P = {period}", lambda x: c + abs(x) ** (1 / n), root_turn(c, n), period,
+           [0, period / 2])
 
 
 for a in (1, 2, 4):
     family(f"-1-x^2, P = {2 * a}", lambda x: 1 + x * x, math.atan, 2 * a, [a])
-family("-1-abs(x)^0.5, P = 2", lambda x: 1 + math.sqrt(abs(x)), half_root, 2, [0, 1])
-family("-1-abs(x)^0.25, P = 2", lambda x: 1 + abs(x) ** 0.25, quarter_root, 2, [0, 1])
+# Cusps at the road's top: each cut has two mirror images, at X and P - X.
+for c, n, period, text in ((1, 2, 2, "-1-abs(x)^0.5"), (1, 4, 2, "-1-abs(x)^0.25"),
+                           (1, 2, 1, "-1-abs(x)^0.5"), (1, 4, 1, "-1-abs(x)^0.25"),
+                           (1, 4, 4, "-1-abs(x)^0.25"), (2, 2, 3, "-2-abs(x)^0.5"),
+                           (0.5, 2, 2, "-0.5-abs(x)^0.5"), (1e-9, 2, 2, "-sqrt(abs(x))-1e-9"),
+                           (1e-9, 2, 4, "-sqrt(abs(x))-1e-9"), (1, 3, 2, "-1-abs(x)^(1/3)"),
+                           (0.5, 4, 3, "-0.5-abs(x)^0.25"), (1, 10, 2, "-1-abs(x)^0.1")):
+    cusp(c, n, period, text)

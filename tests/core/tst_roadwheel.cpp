@@ -199,28 +199,68 @@ void TestRoadWheel::cutsThatSharpen() {
     }
 }
 
-// Cusps ever sharper at the road's top, where the depth has a kink along the places whose wheel
-// point reaches the cusp: the bound holds the independent depth (tests/core/cutreference.py, which
-// follows the kinks) and the depth found is the same to the printed digits.
+// Cusps at the road's top, ever sharper, high and low, on periods long and short, where the
+// depth has a kink along the places whose wheel point reaches the cusp and falls off from it as a
+// root of the distance: each cut has two mirror images, at X and P - X, equally deep. Independent
+// depths and places from tests/core/cutreference.py, which follows the kinks: the depth to 1e-8,
+// the place the first image's (of equally deep cuts the first in [0, P)) to 1e-6, both to the
+// digits the results print, and the bound holds the depth and proves its three decimals.
 void TestRoadWheel::cutsAtCusps_data() {
     QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("period");
     QTest::addColumn<double>("depth");
-    QTest::newRow("square root") << "-1-abs(x)^0.5" << 0.16552381879816025;
-    QTest::newRow("fourth root") << "-1-abs(x)^0.25" << 0.40311495819317011;
+    QTest::addColumn<double>("place");
+    QTest::newRow("square root") << "-1-abs(x)^0.5"
+                                 << "2" << 0.16552381879817157 << 0.45714634583313973;
+    QTest::newRow("fourth root") << "-1-abs(x)^0.25"
+                                 << "2" << 0.40311495819318877 << 0.46786250137336172;
+    QTest::newRow("square root, period 1") << "-1-abs(x)^0.5"
+                                           << "1" << 0.16552381879817157 << 0.45714636587039692;
+    QTest::newRow("fourth root, period 1") << "-1-abs(x)^0.25"
+                                           << "1" << 0.40311495819318832 << 0.46786248827782728;
+    QTest::newRow("fourth root, period 4") << "-1-abs(x)^0.25"
+                                           << "4" << 0.40311495819318965 << 0.46786248319659229;
+    QTest::newRow("square root, 2 below the axle")
+        << "-2-abs(x)^0.5"
+        << "3" << 0.17287718775455829 << 0.64102100299288978;
+    QTest::newRow("square root, 0.5 below the axle")
+        << "-0.5-abs(x)^0.5"
+        << "2" << 0.15416095702399968 << 0.33098816583551205;
+    QTest::newRow("square root, 1e-9 below the axle")
+        << "-sqrt(abs(x))-1e-9"
+        << "2" << 0.081064657025925635 << 0.10365671439038548;
+    QTest::newRow("square root, 1e-9 below the axle, period 4")
+        << "-sqrt(abs(x))-1e-9"
+        << "4" << 0.081064657025925843 << 0.10365671627140394;
+    QTest::newRow("cube root") << "-1-abs(x)^(1/3)"
+                               << "2" << 0.3063302257932925 << 0.47908391232565739;
+    QTest::newRow("fourth root, 0.5 below the axle")
+        << "-0.5-abs(x)^0.25"
+        << "3" << 0.39789490214353607 << 0.3757730834032067;
+    QTest::newRow("tenth root") << "-1-abs(x)^0.1"
+                                << "2" << 0.65584591583328655 << 0.37195177446152172;
 }
 
 void TestRoadWheel::cutsAtCusps() {
     QFETCH(QString, road);
+    QFETCH(QString, period);
     QFETCH(double, depth);
-    const RoadWheel pair = wheelOf(road.toStdString().c_str(), "2");
+    QFETCH(double, place);
+    const RoadWheel pair = wheelOf(road.toStdString().c_str(), period.toStdString().c_str());
     const WheelCut cut = pair.cut();
     QVERIFY(cut.cuts);
+    QVERIFY2(relativeError(cut.depth, depth) <= 1e-8,
+             qPrintable(QString::number(cut.depth, 'g', 17)));
+    QVERIFY2(relativeError(cut.axleX, place) <= 1e-6,
+             qPrintable(QString::number(cut.axleX, 'g', 17)));
+    // The four significant digits the results print.
+    QCOMPARE(QString::number(cut.axleX, 'g', 4), QString::number(place, 'g', 4));
+    QCOMPARE(QString::number(cut.depth, 'g', 4), QString::number(depth, 'g', 4));
     const WheelCut proven = pair.provenCut();
     QVERIFY2(proven.bound >= depth, qPrintable(QString::number(proven.bound, 'g', 17)));
     QCOMPARE(std::round(proven.bound * 1000), std::round(depth * 1000));
-    QVERIFY2(cut.depth <= depth && cut.depth >= depth - 5e-4,
-             qPrintable(QString::number(cut.depth, 'g', 17)));
-    QCOMPARE(std::round(cut.depth * 1000), std::round(depth * 1000));
+    QCOMPARE(proven.depth, cut.depth);
+    QCOMPARE(proven.axleX, cut.axleX);
 }
 
 void TestRoadWheel::faults_data() {
