@@ -258,28 +258,41 @@ double RoadWheel::gridRadius(double x) const {
 }
 
 double RoadWheel::exactTurn(double x) const {
-    return exactTurn(x, formula_);
-}
-
-double RoadWheel::exactTurn(double x, const Expression& formula) const {
     if (shape_ == TypedCurve::Wheel) {
         return turnAt(x);
     }
     double whole = 0;
     const double u = wrap(x, x0_, period_, whole);
     const std::size_t k = nodeIndex((u - x0_) / (period_ / nodes));
-    if (!exactOnly_.empty() && !exactOnly_[k]) {
-        return tableTurn(u) + whole * turn_;
-    }
+    return integratesTurn(k) ? integratedTurn(x) : tableTurn(u) + whole * turn_;
+}
+
+double RoadWheel::integratedTurn(double x) const {
+    double whole = 0;
+    const double u = wrap(x, x0_, period_, whole);
+    const std::size_t k = nodeIndex((u - x0_) / (period_ / nodes));
     // From the nearer of the interval's two nodes.
     const bool fromLeft = u - xs_[k] <= xs_[k + 1] - u;
     const double a = fromLeft ? xs_[k] : u;
     const double b = fromLeft ? u : xs_[k + 1];
-    const double part =
-        b > a ? nodeIntegral([this, &formula](double v) { return 1 / -(formula(v) - shift_); }, a,
-                             b, formula, shift_)
-              : 0;
+    const double part = b > a
+                            ? nodeIntegral([this](double v) { return 1 / -(formula_(v) - shift_); },
+                                           a, b, formula_, shift_)
+                            : 0;
     return (fromLeft ? ts_[k] + part : ts_[k + 1] - part) + whole * turn_;
+}
+
+bool RoadWheel::integratesTurn(std::size_t k) const {
+    // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
+    // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
+    if (turnSources_[k] == TurnSource::Unknown) {
+        const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
+        const double exact = integratedTurn(middle);
+        turnSources_[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_)
+                              ? TurnSource::Quadrature
+                              : TurnSource::Table;
+    }
+    return turnSources_[k] == TurnSource::Quadrature;
 }
 
 double RoadWheel::depth(double axleX, double turn, double angle) const {
@@ -371,20 +384,8 @@ void RoadWheel::makeBounds() {
 }
 
 WheelCut RoadWheel::findCut() {
-    // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
-    // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
     if (shape_ == TypedCurve::Road) {
-        std::vector<double> middles(nodes);
-        inPartsOf(nodes, formula_, [&](std::size_t k, const Expression& formula) {
-            middles[k] = exactTurn(xs_[k] + (xs_[k + 1] - xs_[k]) / 2, formula);
-        });
-        std::vector<bool> exactOnly(nodes);
-        for (int k = 0; k < nodes; ++k) {
-            const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
-            const double exact = middles[k];
-            exactOnly[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_);
-        }
-        exactOnly_ = std::move(exactOnly);
+        turnSources_.assign(nodes, TurnSource::Unknown);
     }
     makeBounds();
     return searchCut(false);
