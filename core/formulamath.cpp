@@ -3,8 +3,10 @@
 #include "core/realmath.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace formulamath {
@@ -90,6 +92,20 @@ constexpr Real ln2A = 0xb17217f7d1cf8p-52L;
 constexpr Real ln2B = -0xca86c3898cff81a1p-117L;
 constexpr Real invLn2 = 0xb8aa3b295c17f0bcp-63L;
 
+// x rounded to the nearest whole number, halves away from zero, its sign kept on a zero: what
+// std::round gives, for |x| < 2^62, without its call. The part after the point is exact.
+Real roundedWhole(Real x) {
+    const auto whole = static_cast<Real>(static_cast<long long>(x));
+    const Real part = x - whole;
+    const Real nearest = part >= 0.5L ? whole + 1 : part <= -0.5L ? whole - 1 : whole;
+    return nearest == 0 ? std::copysign(Real{0}, x) : nearest;
+}
+
+// 2^n for |n| <= 1022, from its bits.
+double powerOfTwo(int n) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
+}
+
 // x = quadrant * pi/2 + r with |r| <= pi/4 (a little more), for |x| < fastReduction.
 struct Quarter {
     long long quadrant;
@@ -98,7 +114,7 @@ struct Quarter {
 
 Quarter quarter(double x) {
     const Real v = x;
-    const Real k = std::round(v * twoOverPi);
+    const Real k = roundedWhole(v * twoOverPi);
     return {static_cast<long long>(k) & 3, ((v - k * piOver2A) - k * piOver2B) - k * piOver2C};
 }
 
@@ -117,7 +133,7 @@ Real cosKernel(Real r) {
 // e^v for |v| <= 1000, where k ln 2 is exact: e^v = 2^k e^r with |r| <= ln2 / 2, e^r by its
 // Taylor series to r^21.
 Real expKernel(Real v) {
-    const Real k = std::round(v * invLn2);
+    const Real k = roundedWhole(v * invLn2);
     const Real r = (v - k * ln2A) - k * ln2B;
     static constexpr std::array<Real, 22> inverseFactorials = [] {
         std::array<Real, 22> c{};
@@ -127,7 +143,10 @@ Real expKernel(Real v) {
         }
         return c;
     }();
-    return std::ldexp(polynomial(r, inverseFactorials), static_cast<int>(k));
+    // 2^k in two exact factors (|k| <= 1443), which std::ldexp's call would give alike: the
+    // products stay far inside the extended real's range.
+    const auto n = static_cast<int>(k);
+    return polynomial(r, inverseFactorials) * powerOfTwo(n / 2) * powerOfTwo(n - n / 2);
 }
 
 // e^v for any v: 0 and infinity beyond what a double or an extended real holds.

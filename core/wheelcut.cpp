@@ -83,6 +83,22 @@ struct Found {
     double axleX;
 };
 
+// Calls each(i) for i from 0 to count - 1: in parts on a few threads where the depths read the
+// road's nodes alone, from their table, which threads share; on this thread where they read the
+// exact road (`exact`), the formula's, evaluated in place.
+template <class Each> void eachOf(std::size_t count, bool exact, Each each) {
+    const auto part = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            each(i);
+        }
+    };
+    if (exact) {
+        part(0, count);
+    } else {
+        inParts(count, 16, part);
+    }
+}
+
 class CutSearch {
 public:
     explicit CutSearch(const CutGeometry& g) : g_(g) {}
@@ -469,18 +485,7 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             visit(n % count, firstPeriod + std::floor(static_cast<double>(n / count)));
         }
     };
-    // The road's nodes alone are read from their table, which threads share; the exact road is
-    // the formula's, evaluated in place, on this thread only.
-    const auto sweepFrom = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            sweep(static_cast<int>(i));
-        }
-    };
-    if (refined) {
-        sweepFrom(0, turns.size());
-    } else {
-        inParts(turns.size(), 16, sweepFrom);
-    }
+    eachOf(turns.size(), refined, [&](std::size_t i) { sweep(static_cast<int>(i)); });
     std::vector<int> candidates;
     for (int i = 0; i < positions; ++i) {
         const double before = deepest[(i + positions - 1) % positions];
@@ -655,9 +660,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     };
     std::vector<double> swept(places.size());
     std::vector<double> sweptU(places.size());
-    for (std::size_t j = 0; j < places.size(); ++j) {
-        swept[j] = sweptDepth(places[j], sweptU[j]);
-    }
+    eachOf(places.size(), refined,
+           [&](std::size_t j) { swept[j] = sweptDepth(places[j], sweptU[j]); });
     std::size_t tries = 0;
     for (std::size_t j = 0; j < places.size() && tries < mostCandidates; ++j) {
         const double before = j > 0 ? swept[j - 1] : minusInfinity;
