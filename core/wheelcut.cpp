@@ -640,6 +640,17 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     }
     std::sort(places.begin(), places.end(),
               [](const Place& a, const Place& b) { return a.x < b.x; });
+    // A place counts only where its depth comes within `margin` of the deepest, and then with a
+    // spoke that does: a spoke of the road's samples whose point cannot come that deep at its
+    // angle, the grid's road lying nowhere higher than -quickLowest, is left out without its
+    // depth.
+    std::vector<double> placeReaches(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        const double lowest = refined ? minusInfinity : g.quickLowest;
+        placeReaches[n] =
+            std::acos(std::clamp((cut.depth - margin + lowest) / samples[n].radius, -1.0, 1.0)) +
+            reachSlack;
+    }
     const auto sweptDepth = [&](const Place& p, double& deepestAt) {
         double best = minusInfinity;
         const double firstPeriod = std::floor((p.turn - reachAngle - g.ts.front()) / g.turn);
@@ -649,6 +660,9 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             const std::size_t end = std::min(turnBelow(p.turn + reachAngle - shift) + 1, count);
             for (std::size_t n = turnBelow(p.turn - reachAngle - shift); n < end; ++n) {
                 const Sample& s = samples[n];
+                if (std::abs(s.turn + shift - p.turn) > placeReaches[n]) {
+                    continue;
+                }
                 const double d = search.depth(p.x, p.turn, s.turn + shift, s.radius, !refined);
                 if (d > best) {
                     best = d;
