@@ -257,23 +257,24 @@ double RoadWheel::gridRadius(double x) const {
            g[2] * (f + 1) * f * (f - 2) / 2 + g[3] * (f + 1) * f * (f - 1) / 6;
 }
 
-double RoadWheel::gridLowest() const {
+std::vector<double> RoadWheel::gridLows() const {
     // Between the nodes k + 1 and k + 2 the cubic is their chord plus f (f - 1) times a line
     // that runs from half the second difference at the one to half that at the other, |f (f - 1)|
     // at most 1/4: the cubic lies within an eighth of the larger second difference below the
     // lower node. Its rounding, a few units in the last place of the largest radius, is left
     // room for a thousand times over.
-    double lowest = std::numeric_limits<double>::infinity();
     double largest = 0;
-    for (std::size_t k = 0; k + 3 < grid_.size(); ++k) {
+    for (const double g : grid_) {
+        largest = std::max(largest, std::abs(g));
+    }
+    std::vector<double> lows(grid_.size() - 3);
+    for (std::size_t k = 0; k < lows.size(); ++k) {
         const double* g = grid_.data() + k;
         const double bend =
             std::max(std::abs(g[0] - 2 * g[1] + g[2]), std::abs(g[1] - 2 * g[2] + g[3]));
-        lowest = std::min(lowest, std::min(g[1], g[2]) - bend / 8);
-        largest =
-            std::max({largest, std::abs(g[0]), std::abs(g[1]), std::abs(g[2]), std::abs(g[3])});
+        lows[k] = std::min(g[1], g[2]) - bend / 8 - 1e-12 * largest;
     }
-    return lowest - 1e-12 * largest;
+    return lows;
 }
 
 double RoadWheel::exactTurn(double x) const {
@@ -426,7 +427,7 @@ WheelCut RoadWheel::searchCut(bool prove) const {
     geometry.rhos = rhos_;
     geometry.radius = [this](double x) { return radiusAtX(x); };
     geometry.quickRadius = [this](double x) { return gridRadius(x); };
-    geometry.quickLowest = gridLowest();
+    geometry.quickLows = gridLows();
     geometry.turnAt = [this](double x) { return exactTurn(x); };
     if (bounds_) {
         geometry.radiusBounds = [this](double a, double b) { return radiusBounds(a, b); };

@@ -124,8 +124,8 @@ private:
     double tableX(double t) const;
     // The road's radius from the uniform grid (cubic Lagrange), for the search for cuts.
     double gridRadius(double x) const;
-    // A bound below every value gridRadius gives.
-    double gridLowest() const;
+    // Per piece of the grid, a bound below every value gridRadius gives there.
+    std::vector<double> gridLows() const;
     // T(x) by quadrature from the nearest node of a typed road's table, or from the table where
     // its cubic holds the quadrature's turn; the table's own turn for a typed wheel, whose road is
     // made from it.

@@ -25,6 +25,8 @@ constexpr double resolution = 1e-4;
 constexpr std::size_t mostSamples = 1 << 16;
 // Spokes looked at for one axle position at the most: beyond, every so many.
 constexpr std::size_t mostSpokes = 1 << 14;
+// Spokes bounded together before any of them is looked at.
+constexpr std::size_t spokeBlock = 16;
 // The pattern search's finest step, as a share of its window, and the depths it takes at most.
 constexpr double climbResolution = 1e-10;
 constexpr int mostClimbSteps = 400;
@@ -97,6 +99,24 @@ template <class Each> void eachOf(std::size_t count, bool exact, Each each) {
     } else {
         inParts(count, 16, part);
     }
+}
+
+// Below every value quickRadius gives over [a, b]: the lowest bound of the grid's pieces that
+// [a, b] touches, and one more on either side for the rounding of a piece's index.
+double quickLow(const CutGeometry& g, double a, double b) {
+    const auto pieces = static_cast<double>(g.quickLows.size());
+    const double step = g.period / pieces;
+    const double first = std::floor((a - g.start) / step) - 1;
+    const double last = std::floor((b - g.start) / step) + 1;
+    if (!(last - first < pieces && std::abs(first) < 0x1p40 && std::abs(last) < 0x1p40)) {
+        return *std::min_element(g.quickLows.begin(), g.quickLows.end());
+    }
+    double low = std::numeric_limits<double>::infinity();
+    for (double u = first; u <= last; ++u) {
+        low = std::min(low,
+                       g.quickLows[static_cast<std::size_t>(u - std::floor(u / pieces) * pieces)]);
+    }
+    return low;
 }
 
 class CutSearch {
@@ -444,6 +464,34 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     for (int i = 0; i < positions; ++i) {
         turns[i] = g.turnAt(g.start + i * step);
     }
+    // Whether no spoke of the samples from `from` to `to` (in the order of their turns, a period
+    // of turns on by `shift`) can reach deeper than `level` below the grid's road: by the bounds
+    // of their radii and angles, the cosine and sine monotonic within a quarter turn, and the
+    // grid's road no higher than its pieces' bounds where they point. Only their depths above
+    // the tolerance, or above one met before, count; the others are left out without them.
+    const auto blockBelow = [&](std::size_t from, std::size_t to, double shift, double slack,
+                                double axleX, double turn, double level) {
+        double low = samples[from].radius;
+        double high = low;
+        for (std::size_t n = from + 1; n < to; ++n) {
+            low = std::min(low, samples[n].radius);
+            high = std::max(high, samples[n].radius);
+        }
+        const double first = std::max(-quarter, samples[from].turn + shift - turn - slack);
+        const double last = std::min(quarter, samples[to - 1].turn + shift - turn + slack);
+        if (!(first <= last)) {
+            return false;
+        }
+        const double nearest =
+            first <= 0 && last >= 0 ? 0 : std::min(std::abs(first), std::abs(last));
+        const double top = high * (std::cos(nearest) + 1e-12);
+        const double sineLow = std::sin(first) - 1e-12;
+        const double sineHigh = std::sin(last) + 1e-12;
+        const double reach = 1e-12 * (std::abs(axleX) + high);
+        const double left = axleX + std::min(low * sineLow, high * sineLow) - reach;
+        const double right = axleX + std::max(low * sineHigh, high * sineHigh) + reach;
+        return top - quickLow(g, left, right) + 1e-12 * g.maxRadius <= level;
+    };
     const auto sweep = [&](int i) {
         const double axleX = g.start + i * step;
         const double turn = turns[i];
@@ -475,8 +523,16 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
                 const double shift = period * g.turn;
                 const double slack = 1e-9 * (std::abs(turn) + std::abs(shift) + quarter);
                 const std::size_t end = turnBelow(turn + window - shift + slack);
-                for (std::size_t n = turnBelow(turn - window - shift - slack); n < end; ++n) {
-                    visit(n, period);
+                for (std::size_t n = turnBelow(turn - window - shift - slack); n < end;) {
+                    const std::size_t blockEnd = std::min(end, n + spokeBlock);
+                    if (!refined && blockBelow(n, blockEnd, shift, slack, axleX, turn,
+                                               std::max(tolerance, deepest[i]))) {
+                        n = blockEnd;
+                        continue;
+                    }
+                    for (; n < blockEnd; ++n) {
+                        visit(n, period);
+                    }
                 }
             }
             return;
@@ -642,11 +698,12 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
               [](const Place& a, const Place& b) { return a.x < b.x; });
     // A place counts only where its depth comes within `margin` of the deepest, and then with a
     // spoke that does: a spoke of the road's samples whose point cannot come that deep at its
-    // angle, the grid's road lying nowhere higher than -quickLowest, is left out without its
-    // depth.
+    // angle, the grid's road lying nowhere higher than minus its pieces' lowest bound, is left
+    // out without its depth.
     std::vector<double> placeReaches(count);
+    const double lowest =
+        refined ? minusInfinity : *std::min_element(g.quickLows.begin(), g.quickLows.end());
     for (std::size_t n = 0; n < count; ++n) {
-        const double lowest = refined ? minusInfinity : g.quickLowest;
         placeReaches[n] =
             std::acos(std::clamp((cut.depth - margin + lowest) / samples[n].radius, -1.0, 1.0)) +
             reachSlack;
