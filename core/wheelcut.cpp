@@ -111,10 +111,11 @@ double quickLow(const CutGeometry& g, double a, double b) {
     if (!(last - first < pieces && std::abs(first) < 0x1p40 && std::abs(last) < 0x1p40)) {
         return *std::min_element(g.quickLows.begin(), g.quickLows.end());
     }
+    auto k = static_cast<std::size_t>(first - std::floor(first / pieces) * pieces);
     double low = std::numeric_limits<double>::infinity();
     for (double u = first; u <= last; ++u) {
-        low = std::min(low,
-                       g.quickLows[static_cast<std::size_t>(u - std::floor(u / pieces) * pieces)]);
+        low = std::min(low, g.quickLows[k]);
+        k = k + 1 == g.quickLows.size() ? 0 : k + 1;
     }
     return low;
 }
