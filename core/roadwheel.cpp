@@ -263,16 +263,16 @@ std::vector<double> RoadWheel::gridLows() const {
     // at most 1/4: the cubic lies within an eighth of the larger second difference below the
     // lower node. Its rounding, a few units in the last place of the largest radius, is left
     // room for a thousand times over.
-    double largest = 0;
+    double scale = 0;
     for (const double g : grid_) {
-        largest = std::max(largest, std::abs(g));
+        scale = std::max(scale, std::abs(g));
     }
     std::vector<double> lows(grid_.size() - 3);
     for (std::size_t k = 0; k < lows.size(); ++k) {
         const double* g = grid_.data() + k;
         const double bend =
             std::max(std::abs(g[0] - 2 * g[1] + g[2]), std::abs(g[1] - 2 * g[2] + g[3]));
-        lows[k] = std::min(g[1], g[2]) - bend / 8 - 1e-12 * largest;
+        lows[k] = std::min(g[1], g[2]) - bend / 8 - 1e-12 * scale;
     }
     return lows;
 }
