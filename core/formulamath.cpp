@@ -93,12 +93,14 @@ constexpr Real ln2B = -0xca86c3898cff81a1p-117L;
 constexpr Real invLn2 = 0xb8aa3b295c17f0bcp-63L;
 
 // x rounded to the nearest whole number, halves away from zero, its sign kept on a zero: what
-// std::round gives, for |x| < 2^62, without its call. The part after the point is exact.
+// std::round gives, for |x| < 2^62, without its call and without a conversion to an integer.
+// Adding and taking away 1.5 * 2^63 rounds to the nearest, a half to the even neighbour, which
+// is moved away from zero; each step is exact.
 Real roundedWhole(Real x) {
-    const auto whole = static_cast<Real>(static_cast<long long>(x));
-    const Real part = x - whole;
-    const Real nearest = part >= 0.5L ? whole + 1 : part <= -0.5L ? whole - 1 : whole;
-    return nearest == 0 ? std::copysign(Real{0}, x) : nearest;
+    constexpr Real shifter = 0x1.8p63L;
+    const Real nearest = (x + shifter) - shifter;
+    const Real whole = std::fabs(x - nearest) == 0.5L ? x + std::copysign(0.5L, x) : nearest;
+    return whole == 0 ? std::copysign(Real{0}, x) : whole;
 }
 
 // 2^n for |n| <= 1022, from its bits.
@@ -115,7 +117,10 @@ struct Quarter {
 Quarter quarter(double x) {
     const Real v = x;
     const Real k = roundedWhole(v * twoOverPi);
-    return {static_cast<long long>(k) & 3, ((v - k * piOver2A) - k * piOver2B) - k * piOver2C};
+    // Through a double, exact for |k| < 2^20, which converts to an integer without the x87
+    // control word's change an extended real's conversion takes.
+    return {static_cast<long long>(static_cast<double>(k)) & 3,
+            ((v - k * piOver2A) - k * piOver2B) - k * piOver2C};
 }
 
 // sin r and cos r for |r| <= pi/4: Taylor series to r^25 and r^24, whose next terms lie below
@@ -145,7 +150,7 @@ Real expKernel(Real v) {
     }();
     // 2^k in two exact factors (|k| <= 1443), which std::ldexp's call would give alike: the
     // products stay far inside the extended real's range.
-    const auto n = static_cast<int>(k);
+    const auto n = static_cast<int>(static_cast<double>(k));
     return polynomial(r, inverseFactorials) * powerOfTwo(n / 2) * powerOfTwo(n - n / 2);
 }
 
