@@ -3,8 +3,10 @@
 #include "core/realmath.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace formulamath {
@@ -90,6 +92,22 @@ constexpr Real ln2A = 0xb17217f7d1cf8p-52L;
 constexpr Real ln2B = -0xca86c3898cff81a1p-117L;
 constexpr Real invLn2 = 0xb8aa3b295c17f0bcp-63L;
 
+// x rounded to the nearest whole number, halves away from zero, its sign kept on a zero: what
+// std::round gives, for |x| < 2^62, without its call and without a conversion to an integer.
+// Adding and taking away 1.5 * 2^63 rounds to the nearest, a half to the even neighbour, which
+// is moved away from zero; each step is exact.
+Real roundedWhole(Real x) {
+    constexpr Real shifter = 0x1.8p63L;
+    const Real nearest = (x + shifter) - shifter;
+    const Real whole = std::fabs(x - nearest) == 0.5L ? x + std::copysign(0.5L, x) : nearest;
+    return whole == 0 ? std::copysign(Real{0}, x) : whole;
+}
+
+// 2^n for |n| <= 1022, from its bits.
+double powerOfTwo(int n) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
+}
+
 // x = quadrant * pi/2 + r with |r| <= pi/4 (a little more), for |x| < fastReduction.
 struct Quarter {
     long long quadrant;
@@ -98,8 +116,11 @@ struct Quarter {
 
 Quarter quarter(double x) {
     const Real v = x;
-    const Real k = std::round(v * twoOverPi);
-    return {static_cast<long long>(k) & 3, ((v - k * piOver2A) - k * piOver2B) - k * piOver2C};
+    const Real k = roundedWhole(v * twoOverPi);
+    // Through a double, exact for |k| < 2^20, which converts to an integer without the x87
+    // control word's change an extended real's conversion takes.
+    return {static_cast<long long>(static_cast<double>(k)) & 3,
+            ((v - k * piOver2A) - k * piOver2B) - k * piOver2C};
 }
 
 // sin r and cos r for |r| <= pi/4: Taylor series to r^25 and r^24, whose next terms lie below
@@ -117,7 +138,7 @@ Real cosKernel(Real r) {
 // e^v for |v| <= 1000, where k ln 2 is exact: e^v = 2^k e^r with |r| <= ln2 / 2, e^r by its
 // Taylor series to r^21.
 Real expKernel(Real v) {
-    const Real k = std::round(v * invLn2);
+    const Real k = roundedWhole(v * invLn2);
     const Real r = (v - k * ln2A) - k * ln2B;
     static constexpr std::array<Real, 22> inverseFactorials = [] {
         std::array<Real, 22> c{};
@@ -127,7 +148,10 @@ Real expKernel(Real v) {
         }
         return c;
     }();
-    return std::ldexp(polynomial(r, inverseFactorials), static_cast<int>(k));
+    // 2^k in two exact factors (|k| <= 1443), which std::ldexp's call would give alike: the
+    // products stay far inside the extended real's range.
+    const auto n = static_cast<int>(static_cast<double>(k));
+    return polynomial(r, inverseFactorials) * powerOfTwo(n / 2) * powerOfTwo(n - n / 2);
 }
 
 // e^v for any v: 0 and infinity beyond what a double or an extended real holds.

@@ -30,26 +30,6 @@ double dropNear(const std::vector<double>& values, double start, double step, do
     return top - lowest;
 }
 
-double hermite(double x0, double x1, double y0, double y1, double m0, double m1, double x) {
-    const double h = x1 - x0;
-    const double u = (x - x0) / h;
-    const double v = 1 - u;
-    return y0 * (1 + 2 * u) * v * v + m0 * h * u * v * v + y1 * u * u * (3 - 2 * u) -
-           m1 * h * u * u * v;
-}
-
-double wrap(double v, double start, double length, double& whole) {
-    whole = std::floor((v - start) / length);
-    return std::clamp(v - whole * length, start, start + length);
-}
-
-std::size_t nodeIndex(double u) {
-    if (!(u > 0)) {
-        return 0;
-    }
-    return u < nodes - 1 ? static_cast<std::size_t>(u) : std::size_t{nodes - 1};
-}
-
 std::size_t intervalOf(const std::vector<double>& values, double v) {
     const auto above = std::upper_bound(values.begin() + 1, values.end() - 1, v);
     return static_cast<std::size_t>(above - values.begin()) - 1;

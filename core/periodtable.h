@@ -5,6 +5,8 @@
 
 #include "core/expression.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <numbers>
@@ -36,14 +38,28 @@ double dropNear(const std::vector<double>& values, double start, double step, do
                 double top);
 
 // The cubic through (x0, y0) and (x1, y1) with slopes m0 and m1 there.
-double hermite(double x0, double x1, double y0, double y1, double m0, double m1, double x);
+inline double hermite(double x0, double x1, double y0, double y1, double m0, double m1, double x) {
+    const double h = x1 - x0;
+    const double u = (x - x0) / h;
+    const double v = 1 - u;
+    return y0 * (1 + 2 * u) * v * v + m0 * h * u * v * v + y1 * u * u * (3 - 2 * u) -
+           m1 * h * u * u * v;
+}
 
 // v as an offset into the period [start, start + length] and the whole periods before it.
-double wrap(double v, double start, double length, double& whole);
+inline double wrap(double v, double start, double length, double& whole) {
+    whole = std::floor((v - start) / length);
+    return std::clamp(v - whole * length, start, start + length);
+}
 
 // The node interval that u, counted in node spacings from the first node, falls into; the first
 // or last one for a u outside the table or not a number.
-std::size_t nodeIndex(double u);
+inline std::size_t nodeIndex(double u) {
+    if (!(u > 0)) {
+        return 0;
+    }
+    return u < nodes - 1 ? static_cast<std::size_t>(u) : std::size_t{nodes - 1};
+}
 
 // The index of the interval [values[k], values[k + 1]] that holds v, for increasing values.
 std::size_t intervalOf(const std::vector<double>& values, double v);

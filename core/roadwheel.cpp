@@ -257,29 +257,62 @@ double RoadWheel::gridRadius(double x) const {
            g[2] * (f + 1) * f * (f - 2) / 2 + g[3] * (f + 1) * f * (f - 1) / 6;
 }
 
-double RoadWheel::exactTurn(double x) const {
-    return exactTurn(x, formula_);
+std::vector<double> RoadWheel::gridLows() const {
+    // Between the nodes k + 1 and k + 2 the cubic is their chord plus f (f - 1) times a line
+    // that runs from half the second difference at the one to half that at the other, |f (f - 1)|
+    // at most 1/4: the cubic lies within an eighth of the larger second difference below the
+    // lower node. Its rounding, a few units in the last place of the largest radius, is left
+    // room for a thousand times over.
+    double scale = 0;
+    for (const double g : grid_) {
+        scale = std::max(scale, std::abs(g));
+    }
+    std::vector<double> lows(grid_.size() - 3);
+    for (std::size_t k = 0; k < lows.size(); ++k) {
+        const double* g = grid_.data() + k;
+        const double bend =
+            std::max(std::abs(g[0] - 2 * g[1] + g[2]), std::abs(g[1] - 2 * g[2] + g[3]));
+        lows[k] = std::min(g[1], g[2]) - bend / 8 - 1e-12 * scale;
+    }
+    return lows;
 }
 
-double RoadWheel::exactTurn(double x, const Expression& formula) const {
+double RoadWheel::exactTurn(double x) const {
     if (shape_ == TypedCurve::Wheel) {
         return turnAt(x);
     }
     double whole = 0;
     const double u = wrap(x, x0_, period_, whole);
     const std::size_t k = nodeIndex((u - x0_) / (period_ / nodes));
-    if (!exactOnly_.empty() && !exactOnly_[k]) {
-        return tableTurn(u) + whole * turn_;
-    }
+    return integratesTurn(k) ? integratedTurn(x) : tableTurn(u) + whole * turn_;
+}
+
+double RoadWheel::integratedTurn(double x) const {
+    double whole = 0;
+    const double u = wrap(x, x0_, period_, whole);
+    const std::size_t k = nodeIndex((u - x0_) / (period_ / nodes));
     // From the nearer of the interval's two nodes.
     const bool fromLeft = u - xs_[k] <= xs_[k + 1] - u;
     const double a = fromLeft ? xs_[k] : u;
     const double b = fromLeft ? u : xs_[k + 1];
-    const double part =
-        b > a ? nodeIntegral([this, &formula](double v) { return 1 / -(formula(v) - shift_); }, a,
-                             b, formula, shift_)
-              : 0;
+    const double part = b > a
+                            ? nodeIntegral([this](double v) { return 1 / -(formula_(v) - shift_); },
+                                           a, b, formula_, shift_)
+                            : 0;
     return (fromLeft ? ts_[k] + part : ts_[k + 1] - part) + whole * turn_;
+}
+
+bool RoadWheel::integratesTurn(std::size_t k) const {
+    // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
+    // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
+    if (turnSources_[k] == TurnSource::Unknown) {
+        const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
+        const double exact = integratedTurn(middle);
+        turnSources_[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_)
+                              ? TurnSource::Quadrature
+                              : TurnSource::Table;
+    }
+    return turnSources_[k] == TurnSource::Quadrature;
 }
 
 double RoadWheel::depth(double axleX, double turn, double angle) const {
@@ -371,20 +404,8 @@ void RoadWheel::makeBounds() {
 }
 
 WheelCut RoadWheel::findCut() {
-    // The table's cubic gives the turn where it meets the quadrature at the interval's middle to
-    // a few units in the last place; elsewhere (a sharp peak of 1/r) the turn is integrated.
     if (shape_ == TypedCurve::Road) {
-        std::vector<double> middles(nodes);
-        inPartsOf(nodes, formula_, [&](std::size_t k, const Expression& formula) {
-            middles[k] = exactTurn(xs_[k] + (xs_[k + 1] - xs_[k]) / 2, formula);
-        });
-        std::vector<bool> exactOnly(nodes);
-        for (int k = 0; k < nodes; ++k) {
-            const double middle = xs_[k] + (xs_[k + 1] - xs_[k]) / 2;
-            const double exact = middles[k];
-            exactOnly[k] = std::abs(tableTurn(middle) - exact) > 1e-14 * (std::abs(exact) + turn_);
-        }
-        exactOnly_ = std::move(exactOnly);
+        turnSources_.assign(nodes, TurnSource::Unknown);
     }
     makeBounds();
     return searchCut(false);
@@ -406,6 +427,7 @@ WheelCut RoadWheel::searchCut(bool prove) const {
     geometry.rhos = rhos_;
     geometry.radius = [this](double x) { return radiusAtX(x); };
     geometry.quickRadius = [this](double x) { return gridRadius(x); };
+    geometry.quickLows = gridLows();
     geometry.turnAt = [this](double x) { return exactTurn(x); };
     if (bounds_) {
         geometry.radiusBounds = [this](double a, double b) { return radiusBounds(a, b); };

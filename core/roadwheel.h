@@ -124,11 +124,17 @@ private:
     double tableX(double t) const;
     // The road's radius from the uniform grid (cubic Lagrange), for the search for cuts.
     double gridRadius(double x) const;
-    // T(x) by quadrature from the nearest node of a typed road's table; the table's own turn for
-    // a typed wheel, whose road is made from it.
+    // Per piece of the grid, a bound below every value gridRadius gives there.
+    std::vector<double> gridLows() const;
+    // T(x) by quadrature from the nearest node of a typed road's table, or from the table where
+    // its cubic holds the quadrature's turn; the table's own turn for a typed wheel, whose road is
+    // made from it.
     double exactTurn(double x) const;
-    // The same with `formula` in place of the pair's own, a copy of it for another thread.
-    double exactTurn(double x, const Expression& formula) const;
+    // A typed road's T(x) by quadrature from the nearer node of x's interval.
+    double integratedTurn(double x) const;
+    // Whether the turn in a typed road's node interval k is integrated rather than taken from the
+    // table's cubic: found at the first use, and kept.
+    bool integratesTurn(std::size_t k) const;
     // Bounds of the road's radius and of its slope over [from, to] within the one period, and over
     // any [a, b] (see CutGeometry::radiusBounds).
     SlopeBounds pieceBounds(double from, double to) const;
@@ -170,9 +176,11 @@ private:
     // The road's radius on an even grid in x with one node beyond each end of the period.
     std::vector<double> grid_;
     double gridStep_ = 0;
-    // Per node interval of a typed road, whether its turn is integrated rather than taken from
-    // the table's cubic (empty: integrated everywhere).
-    std::vector<bool> exactOnly_;
+    // Per node interval of a typed road, where its turn comes from, once a search has asked: the
+    // quadrature costs as much as the interval's own integral, and most intervals are never asked
+    // about.
+    enum class TurnSource : unsigned char { Unknown, Table, Quadrature };
+    mutable std::vector<TurnSource> turnSources_;
     std::optional<FormulaBounds> bounds_;
     SlopeBounds periodBounds_;
     WheelClosing closing_;

@@ -25,6 +25,8 @@ constexpr double resolution = 1e-4;
 constexpr std::size_t mostSamples = 1 << 16;
 // Spokes looked at for one axle position at the most: beyond, every so many.
 constexpr std::size_t mostSpokes = 1 << 14;
+// Spokes bounded together before any of them is looked at.
+constexpr std::size_t spokeBlock = 16;
 // The pattern search's finest step, as a share of its window, and the depths it takes at most.
 constexpr double climbResolution = 1e-10;
 constexpr int mostClimbSteps = 400;
@@ -86,6 +88,41 @@ struct Found {
     double depth;
     double axleX;
 };
+
+// Calls each(i) for i from 0 to count - 1: in parts on a few threads where the depths read the
+// road's nodes alone, from their table, which threads share; on this thread where they read the
+// exact road (`exact`), the formula's, evaluated in place.
+template <class Each> void eachOf(std::size_t count, bool exact, Each each) {
+    const auto part = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            each(i);
+        }
+    };
+    if (exact) {
+        part(0, count);
+    } else {
+        inParts(count, 16, part);
+    }
+}
+
+// Below every value quickRadius gives over [a, b]: the lowest bound of the grid's pieces that
+// [a, b] touches, and one more on either side for the rounding of a piece's index.
+double quickLow(const CutGeometry& g, double a, double b) {
+    const auto pieces = static_cast<double>(g.quickLows.size());
+    const double step = g.period / pieces;
+    const double first = std::floor((a - g.start) / step) - 1;
+    const double last = std::floor((b - g.start) / step) + 1;
+    if (!(last - first < pieces && std::abs(first) < 0x1p40 && std::abs(last) < 0x1p40)) {
+        return *std::min_element(g.quickLows.begin(), g.quickLows.end());
+    }
+    auto k = static_cast<std::size_t>(first - std::floor(first / pieces) * pieces);
+    double low = std::numeric_limits<double>::infinity();
+    for (double u = first; u <= last; ++u) {
+        low = std::min(low, g.quickLows[k]);
+        k = k + 1 == g.quickLows.size() ? 0 : k + 1;
+    }
+    return low;
+}
 
 class CutSearch {
 public:
@@ -542,6 +579,34 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     for (int i = 0; i < positions; ++i) {
         turns[i] = g.turnAt(g.start + i * step);
     }
+    // Whether no spoke of the samples from `from` to `to` (in the order of their turns, a period
+    // of turns on by `shift`) can reach deeper than `level` below the grid's road: by the bounds
+    // of their radii and angles, the cosine and sine monotonic within a quarter turn, and the
+    // grid's road no higher than its pieces' bounds where they point. Only their depths above
+    // the tolerance, or above one met before, count; the others are left out without them.
+    const auto blockBelow = [&](std::size_t from, std::size_t to, double shift, double slack,
+                                double axleX, double turn, double level) {
+        double low = samples[from].radius;
+        double high = low;
+        for (std::size_t n = from + 1; n < to; ++n) {
+            low = std::min(low, samples[n].radius);
+            high = std::max(high, samples[n].radius);
+        }
+        const double first = std::max(-quarter, samples[from].turn + shift - turn - slack);
+        const double last = std::min(quarter, samples[to - 1].turn + shift - turn + slack);
+        if (!(first <= last)) {
+            return false;
+        }
+        const double nearest =
+            first <= 0 && last >= 0 ? 0 : std::min(std::abs(first), std::abs(last));
+        const double top = high * (std::cos(nearest) + 1e-12);
+        const double sineLow = std::sin(first) - 1e-12;
+        const double sineHigh = std::sin(last) + 1e-12;
+        const double reach = 1e-12 * (std::abs(axleX) + high);
+        const double left = axleX + std::min(low * sineLow, high * sineLow) - reach;
+        const double right = axleX + std::max(low * sineHigh, high * sineHigh) + reach;
+        return top - quickLow(g, left, right) + 1e-12 * g.maxRadius <= level;
+    };
     const auto sweep = [&](int i) {
         const double axleX = g.start + i * step;
         const double turn = turns[i];
@@ -573,8 +638,16 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
                 const double shift = period * g.turn;
                 const double slack = 1e-9 * (std::abs(turn) + std::abs(shift) + quarter);
                 const std::size_t end = turnBelow(turn + window - shift + slack);
-                for (std::size_t n = turnBelow(turn - window - shift - slack); n < end; ++n) {
-                    visit(n, period);
+                for (std::size_t n = turnBelow(turn - window - shift - slack); n < end;) {
+                    const std::size_t blockEnd = std::min(end, n + spokeBlock);
+                    if (!refined && blockBelow(n, blockEnd, shift, slack, axleX, turn,
+                                               std::max(tolerance, deepest[i]))) {
+                        n = blockEnd;
+                        continue;
+                    }
+                    for (; n < blockEnd; ++n) {
+                        visit(n, period);
+                    }
                 }
             }
             return;
@@ -583,18 +656,7 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             visit(n % count, firstPeriod + std::floor(static_cast<double>(n / count)));
         }
     };
-    // The road's nodes alone are read from their table, which threads share; the exact road is
-    // the formula's, evaluated in place, on this thread only.
-    const auto sweepFrom = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            sweep(static_cast<int>(i));
-        }
-    };
-    if (refined) {
-        sweepFrom(0, turns.size());
-    } else {
-        inParts(turns.size(), 16, sweepFrom);
-    }
+    eachOf(turns.size(), refined, [&](std::size_t i) { sweep(static_cast<int>(i)); });
     std::vector<int> candidates;
     for (int i = 0; i < positions; ++i) {
         const double before = deepest[(i + positions - 1) % positions];
@@ -759,6 +821,18 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     }
     std::sort(places.begin(), places.end(),
               [](const Place& a, const Place& b) { return a.x < b.x; });
+    // A place counts only where its depth comes within `margin` of the deepest, and then with a
+    // spoke that does: a spoke of the road's samples whose point cannot come that deep at its
+    // angle, the grid's road lying nowhere higher than minus its pieces' lowest bound, is left
+    // out without its depth.
+    std::vector<double> placeReaches(count);
+    const double lowest =
+        refined ? minusInfinity : *std::min_element(g.quickLows.begin(), g.quickLows.end());
+    for (std::size_t n = 0; n < count; ++n) {
+        placeReaches[n] =
+            std::acos(std::clamp((cut.depth - margin + lowest) / samples[n].radius, -1.0, 1.0)) +
+            reachSlack;
+    }
     const auto sweptDepth = [&](const Place& p, double& deepestAt) {
         double best = minusInfinity;
         const double firstPeriod = std::floor((p.turn - reachAngle - g.ts.front()) / g.turn);
@@ -768,6 +842,9 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             const std::size_t end = std::min(turnBelow(p.turn + reachAngle - shift) + 1, count);
             for (std::size_t n = turnBelow(p.turn - reachAngle - shift); n < end; ++n) {
                 const Sample& s = samples[n];
+                if (std::abs(s.turn + shift - p.turn) > placeReaches[n]) {
+                    continue;
+                }
                 const double d = search.depth(p.x, p.turn, s.turn + shift, s.radius, !refined);
                 if (d > best) {
                     best = d;
@@ -779,9 +856,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
     };
     std::vector<double> swept(places.size());
     std::vector<double> sweptU(places.size());
-    for (std::size_t j = 0; j < places.size(); ++j) {
-        swept[j] = sweptDepth(places[j], sweptU[j]);
-    }
+    eachOf(places.size(), refined,
+           [&](std::size_t j) { swept[j] = sweptDepth(places[j], sweptU[j]); });
     std::size_t tries = 0;
     for (std::size_t j = 0; j < places.size() && tries < mostCandidates; ++j) {
         const double before = j > 0 ? swept[j - 1] : minusInfinity;

@@ -30,6 +30,9 @@ struct CutGeometry {
     // rho(x) for any x, exactly; and quickly, from the nodes, while the nodes show the road.
     std::function<double(double)> radius;
     std::function<double(double)> quickRadius;
+    // The period in as many even pieces from `start` as it has nodes, repeated: no value
+    // quickRadius gives in piece k lies below quickLows[k].
+    std::vector<double> quickLows;
     // T(x) for any x, exactly (quadrature from the nearest node).
     std::function<double(double)> turnAt;
     // Bounds of rho and of its slope over [a, b] (a <= b, any x): every value `radius` gives there

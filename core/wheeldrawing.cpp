@@ -1,10 +1,12 @@
 #include "core/roadwheel.h"
 
+#include "core/parts.h"
 #include "core/periodtable.h"
 #include "core/searches.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace periodtable;
 
@@ -99,14 +101,22 @@ std::vector<std::vector<PlanePoint>> RoadWheel::cutRegions(double axleX) const {
     const double tolerance = cutTolerance * rhoMax_;
     const std::vector<Spoke> found = spokes(turn - pi / 2, turn + pi / 2, 2048, 8192);
     std::vector<double> depths(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        depths[i] = depth(axleX, turn, found[i].angle);
-        // Below the road by the tables, the spoke is judged as the search for cuts judges it, so
-        // that the picture shows red only where the results can say that the wheel cuts.
-        if (depths[i] > tolerance) {
-            depths[i] = searchedDepth(axleX, found[i].angle);
+    // In parts on a few threads, the parts after the first each with a copy of the pair, whose
+    // formula evaluates in place.
+    inParts(found.size(), 512, [&](std::size_t from, std::size_t to) {
+        const std::optional<RoadWheel> copy =
+            from == 0 ? std::nullopt : std::optional<RoadWheel>(*this);
+        const RoadWheel& pair = copy ? *copy : *this;
+        for (std::size_t i = from; i < to; ++i) {
+            depths[i] = pair.depth(axleX, turn, found[i].angle);
+            // Below the road by the tables, the spoke is judged as the search for cuts judges
+            // it, so that the picture shows red only where the results can say that the wheel
+            // cuts.
+            if (depths[i] > tolerance) {
+                depths[i] = pair.searchedDepth(axleX, found[i].angle);
+            }
         }
-    }
+    });
     const auto point = [&](double angle, double radius) {
         const double delta = angle - turn;
         return PlanePoint{axleX + radius * std::sin(delta), -radius * std::cos(delta)};
