@@ -1018,7 +1018,7 @@ private:
             clickButton(Button::Road);
             break;
         case 1:
-            if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
+            if (mayNestARoll(depth)) {
                 note("click Roll the wheel");
                 rollLater(Running::PageOneRoll);
             }
@@ -1045,6 +1045,15 @@ private:
             switchPage();
             break;
         }
+    }
+
+    // Whether a roll clicked now still runs within the deepest nesting, the rolls clicked in
+    // this frame and still to come counted with those running: rolls clicked by the actions of
+    // two pages in one frame nest in each other.
+    bool mayNestARoll(int depth) const {
+        return depth + int(rollPending_) + int(wheelsRollPending_) + int(labRollPending_) <
+                   deepestRoll &&
+               framesOfOuterRoll_ < lastFrameForNestedRoll;
     }
 
     QPushButton* rollButton(Running what) const {
@@ -1096,8 +1105,7 @@ private:
             changeSides();
             break;
         case 2:
-            if (wheelsRolling() ||
-                (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll)) {
+            if (wheelsRolling() || mayNestARoll(depth)) {
                 note("click Roll the wheel on page three");
                 rollLater(Running::WheelsRoll);
             }
@@ -1189,8 +1197,7 @@ private:
                 note("click Stop on page four");
                 QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
                 require(p.rolling(), "Stop ended the roll before its frame was over");
-            } else if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll &&
-                       chance(3)) {
+            } else if (mayNestARoll(depth) && chance(3)) {
                 note("click Roll on page four");
                 rollLater(Running::PairRoll);
             }
@@ -1443,12 +1450,16 @@ private:
                     .arg(expected));
         // Drawn there soon, unless a roll of the page draws it there with its next frame. A pair
         // asked for before the move may come meanwhile: the wheel keeps its place within the
-        // reach of the new picture.
+        // reach of the new picture. Several may come, each bringing the wheel within its own
+        // reach: the wheel stands then where the hand put it or nearer the start.
+        const std::uint64_t drawings = scene.drawings();
         const bool drawn = QTest::qWaitFor([&p] { return !p.placer().placing(); }, placingPatience);
         expected = std::clamp(expected, 0.0, scene.axleAt(scene.frames()));
-        require(
-            drawn && (p.rolling() || p.scene().axleX() == expected),
-            QString("the wheel put at x = %1 stands at %2").arg(expected).arg(p.scene().axleX()));
+        const double stands = scene.axleX();
+        require(drawn && (p.rolling() || (stands == p.placer().axleX() &&
+                                          (scene.drawings() <= drawings + 1 ? stands == expected
+                                                                            : stands <= expected))),
+                QString("the wheel put at x = %1 stands at %2").arg(expected).arg(stands));
     }
 
     // Moves one of the parameters with a key, types its value or its range, or sweeps it for a
