@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <queue>
@@ -614,8 +615,8 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
         const double firstPeriod = std::floor((turn - quarter - g.ts.front()) / g.turn);
         const double lastPeriod = std::floor((turn + quarter - g.ts.front()) / g.turn);
         const double spokes = (lastPeriod - firstPeriod + 1) * static_cast<double>(count);
-        const auto stride =
-            static_cast<std::size_t>(std::max(1.0, std::ceil(spokes / double{mostSpokes})));
+        // In doubles: a road far from its axle counts more spokes than an integer holds.
+        const double stride = std::max(1.0, std::ceil(spokes / double{mostSpokes}));
         const auto visit = [&](std::size_t n, double period) {
             const Sample& s = samples[n];
             const double angle = s.turn + period * g.turn;
@@ -634,7 +635,11 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             }
         };
         if (stride == 1 && ordered) {
-            for (double period = firstPeriod; period <= lastPeriod; ++period) {
+            // The periods counted rather than stepped through: far from the first, a period's
+            // number is too large for a step of one to change it.
+            const auto periods = static_cast<std::int64_t>(lastPeriod - firstPeriod);
+            for (std::int64_t k = 0; k <= periods; ++k) {
+                const double period = firstPeriod + static_cast<double>(k);
                 const double shift = period * g.turn;
                 const double slack = 1e-9 * (std::abs(turn) + std::abs(shift) + quarter);
                 const std::size_t end = turnBelow(turn + window - shift + slack);
@@ -652,8 +657,12 @@ std::optional<WheelCut> findWheelCut(const CutGeometry& g, bool prove) {
             }
             return;
         }
-        for (std::size_t n = 0; static_cast<double>(n) < spokes; n += stride) {
-            visit(n % count, firstPeriod + std::floor(static_cast<double>(n / count)));
+        const auto visits = static_cast<std::size_t>(std::ceil(spokes / stride));
+        const auto samplesAPeriod = static_cast<double>(count);
+        for (std::size_t k = 0; k < visits; ++k) {
+            const double n = static_cast<double>(k) * stride;
+            visit(static_cast<std::size_t>(std::fmod(n, samplesAPeriod)),
+                  firstPeriod + std::floor(n / samplesAPeriod));
         }
     };
     eachOf(turns.size(), refined, [&](std::size_t i) { sweep(static_cast<int>(i)); });

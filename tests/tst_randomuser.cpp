@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -61,11 +62,15 @@ constexpr int deepestRoll = 2;
 constexpr int defaultImageHeight = 193;
 constexpr int centreRow = 133;
 constexpr qsizetype longestTyped = 200;
+// How long the wheel's shapes for a place the hand chose may take on a busy machine before the
+// place counts as lost: far beyond what they take, and within the test function's watchdog.
+constexpr int placingPatience = 120'000;
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
 
 const QString rollCaption = "Roll the wheel";
+const QString workingNote = QString::fromUtf8(RoadsWheelsPage::workingText);
 const QString stopCaption = "Stop";
 const QRgb traceGreen = traceColour.rgb();
 
@@ -206,6 +211,13 @@ public:
         frames_.setInterval(0);
         QObject::connect(&frames_, &QTimer::timeout, [this] { duringFrame(); });
         frames_.start();
+        QPlainTextEdit* const results = form_->page<RoadsWheelsPage>()->ResultsMemo;
+        resultsUnderNote_ = results->toPlainText();
+        QObject::connect(results, &QPlainTextEdit::textChanged, [this, results] {
+            if (results->toPlainText() != workingNote) {
+                resultsUnderNote_ = results->toPlainText();
+            }
+        });
     }
     RandomUser(const RandomUser&) = delete;
     RandomUser& operator=(const RandomUser&) = delete;
@@ -1006,7 +1018,7 @@ private:
             clickButton(Button::Road);
             break;
         case 1:
-            if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll) {
+            if (mayNestARoll(depth)) {
                 note("click Roll the wheel");
                 rollLater(Running::PageOneRoll);
             }
@@ -1033,6 +1045,15 @@ private:
             switchPage();
             break;
         }
+    }
+
+    // Whether a roll clicked now still runs within the deepest nesting, the rolls clicked in
+    // this frame and still to come counted with those running: rolls clicked by the actions of
+    // two pages in one frame nest in each other.
+    bool mayNestARoll(int depth) const {
+        return depth + int(rollPending_) + int(wheelsRollPending_) + int(labRollPending_) <
+                   deepestRoll &&
+               framesOfOuterRoll_ < lastFrameForNestedRoll;
     }
 
     QPushButton* rollButton(Running what) const {
@@ -1084,8 +1105,7 @@ private:
             changeSides();
             break;
         case 2:
-            if (wheelsRolling() ||
-                (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll)) {
+            if (wheelsRolling() || mayNestARoll(depth)) {
                 note("click Roll the wheel on page three");
                 rollLater(Running::WheelsRoll);
             }
@@ -1118,6 +1138,13 @@ private:
     QStringList labFields() const {
         const RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         return {p.RoadEdt->text(), p.PeriodEdt->text(), p.WheelEdt->text()};
+    }
+
+    // The results of the fourth page's pair drawn: what the results say, or what they said before
+    // the note that the page works took their place.
+    QString pairResults() const {
+        const QString shown = form_->page<RoadsWheelsPage>()->ResultsMemo->toPlainText();
+        return shown == workingNote ? resultsUnderNote_ : shown;
     }
 
     void actOnPageFour() {
@@ -1170,8 +1197,7 @@ private:
                 note("click Stop on page four");
                 QTest::mouseClick(p.PairRollbtn, Qt::LeftButton);
                 require(p.rolling(), "Stop ended the roll before its frame was over");
-            } else if (depth < deepestRoll && framesOfOuterRoll_ < lastFrameForNestedRoll &&
-                       chance(3)) {
+            } else if (mayNestARoll(depth) && chance(3)) {
                 note("click Roll on page four");
                 rollLater(Running::PairRoll);
             }
@@ -1203,14 +1229,18 @@ private:
     enum class PairButton { Wheel, Road, Close };
 
     // Clicks Make the wheel, Make the road or Make it close and checks what the click left: a
-    // new picture and results, or one box in the program's words and everything as it was.
+    // new picture and results, or one box in the program's words and everything as it was. A
+    // remake that ran before the click gives way to it: a stopped or failed click shows the
+    // results of the pair drawn where that remake's working note stood, and the wheel that the
+    // hand moved before the click may come to its place meanwhile.
     void clickPairButton(PairButton button) {
         static const QStringList names{"Make the wheel", "Make the road", "Make it close"};
         note("click " + names.at(int(button)));
         RoadsWheelsPage& p = *form_->page<RoadsWheelsPage>();
         const QStringList fieldsBefore = labFields();
-        const QString resultsBefore = p.ResultsMemo->toPlainText();
+        const QString resultsBefore = pairResults();
         const QImage pictureBefore = p.Image4->bitmap().copy();
+        const bool placingBefore = p.placer().placing();
         const std::uint64_t drawingsBefore = p.scene().drawings();
         const auto shownBefore = std::ptrdiff_t(catcher_.boxes.size());
         QPushButton* const clicked = button == PairButton::Wheel  ? p.MakeWheelbtn
@@ -1250,12 +1280,18 @@ private:
         QTest::mouseClick(clicked, Qt::LeftButton);
         driver.stop();
         require(!p.computing(), "the page still computes after its handler returned");
+        // The same road and wheel, drawn where they were or with the wheel moved to where the hand
+        // put it before the click.
+        const auto pictureKept = [&] {
+            return p.scene().drawings() == drawingsBefore &&
+                   (p.Image4->bitmap() == pictureBefore ||
+                    (placingBefore && p.scene().axleX() == p.placer().axleX()));
+        };
         if (done == Meanwhile::Escape || done == Meanwhile::Close) {
-            require(
-                catcher_.boxes.size() == std::size_t(shownBefore) && labFields() == fieldsBefore &&
-                    p.ResultsMemo->toPlainText() == resultsBefore &&
-                    p.scene().drawings() == drawingsBefore && p.Image4->bitmap() == pictureBefore,
-                "a stopped " + names.at(int(button)) + " changed the page or showed a box");
+            require(catcher_.boxes.size() == std::size_t(shownBefore) &&
+                        labFields() == fieldsBefore &&
+                        p.ResultsMemo->toPlainText() == resultsBefore && pictureKept(),
+                    "a stopped " + names.at(int(button)) + " changed the page or showed a box");
             // Inside a roll the close waits for the roll's end, as a close during a roll does.
             if (done == Meanwhile::Close && !rolling) {
                 QCoreApplication::sendPostedEvents();
@@ -1281,8 +1317,7 @@ private:
                         !box.text.endsWith(".."),
                     "the box said " + quoted(box.text));
             require(labFields() == fieldsBefore && p.ResultsMemo->toPlainText() == resultsBefore &&
-                        p.scene().drawings() == drawingsBefore &&
-                        p.Image4->bitmap() == pictureBefore,
+                        pictureKept(),
                     "a failed " + names.at(int(button)) + " changed the page");
             return;
         }
@@ -1415,12 +1450,16 @@ private:
                     .arg(expected));
         // Drawn there soon, unless a roll of the page draws it there with its next frame. A pair
         // asked for before the move may come meanwhile: the wheel keeps its place within the
-        // reach of the new picture.
-        const bool drawn = QTest::qWaitFor([&p] { return !p.placer().placing(); });
+        // reach of the new picture. Several may come, each bringing the wheel within its own
+        // reach: the wheel stands then where the hand put it or nearer the start.
+        const std::uint64_t drawings = scene.drawings();
+        const bool drawn = QTest::qWaitFor([&p] { return !p.placer().placing(); }, placingPatience);
         expected = std::clamp(expected, 0.0, scene.axleAt(scene.frames()));
-        require(
-            drawn && (p.rolling() || p.scene().axleX() == expected),
-            QString("the wheel put at x = %1 stands at %2").arg(expected).arg(p.scene().axleX()));
+        const double stands = scene.axleX();
+        require(drawn && (p.rolling() || (stands == p.placer().axleX() &&
+                                          (scene.drawings() <= drawings + 1 ? stands == expected
+                                                                            : stands <= expected))),
+                QString("the wheel put at x = %1 stands at %2").arg(expected).arg(stands));
     }
 
     // Moves one of the parameters with a key, types its value or its range, or sweeps it for a
@@ -1533,7 +1572,10 @@ private:
                     .arg(put)
                     .arg(scene.axleX())
                     .arg(end));
-        const QString results = p.ResultsMemo->toPlainText();
+        // The note that the page works stands only while it does.
+        require(p.ResultsMemo->toPlainText() != workingNote || p.computing(),
+                "the results say that the page works, and it does not");
+        const QString results = pairResults();
         // The results' crash search leaves out the place where a wheel's radius jumps, at the
         // end of its turn; the picture's cut does not.
         const RoadWheel& pair = *scene.pair();
@@ -1584,6 +1626,8 @@ private:
     // The road that Make it close wrote last, and the road it lowered then.
     QString lastLowered_;
     QString lastTypedBeforeLowering_;
+    // What the fourth page's results said when the note that the page works took their place.
+    QString resultsUnderNote_;
     std::unique_ptr<TForm1> form_;
     BoxCatcher catcher_;
     UrlRecorder urls_;

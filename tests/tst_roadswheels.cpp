@@ -202,6 +202,8 @@ private slots:
     void theWindowAnswersWhileThePageComputes();
     void escapeStopsAComputation();
     void theNewestRequestCounts();
+    void aClickTakingOverFromARemakeKeepsTheResults_data();
+    void aClickTakingOverFromARemakeKeepsTheResults();
     void aLateAnswerIsDropped();
     void enterPressesTheRowsButton_data();
     void enterPressesTheRowsButton();
@@ -1231,6 +1233,70 @@ void TestRoadsWheels::theNewestRequestCounts() {
     QCOMPARE(p.scene().drawings(), drawings + 1);
     QVERIFY2(p.pictureDescription().startsWith("The road y(x) = cos(x)-3 of period P = 2*pi"),
              qPrintable(p.pictureDescription()));
+}
+
+void TestRoadsWheels::aClickTakingOverFromARemakeKeepsTheResults_data() {
+    QTest::addColumn<QString>("wheel");
+    QTest::addColumn<bool>("makeRoad");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<std::size_t>("boxes");
+    QTest::newRow("stopped by Escape") << QString() << false << "Escape" << std::size_t(0);
+    QTest::newRow("stopped by the close") << QString() << false << "close" << std::size_t(0);
+    QTest::newRow("refused") << "cos(t" << true << QString() << std::size_t(1);
+}
+
+// A remake of a hard road runs long enough for the results to say that the page works; a click
+// takes over from it, and is stopped or refused: the results are again those of the pair drawn,
+// and the picture is as it was.
+void TestRoadsWheels::aClickTakingOverFromARemakeKeepsTheResults() {
+    QFETCH(QString, wheel);
+    QFETCH(bool, makeRoad);
+    QFETCH(QString, meanwhile);
+    QFETCH(std::size_t, boxes);
+    auto form = makeForm();
+    showPage4(*form);
+    RoadsWheelsPage& p = page(*form);
+    settle(p);
+    const QString drawn = p.ResultsMemo->toPlainText();
+    const QImage picture = p.Image4->bitmap().copy();
+    const std::uint64_t drawings = p.scene().drawings();
+    if (!wheel.isEmpty()) {
+        pasteInto(p.WheelEdt, wheel);
+    }
+    p.setWorkingDelay(std::chrono::milliseconds(0));
+    typeAHardRoad(p);
+    QTRY_COMPARE(p.ResultsMemo->toPlainText(), QString::fromUtf8(p.workingText));
+    QVERIFY(p.computing());
+    bool done = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (done || !p.computing()) {
+            return;
+        }
+        done = true;
+        if (meanwhile == "Escape") {
+            QTest::keyClick(p.ResultsMemo, Qt::Key_Escape);
+        } else {
+            form->close();
+        }
+    });
+    if (!meanwhile.isEmpty()) {
+        driver.start();
+    }
+    BoxCatcher catcher;
+    QTest::mouseClick(makeRoad ? p.MakeRoadbtn : p.MakeWheelbtn, Qt::LeftButton);
+    QCOMPARE(done, !meanwhile.isEmpty());
+    QVERIFY(!p.computing());
+    QCOMPARE(catcher.boxes.size(), boxes);
+    QCOMPARE(p.ResultsMemo->toPlainText(), drawn);
+    QVERIFY(p.ResultsMemo->accessibleDescription().isEmpty());
+    QCOMPARE(p.scene().drawings(), drawings);
+    QVERIFY(p.Image4->bitmap() == picture);
+    // Nothing of the remake or the click comes afterwards.
+    QTest::qWait(50);
+    QCOMPARE(p.ResultsMemo->toPlainText(), drawn);
+    QCOMPARE(p.scene().drawings(), drawings);
 }
 
 void TestRoadsWheels::aLateAnswerIsDropped() {

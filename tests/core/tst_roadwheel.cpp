@@ -39,6 +39,7 @@ private slots:
     void faults();
     void closingShiftOfTheCosineRoad();
     void searchesThatRunOutSaySo();
+    void aRoadFarBelowItsAxleEndsItsCutSearch();
 };
 
 // The square's wheel from its road is the square of half side 25: its radius is 25 / cos of the
@@ -352,6 +353,13 @@ void TestRoadWheel::searchesThatRunOutSaySo() {
     QVERIFY(whole.settled);
     QVERIFY2(relativeError(whole.value, 2) <= 1e-10,
              qPrintable(QString::number(whole.value, 'g', 17)));
+}
+
+// So far below the axle that the wheel turns by a hair a period: the spokes' periods are counted
+// in numbers too large to step by one, and the search for a cut still ends.
+void TestRoadWheel::aRoadFarBelowItsAxleEndsItsCutSearch() {
+    const RoadWheel pair = wheelOf("-6e+60", "2*25*asinh(1)");
+    QVERIFY(!pair.cut().cuts);
 }
 
 QTEST_MAIN(TestRoadWheel)
