@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -135,6 +136,8 @@ private slots:
     void aNewPairKeepsTheAxlesPlace_data();
     void aNewPairKeepsTheAxlesPlace();
     void aNewPairDuringARollKeepsItRolling();
+    void aSlowWheelRollsOnFramesMadeOffTheThread_data();
+    void aSlowWheelRollsOnFramesMadeOffTheThread();
 };
 
 void TestWheelPlacing::aDragMovesTheAxle_data() {
@@ -426,6 +429,52 @@ void TestWheelPlacing::aNewPairDuringARollKeepsItRolling() {
     }
     QCOMPARE(scene.axleX(), rollEnd(scene));
     QCOMPARE(p.PairRollbtn->text(), QString("Roll"));
+}
+
+void TestWheelPlacing::aSlowWheelRollsOnFramesMadeOffTheThread_data() {
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("to the road's end") << 0;
+    QTest::newRow("stopped with Escape") << 40;
+}
+
+void TestWheelPlacing::aSlowWheelRollsOnFramesMadeOffTheThread() {
+    // The same pair rolled twice: as made, and told that its shapes took a second to work out,
+    // so that each frame is made off the window's thread and shown once it comes.
+    QFETCH(int, stopAt);
+    const auto roll = [stopAt](bool slow, QImage& picture, bool& madeOffTheThread) {
+        auto form = makeForm();
+        RoadsWheelsPage& p = showPage4(*form);
+        RoadsWheelsPage::Made made = ellipseMade(p, 0);
+        if (slow) {
+            made.wheel.took = std::chrono::seconds(1);
+        }
+        p.showInPlace(made, ellipseFrom);
+        madeOffTheThread = false;
+        FrameWatcher watcher([&](int) { madeOffTheThread |= p.rolling() && p.placer().placing(); });
+        const QList<double> positions =
+            rollPositions(p, stopAt, [&p] { QTest::keyClick(p.PairRollbtn, Qt::Key_Escape); });
+        [&] { QVERIFY(placed(p)); }();
+        picture = p.Image4->bitmap().copy();
+        return positions;
+    };
+    QImage asMade;
+    QImage slowly;
+    bool madeOffTheThread = false;
+    const QList<double> frames = roll(false, asMade, madeOffTheThread);
+    QVERIFY(!madeOffTheThread);
+    const QList<double> slowFrames = roll(true, slowly, madeOffTheThread);
+    QVERIFY(madeOffTheThread);
+    // Every frame one pixel on from the one before, as many as the roll as made, ending where
+    // it ended, its wheel drawn there to the pixel.
+    if (stopAt == 0) {
+        QCOMPARE(slowFrames, frames);
+    } else {
+        QVERIFY(slowFrames.size() >= stopAt && slowFrames.size() <= stopAt + 2);
+        QCOMPARE(slowFrames, frames.mid(0, slowFrames.size()));
+    }
+    if (slowFrames.size() == frames.size()) {
+        QCOMPARE(slowly, asMade);
+    }
 }
 
 QTEST_MAIN(TestWheelPlacing)

@@ -867,7 +867,7 @@ void RoadsWheelsPage::PairRollbtnClick() {
     const auto ended = qScopeGuard([&placer] { placer.endRoll(); });
     roll_->run(
         *Image4, [&placer] { placer.startRoll(); }, [&placer] { return placer.rollOn(); },
-        [this] { scene_->eraseWheel(); }, [this] { return frameTime_; });
+        [&placer] { placer.eraseFrame(); }, [this] { return frameTime_; });
 }
 
 QString RoadsWheelsPage::pictureDescription() const {

@@ -139,9 +139,13 @@ void RoadWheelScene::levelLine(Canvas& canvas, int from, int to) {
 }
 
 RoadWheelScene::WheelShapes RoadWheelScene::shapesOf(const RoadWheel& pair, double axleX) {
-    return {axleX, pair.wheelOutline(axleX),
-            std::make_shared<const std::vector<std::vector<PlanePoint>>>(pair.cutRegions(axleX)),
-            pair.contactPoint(axleX), pair.turnAt(axleX)};
+    const auto start = std::chrono::steady_clock::now();
+    WheelShapes shapes{
+        axleX, pair.wheelOutline(axleX),
+        std::make_shared<const std::vector<std::vector<PlanePoint>>>(pair.cutRegions(axleX)),
+        pair.contactPoint(axleX), pair.turnAt(axleX)};
+    shapes.took = std::chrono::steady_clock::now() - start;
+    return shapes;
 }
 
 RoadWheelScene::WheelPixels RoadWheelScene::pixelsOf(const View& view, const WheelShapes& shapes) {

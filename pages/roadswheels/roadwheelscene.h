@@ -19,6 +19,7 @@
 class QPainter;
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,6 +49,8 @@ public:
             std::make_shared<const std::vector<std::vector<PlanePoint>>>();
         PlanePoint contact{};
         double turn = 0;
+        // How long working them out took.
+        std::chrono::steady_clock::duration took{};
     };
     static WheelShapes shapesOf(const RoadWheel& pair, double axleX);
 

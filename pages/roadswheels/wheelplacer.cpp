@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -28,41 +29,64 @@ void WheelPlacer::place(double axleX) {
     }
     axleX_ = RoadWheelScene::placeIn(scene_.view(), axleX);
     rolled_ = false;
-    // A roll draws its next frame from the new place itself; shapes on their way draw the place
-    // asked for last once they come.
-    if (!rolling_ && !placing()) {
+    // A roll draws its next frame from the new place itself, and a frame on its way from the
+    // place before is not drawn; shapes on their way draw the place asked for last once they come.
+    if (rolling_) {
+        if (slowWheel_) {
+            background_.cancel();
+            nextFrame_.reset();
+        }
+    } else if (!placing()) {
         startPlacing();
     }
+}
+
+bool WheelPlacer::slow(std::chrono::steady_clock::duration took) {
+    // Slower than a frame of a display at 60 Hz: drawn on the window's thread, such frames would
+    // keep it from the user's keys.
+    return took > std::chrono::milliseconds(16);
+}
+
+void WheelPlacer::startWorking(double axleX,
+                               std::function<void(std::shared_ptr<const Placed>)> answer) {
+    // The thread works on a copy of its own of the pair, which no other thread uses.
+    auto pair = std::make_shared<const RoadWheel>(*scene_.pair());
+    auto placed = std::make_shared<std::shared_ptr<const Placed>>();
+    const std::uint64_t road = scene_.drawings();
+    background_.start(
+        [pair, placed, axleX, view = scene_.view()] {
+            RoadWheelScene::WheelShapes shapes = RoadWheelScene::shapesOf(*pair, axleX);
+            RoadWheelScene::WheelPixels pixels = RoadWheelScene::pixelsOf(view, shapes);
+            *placed = std::make_shared<const Placed>(Placed{std::move(shapes), std::move(pixels)});
+        },
+        [this, placed, road, answer = std::move(answer)](std::exception_ptr failure) {
+            if (scene_.drawings() != road) {
+                return;
+            }
+            if (failure) {
+                frameFailure_ = failure;
+                answer(nullptr);
+                return;
+            }
+            answer(*placed);
+        });
 }
 
 void WheelPlacer::startPlacing() {
     if (scene_.axleX() == axleX_) {
         return;
     }
-    struct Placed {
-        RoadWheelScene::WheelShapes shapes;
-        RoadWheelScene::WheelPixels pixels;
-    };
-    // The thread works on a copy of its own of the pair, which no other thread uses.
-    auto pair = std::make_shared<const RoadWheel>(*scene_.pair());
-    auto placed = std::make_shared<std::optional<Placed>>();
-    const double axleX = axleX_;
-    const std::uint64_t road = scene_.drawings();
-    background_.start(
-        [pair, placed, axleX, view = scene_.view()] {
-            RoadWheelScene::WheelShapes shapes = RoadWheelScene::shapesOf(*pair, axleX);
-            RoadWheelScene::WheelPixels pixels = RoadWheelScene::pixelsOf(view, shapes);
-            placed->emplace(Placed{std::move(shapes), std::move(pixels)});
-        },
-        [this, placed, road](std::exception_ptr failure) {
-            if (failure || rolling_ || scene_.drawings() != road) {
-                return;
-            }
-            scene_.eraseWheel();
-            scene_.drawWheel((*placed)->shapes, (*placed)->pixels);
-            // The hand moved on meanwhile: the newest place is worked out next.
-            startPlacing();
-        });
+    startWorking(axleX_, [this](std::shared_ptr<const Placed> placed) {
+        frameFailure_ = nullptr;
+        if (!placed || rolling_) {
+            return;
+        }
+        slowWheel_ = slow(placed->shapes.took);
+        scene_.eraseWheel();
+        scene_.drawWheel(placed->shapes, placed->pixels);
+        // The hand moved on meanwhile: the newest place is worked out next.
+        startPlacing();
+    });
 }
 
 void WheelPlacer::draw(const RoadWheel& pair, const RoadWheelScene::WheelShapes& wheel,
@@ -70,6 +94,9 @@ void WheelPlacer::draw(const RoadWheel& pair, const RoadWheelScene::WheelShapes&
                        bool keepPlace) {
     scene_.draw(pair, wheel, wheelPixels);
     background_.cancel();
+    slowWheel_ = slow(wheel.took);
+    nextFrame_.reset();
+    frameFailure_ = nullptr;
     if (keepPlace) {
         axleX_ = RoadWheelScene::placeIn(scene_.view(), axleX_);
     } else {
@@ -89,29 +116,99 @@ void WheelPlacer::startRoll() {
     background_.cancel();
     rolling_ = true;
     rolled_ = false;
+    nextFrame_.reset();
+    frameFailure_ = nullptr;
     firstFrame_ = axleX_ >= scene_.axleAt(scene_.frames()) ? 0 : axleX_;
-    scene_.eraseWheel();
+    // A slow wheel already drawn where the roll starts stays as it is for the first frame.
+    if (slowWheel_ && *firstFrame_ == scene_.axleX()) {
+        firstFrame_.reset();
+        return;
+    }
+    if (!slowWheel_) {
+        scene_.eraseWheel();
+    }
 }
 
-bool WheelPlacer::rollOn() {
+std::optional<double> WheelPlacer::nextFrameX() const {
     // The frames lie a logical pixel apart from the start, the place of each frame counted afresh
     // on the road drawn last.
     const RoadWheelScene::View& view = scene_.view();
     const double x =
         firstFrame_ ? *firstFrame_ : scene_.axleAt(int(std::floor(axleX_ * view.scale + 1e-6)) + 1);
-    firstFrame_.reset();
     if (x > RoadWheelScene::placeIn(view, x)) {
+        return std::nullopt;
+    }
+    return x;
+}
+
+bool WheelPlacer::rollOn() {
+    if (slowWheel_) {
+        return rollOffTheThread();
+    }
+    const std::optional<double> x = nextFrameX();
+    firstFrame_.reset();
+    if (!x) {
         return false;
     }
-    axleX_ = x;
-    scene_.drawWheel(x);
+    axleX_ = *x;
+    const RoadWheelScene::WheelShapes shapes = RoadWheelScene::shapesOf(*scene_.pair(), *x);
+    scene_.drawWheel(shapes);
+    slowWheel_ = slow(shapes.took);
     return true;
+}
+
+bool WheelPlacer::rollOffTheThread() {
+    if (frameFailure_) {
+        std::rethrow_exception(std::exchange(frameFailure_, nullptr));
+    }
+    bool drawn = false;
+    if (nextFrame_) {
+        scene_.drawWheel(nextFrame_->shapes, nextFrame_->pixels);
+        axleX_ = nextFrame_->shapes.axleX;
+        nextFrame_.reset();
+        firstFrame_.reset();
+        drawn = true;
+    }
+    if (background_.busy()) {
+        return true;
+    }
+    // The frame drawn last is shown before the roll ends.
+    const std::optional<double> x = nextFrameX();
+    if (!x) {
+        return drawn;
+    }
+    startWorking(*x, [this](std::shared_ptr<const Placed> placed) {
+        if (rolling_) {
+            nextFrame_ = std::move(placed);
+        }
+    });
+    return true;
+}
+
+void WheelPlacer::eraseFrame() {
+    // The wheel of a slow roll stays until its next frame has come.
+    if (!slowWheel_ || nextFrame_) {
+        scene_.eraseWheel();
+    }
 }
 
 void WheelPlacer::endRoll() {
     rolling_ = false;
     firstFrame_.reset();
     rolled_ = true;
+    if (slowWheel_ || nextFrame_) {
+        // A frame that came but was not drawn is drawn now; one on its way is not waited for.
+        background_.cancel();
+        if (nextFrame_) {
+            scene_.eraseWheel();
+            scene_.drawWheel(nextFrame_->shapes, nextFrame_->pixels);
+            axleX_ = nextFrame_->shapes.axleX;
+            nextFrame_.reset();
+        } else if (scene_.axleX() != axleX_) {
+            startPlacing();
+        }
+        return;
+    }
     scene_.eraseWheel();
     scene_.drawWheel(axleX_);
 }

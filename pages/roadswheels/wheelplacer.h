@@ -12,6 +12,10 @@
 
 #include <QObject>
 
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class ImageView;
@@ -41,8 +45,12 @@ public:
     // A roll's steps: its start, from where the wheel stands (from the start where it stands at
     // the roll's end); each frame, one logical pixel on from wherever the wheel is then, false
     // once past the end; and its end, which leaves the wheel where the roll got to.
+    // A wheel whose shapes take long to work out rolls on frames made off the window's thread,
+    // each shown once it comes; `eraseFrame` is the roll's erase, which keeps the wheel where no
+    // new frame is to be drawn.
     void startRoll();
     bool rollOn();
+    void eraseFrame();
     void endRoll();
 
 protected:
@@ -53,6 +61,20 @@ private:
     // Works out the wheel's shapes and pixels for the axle's place off the window's thread and
     // draws them once they come, unless the place or the road changed meanwhile.
     void startPlacing();
+    // The roll's next frame: where it stands, off the window's thread for a slow wheel.
+    std::optional<double> nextFrameX() const;
+    bool rollOffTheThread();
+
+    // The wheel's shapes and their pixels for one place.
+    struct Placed {
+        RoadWheelScene::WheelShapes shapes;
+        RoadWheelScene::WheelPixels pixels;
+    };
+    // Works out where the wheel stands at `axleX` off the window's thread; `answer` takes it on
+    // the window's thread, unless the road was drawn anew meanwhile.
+    void startWorking(double axleX, std::function<void(std::shared_ptr<const Placed>)> answer);
+    // Whether shapes that took `took` to work out are too slow for a frame of a roll.
+    static bool slow(std::chrono::steady_clock::duration took);
 
     RoadWheelScene& scene_;
     ImageView& picture_;
@@ -62,6 +84,11 @@ private:
     bool rolled_ = false;
     // The first frame of a roll stands where the roll starts.
     std::optional<double> firstFrame_;
+    // Whether the pair's wheel rolls on frames made off the window's thread, and the frame that
+    // came from there and is drawn next, or the failure of its making.
+    bool slowWheel_ = false;
+    std::shared_ptr<const Placed> nextFrame_;
+    std::exception_ptr frameFailure_;
     // Where a drag started, or where it was when a new pair came: the pointer's column in logical
     // pixels and the axle's x then; and the pointer's column now.
     struct Drag {
