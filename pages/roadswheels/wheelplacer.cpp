@@ -42,9 +42,9 @@ void WheelPlacer::place(double axleX) {
 }
 
 bool WheelPlacer::slow(std::chrono::steady_clock::duration took) {
-    // Slower than a frame of a display at 60 Hz: drawn on the window's thread, such frames would
-    // keep it from the user's keys.
-    return took > std::chrono::milliseconds(16);
+    // Drawn on the window's thread, a frame slower than this would bring the window's pass near
+    // the 50 ms within which it answers the user's keys.
+    return took > std::chrono::milliseconds(40);
 }
 
 void WheelPlacer::startWorking(double axleX,
