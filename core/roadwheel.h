@@ -102,11 +102,16 @@ public:
     // 2048 points a turn; a jump of the radius (a road with a step) is a radial segment.
     std::vector<PlanePoint> wheelOutline(double axleX) const;
     // The road from x = from to x = to (from < to) as a polyline through the table's nodes, its
-    // ends included; a step of the road is a vertical segment.
-    std::vector<PlanePoint> road(double from, double to) const;
+    // ends included; a step of the road is a vertical segment. Over more than `mostNodes` nodes,
+    // every second, fourth... node; over more periods than that, the ends alone.
+    static constexpr double mostRoadNodes = 65536;
+    std::vector<PlanePoint> road(double from, double to, double mostNodes = mostRoadNodes) const;
     // The parts of the wheel, with its axle at (X, 0), that lie below the road: each a closed
     // polygon (the last point joins the first), along the wheel's outline under the road and back
-    // along the road. Empty where the wheel only touches the road.
+    // along the road. Empty where the wheel only touches the road. The roads back share
+    // `mostCutRoadNodes` nodes between them, so that a wheel with many cuts, each over many
+    // periods, does not take millions of points (and their memory) to draw.
+    static constexpr double mostCutRoadNodes = 262144;
     std::vector<std::vector<PlanePoint>> cutRegions(double axleX) const;
 
 private:

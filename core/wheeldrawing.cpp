@@ -67,13 +67,11 @@ std::vector<PlanePoint> RoadWheel::wheelOutline(double axleX) const {
     return outline;
 }
 
-std::vector<PlanePoint> RoadWheel::road(double from, double to) const {
+std::vector<PlanePoint> RoadWheel::road(double from, double to, double mostNodes) const {
     std::vector<PlanePoint> points{{from, roadY(from)}};
     if (!(to > from)) {
         return points;
     }
-    // At most this many nodes; beyond, every second, fourth... node.
-    constexpr double mostNodes = 65536;
     const double periods = (to - from) / period_;
     if (periods <= mostNodes) {
         int stride = 1;
@@ -135,6 +133,8 @@ std::vector<std::vector<PlanePoint>> RoadWheel::cutRegions(double axleX) const {
         const double angle = crossed.settled ? crossed.at : b.angle;
         return point(angle, radiusAtT(angle));
     };
+    // The parts along the outline first, then each one's road back, once the nodes the roads
+    // would take together are known.
     std::vector<std::vector<PlanePoint>> regions;
     std::size_t i = 0;
     while (i < found.size()) {
@@ -156,9 +156,23 @@ std::vector<std::vector<PlanePoint>> RoadWheel::cutRegions(double axleX) const {
         if (i < found.size()) {
             region.push_back(crossing(i, i - 1));
         }
+        regions.push_back(std::move(region));
+    }
+    const auto nodesWanted = [this](const std::vector<PlanePoint>& region) {
+        const double periods = std::abs(region.back().x - region.front().x) / period_;
+        return std::min(periods * nodes, mostRoadNodes);
+    };
+    double wanted = 0;
+    for (const std::vector<PlanePoint>& region : regions) {
+        wanted += nodesWanted(region);
+    }
+    // Beyond the nodes they share, each road gets its part by the nodes it would take alone.
+    const double share = wanted > mostCutRoadNodes ? mostCutRoadNodes / wanted : 1;
+    for (std::vector<PlanePoint>& region : regions) {
         const double from = std::min(region.front().x, region.back().x);
         const double to = std::max(region.front().x, region.back().x);
-        std::vector<PlanePoint> back = road(from, to);
+        std::vector<PlanePoint> back =
+            road(from, to, share < 1 ? std::floor(nodesWanted(region) * share) : mostRoadNodes);
         if (region.back().x > region.front().x) {
             std::reverse(back.begin(), back.end());
         }
@@ -167,7 +181,6 @@ std::vector<std::vector<PlanePoint>> RoadWheel::cutRegions(double axleX) const {
         if (back.size() > 2) {
             region.insert(region.end(), back.begin() + 1, back.end() - 1);
         }
-        regions.push_back(std::move(region));
     }
     return regions;
 }

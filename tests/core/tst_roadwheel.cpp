@@ -30,6 +30,7 @@ private slots:
     void theSquareIsASquare();
     void cutRegionsLieBetweenTheWheelAndTheRoad();
     void cutRegionNarrowerThanTheRoadsNodes();
+    void manyCutsOverManyPeriodsShareTheirRoadsNodes();
     void noRedAtTheCornersOfARoadThatOnlyTouches();
     void cutsThatSharpen_data();
     void cutsThatSharpen();
@@ -104,6 +105,25 @@ void TestRoadWheel::cutRegionNarrowerThanTheRoadsNodes() {
     for (const std::vector<PlanePoint>& region : pair.cutRegions(47263130.013747826)) {
         QVERIFY(region.size() >= 2);
     }
+}
+
+// The wheel of -1 - 1e6 x^2 reaches a million times farther than its axle's height: half a turn
+// of it cuts the road some 900 times, each cut over thousands of periods. Each cut's road back
+// alone would take 65536 nodes, 40 million points together (640 MB, and most of a second to
+// make); they share a budget instead, and each cut still closes along the road.
+void TestRoadWheel::manyCutsOverManyPeriodsShareTheirRoadsNodes() {
+    const RoadWheel pair = wheelOf("-1-1e6*x^2", "2");
+    const std::vector<std::vector<PlanePoint>> regions = pair.cutRegions(0.3);
+    QVERIFY(regions.size() > 800);
+    std::size_t points = 0;
+    for (const std::vector<PlanePoint>& region : regions) {
+        points += region.size();
+        QVERIFY(region.size() >= 2);
+    }
+    // The wheel's parts take a point a spoke, 2048 to 8192 spokes a turn; two road points a
+    // node at most, where the nodes of neighbouring periods meet.
+    QVERIFY2(double(points) <= 8192 + 2 * RoadWheel::mostCutRoadNodes + 4 * double(regions.size()),
+             qPrintable(QString::number(points)));
 }
 
 // The road -1 - |sin x| has a corner at every multiple of pi, where the tables' turn strays from
