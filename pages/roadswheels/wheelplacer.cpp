@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -41,10 +42,14 @@ void WheelPlacer::place(double axleX) {
     }
 }
 
-bool WheelPlacer::slow(std::chrono::steady_clock::duration took) {
+void WheelPlacer::timed(std::chrono::steady_clock::duration took) {
     // Drawn on the window's thread, a frame slower than this would bring the window's pass near
-    // the 50 ms within which it answers the user's keys.
-    return took > std::chrono::milliseconds(40);
+    // the 50 ms within which it answers the user's keys. A wheel whose cuts grow along its road
+    // takes longer frame by frame: its next frame is judged by the growth since the one before.
+    const auto most = std::chrono::milliseconds(40);
+    const auto growth = took_ ? std::max(took - *took_, took.zero()) : took.zero();
+    slowWheel_ = took > most || took + growth > most;
+    took_ = took;
 }
 
 void WheelPlacer::startWorking(double axleX,
@@ -81,7 +86,7 @@ void WheelPlacer::startPlacing() {
         if (!placed || rolling_) {
             return;
         }
-        slowWheel_ = slow(placed->shapes.took);
+        timed(placed->shapes.took);
         scene_.eraseWheel();
         scene_.drawWheel(placed->shapes, placed->pixels);
         // The hand moved on meanwhile: the newest place is worked out next.
@@ -94,7 +99,8 @@ void WheelPlacer::draw(const RoadWheel& pair, const RoadWheelScene::WheelShapes&
                        bool keepPlace) {
     scene_.draw(pair, wheel, wheelPixels);
     background_.cancel();
-    slowWheel_ = slow(wheel.took);
+    took_.reset();
+    timed(wheel.took);
     nextFrame_.reset();
     frameFailure_ = nullptr;
     if (keepPlace) {
@@ -153,7 +159,7 @@ bool WheelPlacer::rollOn() {
     axleX_ = *x;
     const RoadWheelScene::WheelShapes shapes = RoadWheelScene::shapesOf(*scene_.pair(), *x);
     scene_.drawWheel(shapes);
-    slowWheel_ = slow(shapes.took);
+    timed(shapes.took);
     return true;
 }
 

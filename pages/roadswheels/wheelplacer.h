@@ -73,8 +73,10 @@ private:
     // Works out where the wheel stands at `axleX` off the window's thread; `answer` takes it on
     // the window's thread, unless the road was drawn anew meanwhile.
     void startWorking(double axleX, std::function<void(std::shared_ptr<const Placed>)> answer);
-    // Whether shapes that took `took` to work out are too slow for a frame of a roll.
-    static bool slow(std::chrono::steady_clock::duration took);
+    // Takes the time that the wheel's shapes took to work out at one place: the wheel is slow
+    // when they took too long for a frame of a roll, or when, growing from place to place as
+    // much as since the time before, they would take too long at the next.
+    void timed(std::chrono::steady_clock::duration took);
 
     RoadWheelScene& scene_;
     ImageView& picture_;
@@ -87,6 +89,7 @@ private:
     // Whether the pair's wheel rolls on frames made off the window's thread, and the frame that
     // came from there and is drawn next, or the failure of its making.
     bool slowWheel_ = false;
+    std::optional<std::chrono::steady_clock::duration> took_;
     std::shared_ptr<const Placed> nextFrame_;
     std::exception_ptr frameFailure_;
     // Where a drag started, or where it was when a new pair came: the pointer's column in logical
