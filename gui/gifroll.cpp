@@ -5,10 +5,15 @@
 #include "gui/roll.h"
 #include "gui/savefile.h"
 
-#include <QApplication>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -55,30 +60,59 @@ void saveRollGif(QWidget* parent, const QString& path, const GifRollFrames& roll
     progress.setWindowTitle(programTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(gifProgressShownAfterMs);
-    std::size_t k = 0;
-    runRoll({[&] {
-                 if (k == timeline.shown.size()) {
-                     return false;
-                 }
-                 roll.draw(timeline.shown[k]);
-                 return true;
-             },
-             [&] { gif.addFrame(roll.picture, timeline.delays[k]); },
-             [&] {
-                 progress.setValue(int(k++));
-                 QApplication::processEvents(progress.isVisible()
-                                                 ? QEventLoop::AllEvents
-                                                 : QEventLoop::ExcludeUserInputEvents);
-             },
-             roll.erase},
-            [&progress] { return progress.wasCanceled(); });
-    if (progress.wasCanceled()) {
+    // The frames are drawn and written on a thread of their own, so that a wheel slow to draw
+    // holds up neither the dialog nor the window; this thread follows it.
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    std::atomic<std::size_t> written{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> ended{false};
+    std::exception_ptr failure;
+    std::jthread renderer([&] {
+        try {
+            std::size_t k = 0;
+            runRoll({[&] {
+                         if (k == timeline.shown.size()) {
+                             return false;
+                         }
+                         roll.draw(timeline.shown[k]);
+                         return true;
+                     },
+                     [&] { gif.addFrame(roll.picture, timeline.delays[k]); },
+                     [&] {
+                         written = ++k;
+                         dispatcher->wakeUp();
+                     },
+                     roll.erase},
+                    [&cancelled] { return cancelled.load(); });
+            if (!cancelled) {
+                if (roll.finish) {
+                    roll.finish();
+                }
+                gif.addFrame(roll.picture, gifLastDelay);
+                gif.finish();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ended = true;
+        dispatcher->wakeUp();
+    });
+    QEventLoop loop;
+    while (!ended) {
+        progress.setValue(int(written));
+        if (progress.wasCanceled()) {
+            cancelled = true;
+        }
+        loop.processEvents(
+            (progress.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) |
+            QEventLoop::WaitForMoreEvents);
+    }
+    renderer.join();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    if (cancelled) {
         return;
     }
-    if (roll.finish) {
-        roll.finish();
-    }
-    gif.addFrame(roll.picture, gifLastDelay);
-    gif.finish();
     file.commit();
 }

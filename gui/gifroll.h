@@ -39,6 +39,8 @@ struct GifRollFrames {
 
 // Writes the roll to `path` as a GIF whose last picture, the finished roll, stays for a second,
 // behind a progress dialog over `parent`, window-modal once it shows. Until then the window's
-// clicks and keys wait, so that nothing starts a roll while the animation is rendered. Throws
-// SaveError on failure; cancelled or failed, no file is left at `path`.
+// clicks and keys wait, so that nothing starts a roll while the animation is rendered. The frames
+// are drawn and written on a thread of their own, so `draw`, `erase` and `finish` must touch
+// nothing that the window's thread uses meanwhile; the window's thread keeps handling its events.
+// Throws SaveError on failure; cancelled or failed, no file is left at `path`.
 void saveRollGif(QWidget* parent, const QString& path, const GifRollFrames& roll);

@@ -1,9 +1,11 @@
 // Saving the roll as an animated GIF: the file read back with giflib (size, frames, delays, loop,
 // changed rectangles, the pictures it shows), a cancelled and a failing save, with and without an
-// old file of that name, a device that fails half way, and a close while the roll is rendered.
+// old file of that name, a device that fails half way, a close while the roll is rendered, and
+// frames slow to draw, drawn off the window's thread.
 #include "testsupport.h"
 
 #include "gui/export.h"
+#include "gui/gifroll.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -15,9 +17,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gif_lib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -139,6 +145,7 @@ private slots:
     void aFullDeviceStopsTheWriter_data();
     void aFullDeviceStopsTheWriter();
     void closeWhileSavingWaitsForTheFile();
+    void slowFramesLeaveTheWindowAnswering();
     void pageFourSavesItsRoll_data();
     void pageFourSavesItsRoll();
     void pageFourFullDiskLeavesNothing_data();
@@ -325,6 +332,43 @@ void TestGif::closeWhileSavingWaitsForTheFile() {
     QVERIFY(visibleWhileSaving);
     QCOMPARE(readGif(dir.filePath("roll.gif")).frames, savedFrames);
     QTRY_VERIFY(!form->isVisible());
+}
+
+void TestGif::slowFramesLeaveTheWindowAnswering() {
+    // Each frame is drawn only once the window's thread has handled an event since the frame
+    // began: drawn on the window's thread, the first frame would wait in vain.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("roll.gif");
+    QWidget window;
+    window.show();
+    std::atomic<int> ticks{0};
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(white);
+    const QRgb palette[] = {white, black};
+    bool offTheWindowsThread = true;
+    bool everyFrameSawAnEvent = true;
+    const auto draw = [&](int frame) {
+        offTheWindowsThread = offTheWindowsThread && QThread::currentThread() != window.thread();
+        const int before = ticks;
+        const QDeadlineTimer deadline(10000);
+        while (ticks == before && !deadline.hasExpired()) {
+            QThread::msleep(1);
+        }
+        everyFrameSawAnEvent = everyFrameSawAnEvent && ticks != before;
+        picture.setPixel(frame, frame % 30, black);
+    };
+    constexpr int frames = 12;
+    constexpr std::chrono::milliseconds frameTime(30);
+    saveRollGif(&window, path, {picture, palette, frames, frameTime, draw, [] {}, {}});
+    QVERIFY(offTheWindowsThread);
+    QVERIFY(everyFrameSawAnEvent);
+    const ReadGif gif = readGif(path);
+    QCOMPARE(gif.frames, int(gifTimeline(frames, frameTime).shown.size()) + 1);
+    QCOMPARE(gif.shown.last(), picture);
 }
 
 void TestGif::pageFourSavesItsRoll_data() {
