@@ -5,7 +5,8 @@
 // until its handler returns, the drawing of the answer included. After each input the wheel it
 // made is rolled while the keys go on: the row under the input gives the longest pass of the roll,
 // the median and longest time from one frame to the next, and how long Escape, pressed after a
-// few seconds of the roll, took to end it. Figures go in the README.
+// few seconds of the roll, took to end it. Then the roll is saved as a GIF, cancelled after a few
+// seconds where it lasts that long: the longest pass meanwhile. Figures go in the README.
 #include "app/startup.h"
 #include "pages/roadswheels/roadswheelspage.h"
 
@@ -14,9 +15,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -147,6 +150,35 @@ Roll roll(RoadsWheelsPage& page) {
     return result;
 }
 
+struct Saved {
+    double seconds = 0;
+    int keys = 0;
+    double longestPassMs = 0;
+    bool cancelled = false;
+};
+
+// Saves the page's roll as a GIF while the keys go on, and cancels it once it has run for
+// rollNanoseconds.
+Saved saveGif(RoadsWheelsPage& page, const QString& path) {
+    Saved result;
+    QElapsedTimer saving;
+    KeyPresser presser(page, [&] {
+        auto* progress = page.findChild<QProgressDialog*>();
+        if (progress != nullptr && !progress->wasCanceled() &&
+            saving.nsecsElapsed() >= rollNanoseconds) {
+            progress->cancel();
+            result.cancelled = true;
+        }
+    });
+    page.setFileChooser([path](const QString&, const QString&, const QString&) { return path; });
+    saving.start();
+    page.PairSaveGifbtn->click();
+    result.seconds = double(saving.nsecsElapsed()) * 1e-9;
+    result.keys = presser.keys();
+    result.longestPassMs = presser.longestMs();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +223,11 @@ int main(int argc, char** argv) {
         } else {
             std::printf("%7.1f ms\n", rolled.stopMs);
         }
+        const QTemporaryDir dir;
+        const Saved saved = saveGif(page, dir.filePath("roll.gif"));
+        fast = fast && saved.longestPassMs <= 50;
+        std::printf("%-44s %8.3f s %8d %11.1f ms%s\n", "  Save the roll as GIF", saved.seconds,
+                    saved.keys, saved.longestPassMs, saved.cancelled ? "  (cancelled)" : "");
     }
     std::printf("%s\n", fast ? "Every pass within 50 ms." : "A pass took longer than 50 ms.");
     return fast ? 0 : 1;

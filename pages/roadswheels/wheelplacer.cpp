@@ -45,10 +45,11 @@ void WheelPlacer::place(double axleX) {
 void WheelPlacer::timed(std::chrono::steady_clock::duration took) {
     // Drawn on the window's thread, a frame slower than this would bring the window's pass near
     // the 50 ms within which it answers the user's keys. A wheel whose cuts grow along its road
-    // takes longer frame by frame: its next frame is judged by the growth since the one before.
+    // takes longer frame by frame, and not evenly: its next frame is judged by half as much
+    // again as the growth since the one before.
     const auto most = std::chrono::milliseconds(40);
     const auto growth = took_ ? std::max(took - *took_, took.zero()) : took.zero();
-    slowWheel_ = took > most || took + growth > most;
+    slowWheel_ = took > most || took + growth * 3 / 2 > most;
     took_ = took;
 }
 

@@ -74,8 +74,8 @@ private:
     // the window's thread, unless the road was drawn anew meanwhile.
     void startWorking(double axleX, std::function<void(std::shared_ptr<const Placed>)> answer);
     // Takes the time that the wheel's shapes took to work out at one place: the wheel is slow
-    // when they took too long for a frame of a roll, or when, growing from place to place as
-    // much as since the time before, they would take too long at the next.
+    // when they took too long for a frame of a roll, or when, growing from place to place half
+    // as much again as since the time before, they would take too long at the next.
     void timed(std::chrono::steady_clock::duration took);
 
     RoadWheelScene& scene_;
