@@ -79,7 +79,7 @@ void saveRollGif(QWidget* parent, const QString& path, const GifRollFrames& roll
                      },
                      [&] { gif.addFrame(roll.picture, timeline.delays[k]); },
                      [&] {
-                         written = ++k;
+                         written = k++;
                          dispatcher->wakeUp();
                      },
                      roll.erase},

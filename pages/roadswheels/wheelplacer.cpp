@@ -53,8 +53,8 @@ void WheelPlacer::timed(std::chrono::steady_clock::duration took) {
     took_ = took;
 }
 
-void WheelPlacer::startWorking(double axleX,
-                               std::function<void(std::shared_ptr<const Placed>)> answer) {
+void WheelPlacer::startWorking(
+    double axleX, std::function<void(std::shared_ptr<const Placed>, std::exception_ptr)> answer) {
     // The thread works on a copy of its own of the pair, which no other thread uses.
     auto pair = std::make_shared<const RoadWheel>(*scene_.pair());
     auto placed = std::make_shared<std::shared_ptr<const Placed>>();
@@ -66,15 +66,9 @@ void WheelPlacer::startWorking(double axleX,
             *placed = std::make_shared<const Placed>(Placed{std::move(shapes), std::move(pixels)});
         },
         [this, placed, road, answer = std::move(answer)](std::exception_ptr failure) {
-            if (scene_.drawings() != road) {
-                return;
+            if (scene_.drawings() == road) {
+                answer(failure ? nullptr : *placed, failure);
             }
-            if (failure) {
-                frameFailure_ = failure;
-                answer(nullptr);
-                return;
-            }
-            answer(*placed);
         });
 }
 
@@ -82,8 +76,8 @@ void WheelPlacer::startPlacing() {
     if (scene_.axleX() == axleX_) {
         return;
     }
-    startWorking(axleX_, [this](std::shared_ptr<const Placed> placed) {
-        frameFailure_ = nullptr;
+    // A place whose shapes fail is left out: the wheel stays where it was drawn last.
+    startWorking(axleX_, [this](std::shared_ptr<const Placed> placed, std::exception_ptr) {
         if (!placed || rolling_) {
             return;
         }
@@ -184,9 +178,10 @@ bool WheelPlacer::rollOffTheThread() {
     if (!x) {
         return drawn;
     }
-    startWorking(*x, [this](std::shared_ptr<const Placed> placed) {
+    startWorking(*x, [this](std::shared_ptr<const Placed> placed, std::exception_ptr failure) {
         if (rolling_) {
             nextFrame_ = std::move(placed);
+            frameFailure_ = failure;
         }
     });
     return true;

@@ -70,9 +70,11 @@ private:
         RoadWheelScene::WheelShapes shapes;
         RoadWheelScene::WheelPixels pixels;
     };
-    // Works out where the wheel stands at `axleX` off the window's thread; `answer` takes it on
-    // the window's thread, unless the road was drawn anew meanwhile.
-    void startWorking(double axleX, std::function<void(std::shared_ptr<const Placed>)> answer);
+    // Works out where the wheel stands at `axleX` off the window's thread; `answer` takes it, or
+    // the failure of its making, on the window's thread, unless the road was drawn anew meanwhile.
+    void
+    startWorking(double axleX,
+                 std::function<void(std::shared_ptr<const Placed>, std::exception_ptr)> answer);
     // Takes the time that the wheel's shapes took to work out at one place: the wheel is slow
     // when they took too long for a frame of a roll, or when, growing from place to place half
     // as much again as since the time before, they would take too long at the next.
@@ -89,6 +91,7 @@ private:
     // Whether the pair's wheel rolls on frames made off the window's thread, and the frame that
     // came from there and is drawn next, or the failure of its making.
     bool slowWheel_ = false;
+    // How long the wheel's shapes took at the place worked out last, for the pair drawn last.
     std::optional<std::chrono::steady_clock::duration> took_;
     std::shared_ptr<const Placed> nextFrame_;
     std::exception_ptr frameFailure_;
